@@ -1,0 +1,55 @@
+# The standard headers that nearly every file needs, compiled once for all targets.
+file(CONFIGURE OUTPUT ${QUILL_GENERATED_DIR}/precompiled.cpp CONTENT "")
+add_library(quill_precompiled OBJECT ${QUILL_GENERATED_DIR}/precompiled.cpp)
+target_link_libraries(quill_precompiled PUBLIC fmt::fmt)
+target_precompile_headers(quill_precompiled PRIVATE
+  <algorithm> <array> <charconv> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
+  <memory> <optional> <random> <set> <span> <sstream> <string> <string_view> <unordered_map> <variant> <vector>
+  <fmt/format.h>)
+
+function(quill_use_precompiled target)
+  target_link_libraries(${target} PRIVATE fmt::fmt)
+  target_precompile_headers(${target} REUSE_FROM quill_precompiled)
+endfunction()
+
+# quill_library(name FOLDER dir [USES ours...] [LINKS theirs...] [EXCLUDE regex] [PLAIN])
+# Every source below the folder but main.cpp. Object libraries keep the scripts that only templates name.
+# PLAIN does without the precompiled header, which a library's own definitions would invalidate.
+function(quill_library name)
+  cmake_parse_arguments(ARG "PLAIN" "FOLDER;EXCLUDE" "USES;LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+  endif()
+  if(NOT sources)
+    set(sources ${QUILL_GENERATED_DIR}/precompiled.cpp)
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${QUILL_GENERATED_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_USES} fmt::fmt PRIVATE ${ARG_LINKS})
+  if(NOT ARG_PLAIN)
+    quill_use_precompiled(${name})
+  endif()
+
+  set(closure ${name})
+  foreach(used IN LISTS ARG_USES)
+    get_target_property(below ${used} QUILL_CLOSURE)
+    list(APPEND closure ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_target_properties(${name} PROPERTIES QUILL_CLOSURE "${closure}")
+endfunction()
+
+# quill_program(name SOURCES files... USES ours... [LINKS theirs...])
+function(quill_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  foreach(used IN LISTS ARG_USES)
+    get_target_property(closure ${used} QUILL_CLOSURE)
+    target_link_libraries(${name} PRIVATE ${closure})
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  quill_use_precompiled(${name})
+  add_dependencies(${name} quill_assets)
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace quill {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Sends the log to a rotating file in `folder`, and with `verbose` to standard error too.
+/// Until this is called, lines reach only the observers.
+void OpenLog(const std::filesystem::path& folder, bool verbose);
+void WriteLog(LogLevel level, std::string_view line);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Sees every line that is logged while it lives.
+class LogObserver {
+ public:
+  using Callback = std::function<void(LogLevel, std::string_view)>;
+  explicit LogObserver(Callback callback);
+  ~LogObserver();
+  LogObserver(const LogObserver&) = delete;
+  LogObserver& operator=(const LogObserver&) = delete;
+
+ private:
+  friend void WriteLog(LogLevel level, std::string_view line);
+  Callback mCallback;
+};
+
+}  // namespace quill

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace quill {
+
+enum class TextAlign { Left, Center, Right };
+
+struct Font {
+  float size = 20;   ///< the em, in design units
+  int weight = 500;  ///< 400 regular to 800 extra bold
+  float letterSpacing = 0;
+  float lineSpacing = 1;
+  bool icons = false;  ///< the icon font in place of the text fonts
+
+  bool operator==(const Font&) const = default;
+};
+
+/// Bytes [begin, end) of the text in a colour of their own.
+struct ColorSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  Color color;
+
+  bool operator==(const ColorSpan&) const = default;
+};
+
+struct Paragraph {
+  std::string text;  ///< need not be valid UTF-8
+  Font font;
+  TextAlign align = TextAlign::Left;  ///< of the lines against the widest one
+  float wrapWidth = 0;                ///< 0: lines break only at line feeds
+  float maxHeight = 0;  ///< with a wrap width: what does not fit ends in an ellipsis; one line stays
+  std::vector<ColorSpan> spans;
+
+  bool operator==(const Paragraph&) const = default;
+};
+
+/// A laid-out paragraph, in design units from its top left corner, y down. Digits all have one width, and
+/// a line is as high in one script as in another.
+class ShapedText {
+ public:
+  virtual ~ShapedText() = default;
+  virtual Vec2 Size() const = 0;
+  virtual int LineCount() const = 0;
+  /// The caret before the byte at `index`: no width, one line high.
+  virtual Rect Caret(std::size_t index) const = 0;
+  /// The caret position nearest to `point`.
+  virtual std::size_t IndexAt(Vec2 point) const = 0;
+  /// The caret position one letter, with its marks, ahead (+1) or back (-1); it stays within the text.
+  virtual std::size_t Step(std::size_t index, int direction) const = 0;
+  /// One rectangle for each line that bytes [begin, end) touch.
+  virtual std::vector<Rect> Ranges(std::size_t begin, std::size_t end) const = 0;
+};
+
+class TextShaper {
+ public:
+  virtual ~TextShaper() = default;
+  virtual std::shared_ptr<const ShapedText> Shape(const Paragraph& paragraph) = 0;
+};
+
+std::unique_ptr<TextShaper> MakeTextShaper();
+
+}  // namespace quill
