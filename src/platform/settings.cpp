@@ -1,0 +1,102 @@
+#include "platform/settings.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+
+#include "platform/log.h"
+
+namespace quill {
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+// The file is the heading, a quoted key and a quoted value for each entry, and the ending, which shows it is
+// whole.
+constexpr std::string_view kHeading = "quill-settings-1";
+constexpr std::string_view kEnding = "end";
+
+std::optional<Values> Read(std::istream& in) {
+  const auto atQuote = [&in] { return (in >> std::ws).peek() == '"'; };
+  std::string word;
+  if (!(in >> word) || word != kHeading) return std::nullopt;
+  Values values;
+  while (atQuote()) {
+    std::string key;
+    in >> std::quoted(key);
+    if (!atQuote()) return std::nullopt;
+    in >> std::quoted(values[key]);
+  }
+  if (!(in >> word) || word != kEnding) return std::nullopt;
+  return values;
+}
+
+bool Write(const std::filesystem::path& file, const Values& values) {
+  std::ofstream out(file, std::ios::binary);
+  out << kHeading << '\n';
+  for (const auto& [key, value] : values) out << std::quoted(key) << ' ' << std::quoted(value) << '\n';
+  out << kEnding << '\n';
+  out.close();
+  return out.good();
+}
+
+}  // namespace
+
+Settings::Settings(std::filesystem::path file) : mFile(std::move(file)) {
+  std::error_code error;
+  if (!std::filesystem::exists(mFile, error)) return;
+  std::ifstream in(mFile, std::ios::binary);
+  if (auto values = Read(in)) {
+    mValues = std::move(*values);
+    return;
+  }
+  const std::string aside = mFile.string() + ".damaged";
+  std::filesystem::rename(mFile, aside, error);
+  LogWarning("The settings are damaged; starting from the defaults ({})",
+             error ? error.message() : "kept as " + aside);
+}
+
+bool Settings::Has(std::string_view key) const { return mValues.contains(key); }
+
+int Settings::GetInt(std::string_view key, int fallback) const {
+  const std::string text = GetString(key);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() ? value : fallback;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = mValues.find(key);
+  return found == mValues.end() ? std::string(fallback) : found->second;
+}
+
+void Settings::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+
+void Settings::SetString(std::string_view key, std::string_view value) {
+  const auto [entry, added] = mValues.try_emplace(std::string(key));
+  if (!added && entry->second == value) return;
+  entry->second = value;
+  Save();
+}
+
+void Settings::Remove(std::string_view key) {
+  if (mValues.erase(std::string(key)) > 0) Save();
+}
+
+void Settings::Save() const {
+  // Two clients may share a data folder, so each writes a draft of its own.
+  const std::string draft = fmt::format("{}.{}", mFile.string(), getpid());
+  std::error_code error;
+  std::filesystem::create_directories(mFile.parent_path(), error);
+  if (Write(draft, mValues)) {
+    std::filesystem::rename(draft, mFile, error);
+    if (!error) return;
+  }
+  std::filesystem::remove(draft, error);
+  LogError("The settings could not be saved to {}", mFile.string());
+}
+
+}  // namespace quill
