@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/graphic.h"
+#include "platform/text_shaper.h"
+
+namespace quill {
+
+/// A label. What is too large for its rectangle shrinks, and at the smallest size ends in an ellipsis;
+/// a width or height of 0 sets no limit.
+class Text : public Graphic {
+ public:
+  /// As it was set, with any markup.
+  const std::string& GetText() const { return mText; }
+  void SetText(std::string text);
+  /// As the player reads it.
+  std::string PlainText() const;
+  /// Makes `text` read as it stands inside a rich label.
+  static std::string Escape(std::string_view text);
+
+  const Font& GetFont() const { return mFont; }
+  void SetFont(const Font& font);
+  void SetFontSize(float size);
+  void SetAlign(TextAlign align);
+
+  /// Of the whole text on one line, at the full font size.
+  float PreferredWidth() const;
+  /// At the present width and the full font size.
+  float PreferredHeight() const;
+  /// Whether some of the text is left out for want of room.
+  bool IsCutOff() const;
+
+  /// The text as it is drawn, and its rectangle in the node's space.
+  const ShapedText& Shaped() const;
+  Rect ShapedRect() const;
+
+  void Bind(Binder& binder) override;
+
+ protected:
+  void OnBound() override { Changed(); }
+  void OnResized() override;
+
+ private:
+  enum class VerticalAlign { Top, Middle, Bottom };
+  enum class Fit { None, Width, Height, Both };
+
+  void OnDraw(Painter& painter) override;
+  void Changed();
+  Paragraph MakeParagraph(float wrapWidth) const;
+  void Reshape() const;
+
+  std::string mText;
+  Font mFont;
+  std::optional<float> mMinFontSize;
+  TextAlign mAlign = TextAlign::Center;
+  VerticalAlign mVerticalAlign = VerticalAlign::Middle;
+  Fit mFit = Fit::None;
+  bool mWrap = false;
+  bool mRich = false;
+  bool mOverflow = false;
+  mutable std::shared_ptr<const ShapedText> mShaped;
+  mutable bool mCutOff = false;
+};
+
+}  // namespace quill
