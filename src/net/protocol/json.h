@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "net/protocol/fields.h"
+
+namespace quill {
+
+namespace json {
+std::string Encode(Field record);
+/// Gives the reason of a failure, after which `record` may be half filled; empty on success.
+std::string Decode(std::string_view text, Field record);
+}  // namespace json
+
+/// Every field of the record in declaration order, without white space; UTF-8 is written as it is.
+template <class T>
+[[nodiscard]] std::string ToJson(const T& record) {
+  return json::Encode(const_cast<T&>(record));  // writing only reads
+}
+
+/// An absent or null member leaves its field at the default, and unknown members are ignored. Text that is no
+/// JSON object, a member of the wrong type or a number out of range gives none; `error` then says which,
+/// without quoting the text. `cmd` and `subcmd` may be strings of digits.
+template <class T>
+[[nodiscard]] std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+  std::optional<T> record(std::in_place);
+  std::string failure = json::Decode(text, *record);
+  if (failure.empty()) return record;
+  if (error) *error = std::move(failure);
+  return std::nullopt;
+}
+
+/// A parsed JSON object whose members are read by name, for text whose record is not known yet.
+class JsonObject {
+ public:
+  /// None unless `text` is one well-formed object.
+  [[nodiscard]] static std::optional<JsonObject> Parse(std::string_view text);
+
+  /// A 32-bit integer given as a number or as a string of digits.
+  std::optional<int> GetInt(std::string_view name) const;
+  std::optional<std::string> GetString(std::string_view name) const;
+
+ private:
+  struct Members;
+  std::shared_ptr<const Members> mMembers;
+};
+
+/// `text` with the values of passwords, tokens and receipts replaced by "***". It need not be well formed,
+/// and JSON that is carried inside a string is masked too.
+[[nodiscard]] std::string MaskSecrets(std::string_view text);
+
+}  // namespace quill

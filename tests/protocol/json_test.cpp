@@ -1,0 +1,113 @@
+#include "net/protocol/json.h"
+
+#include <gtest/gtest.h>
+
+#include "net/protocol/client_proto.h"
+#include "net/protocol/domino_proto.h"
+#include "net/protocol/poker7_proto.h"
+
+namespace quill {
+namespace {
+
+using namespace ClientProto;
+
+TEST(Encode, WritesEveryFieldInOrder) {
+  EXPECT_EQ(ToJson(CS_CMD_DOING_BANK_DEPOSIT{
+                .body = {.date = "2026-01-02", .depositAmount = 9'007'199'254'740'993}}),
+            R"({"cmd":63,"body":{"yourBank":{"bankName":"","accNumber":"","accName":""},)"
+            R"("transToBan":{"bankName":"","accNumber":"","accName":""},"date":"2026-01-02",)"
+            R"("depositAmount":9007199254740993}})");
+  EXPECT_EQ(ToJson(CS_CMD_SEND_MAIL{.body = {"ไทย \"a\\b\"", "x\n\x01"}}),
+            R"({"cmd":42,"body":{"title":"ไทย \"a\\b\"","message":"x\n\u0001"}})");
+  EXPECT_EQ(ToJson(CS_LANGUAGE_CHOOSE{.language = enLanguage_TH}), R"({"cmd":102,"language":2})");
+  EXPECT_EQ(ToJson(CS_CMD_CHECK_BALANCE{}), R"({"cmd":81})");
+  EXPECT_EQ(ToJson(DominoProto::CS_SUBS_SHOW_LAST_CARD{}), "{}");
+  EXPECT_EQ(ToJson(RoomList{.maxMemberRoomId = {"", "1-3"}, .blind = {{-1, 2, "7"}}}),
+            R"({"roomId":"","maxMemberRoomId":["","1-3"],"minMemberNot2":"","fastRoom":"","minMax":[],)"
+            R"("blind":[{"small":-1,"big":2,"room":"7"}]})");
+}
+
+TEST(Decode, TakesMembersInAnyOrderAndKeepsDefaults) {
+  const auto login = FromJson<SC_CMD_LOGIN>(
+      R"({"extra":[{}],"body":{"gameId":[4,6],"errmsg":null,"data":{"coin":9007199254740993},"result":true},"cmd":"1"})");
+  ASSERT_TRUE(login);
+  EXPECT_TRUE(login->body.result);
+  EXPECT_EQ(login->body.data.coin, 9'007'199'254'740'993);
+  EXPECT_EQ(login->body.gameId, (std::vector{4, 6}));
+  EXPECT_EQ(login->body.errmsg, "");
+
+  EXPECT_EQ(FromJson<DominoProto::SC_SUBS_GAME_STATUS>("{}")->myAllPackageMoney, -1000);
+  EXPECT_EQ(FromJson<FixRoomTexasInfo>(R"({"gameStatus":{}})")->gameStatus.myAllPackageMoney, -1000);
+  EXPECT_EQ(FromJson<DominoProto::SC_SUBS_GAME_STATUS>(R"({"myAllPackageMoney":0})")->myAllPackageMoney, 0);
+  EXPECT_EQ(FromJson<Poker7Proto::SC_SUBS_GAME_START>(R"({"gameStatus":40})")->gameStatus, 40);
+}
+
+TEST(Decode, TellsAnAbsentListFromAnEmptyOne) {
+  EXPECT_FALSE(FromJson<Poker7Proto::SC_SUBS_QUERY_ROOMLIST>(R"({"roomList":null})")->roomList);
+  EXPECT_TRUE(FromJson<Poker7Proto::SC_SUBS_QUERY_ROOMLIST>(R"({"roomList":[]})")->roomList);
+  EXPECT_FALSE(FromJson<RoomList>("{}")->roomId);
+  EXPECT_EQ(FromJson<RoomList>(R"({"roomId":""})")->roomId, "");
+}
+
+TEST(Decode, UnwrapsAGameMessage) {
+  const auto outer = FromJson<SC_CMD_GAME_MESSAGE>(
+      R"({"cmd":11,"gameid":"6","subcmd":"13","body":{"privatedata":"{\"reason\":\"a\\\"b\\\\\"}"}})");
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(outer->subcmd, Poker7Proto::SUBS_LEAVE);
+  EXPECT_EQ(FromJson<Poker7Proto::SC_SUBS_ROOM_BACKLOBBY>(outer->body.privatedata)->reason, "a\"b\\");
+}
+
+TEST(Decode, RefusesWhatDoesNotFit) {
+  const std::string bad[] = {"",
+                             "hello",
+                             "[]",
+                             "null",
+                             "{} {}",
+                             R"({"body":)" + std::string(100'000, '['),
+                             "{\"body\":{\"errmsg\":\"\xff\xfe\"}}",
+                             R"({"cmd":"1x"})",
+                             R"({"body":[]})",
+                             R"({"body":{"result":1}})",
+                             R"({"body":{"errmsg":329}})",
+                             R"({"body":{"gameId":4}})",
+                             R"({"body":{"gameId":[4,"5"]}})",
+                             R"({"body":{"data":{"card":2147483648}}})",
+                             R"({"body":{"data":{"coin":9223372036854775808}}})",
+                             R"({"body":{"data":{"coin":1.5}}})"};
+  for (const std::string& text : bad) {
+    std::string error;
+    EXPECT_FALSE(FromJson<SC_CMD_LOGIN>(text, &error)) << text.substr(0, 60);
+    EXPECT_NE(error, "");
+  }
+}
+
+TEST(JsonObject, ReadsMembersByName) {
+  const auto object =
+      JsonObject::Parse(R"({"cmd":11,"subcmd":"7","gameid":"5","big":4294967307,"half":1.5})");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->GetInt("cmd"), 11);
+  EXPECT_EQ(object->GetInt("subcmd"), 7);
+  EXPECT_EQ(object->GetString("gameid"), "5");
+  for (const char* name : {"big", "half", "absent"}) EXPECT_FALSE(object->GetInt(name)) << name;
+  EXPECT_FALSE(object->GetString("cmd"));
+  EXPECT_FALSE(JsonObject::Parse("[1]"));
+}
+
+TEST(MaskSecrets, HidesValuesInWholeBrokenAndNestedText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"account":"a:b","password":"p\"w\\","deviceToken":"t"})",
+       R"({"account":"a:b","password":"***","deviceToken":"***"})"},
+      {R"({"receipt":"{\"token\":\"x\"}","transactionID":"7"})", R"({"receipt":"***","transactionID":"7"})"},
+      {R"({"privatedata":"{\"passwd\":\"a\\\"b\",\"n\":1}"})",
+       R"({"privatedata":"{\"passwd\":\"***\",\"n\":1}"})"},
+      {R"({"token" : 1234,"a":1})", R"({"token" : ***,"a":1})"},
+      {R"({"token":["a","b"]})", R"({"token":***)"},
+      {R"({"newpasswd":"cut, off)", R"({"newpasswd":"***)"},
+      {R"(token:)", R"(token:***)"},
+      {R"({"title":"token","mytoken":"x"})", R"({"title":"token","mytoken":"x"})"},
+  };
+  for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
+}
+
+}  // namespace
+}  // namespace quill
