@@ -9,6 +9,8 @@ namespace quill {
 class Audio {
  public:
   static constexpr int kChannels = 8;
+  /// Streams its clip from the file; the other channels keep theirs decoded in memory.
+  static constexpr int kMusicChannel = 0;
 
   virtual ~Audio() = default;
   /// Replaces what the channel plays.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace quill {
 
@@ -15,6 +16,8 @@ class Clock {
   /// Seconds that the device's local time is ahead of UTC.
   virtual int UtcOffset() const = 0;
 };
+
+std::unique_ptr<Clock> MakeSystemClock();
 
 /// Moves only when told to, so that an hour can be played in a second.
 class VirtualClock final : public Clock {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +27,12 @@ class Http {
   virtual std::unique_ptr<HttpRequest> Get(const std::string& url) = 0;
 };
 
-std::unique_ptr<Http> MakeHttp();
+struct HttpLimits {
+  std::size_t bodyBytes = 32 << 20;
+  std::chrono::seconds patience{15};  ///< for connecting, and for a transfer that stands still
+};
+
+std::unique_ptr<Http> MakeHttp(HttpLimits limits = {});
 
 /// Whether `url` is an http or https address.
 bool IsWebAddress(std::string_view url);

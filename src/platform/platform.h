@@ -43,6 +43,9 @@ struct Platform {
 /// The real thing, with a window of `size`.
 Platform MakeDesktopPlatform(Device device, Vec2 size, std::filesystem::path dataDir);
 
+/// The same without what a person would notice: no window, audio, browser or credential store.
+Platform MakeBarePlatform(Device device, std::filesystem::path dataDir);
+
 /// The built-in resources, found from the executable.
 std::filesystem::path FindResourceDir();
 /// The user's data folder for Quill, by the XDG rules.

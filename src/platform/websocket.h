@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +14,8 @@ class WebSocket {
  public:
   virtual ~WebSocket() = default;
   virtual bool IsConnected() const = 0;
-  /// Why connecting failed or timed out, or why the connection ended; empty until then.
+  /// Why connecting failed or timed out, or why the connection ended; empty until then. An orderly
+  /// close by the peer shows only once the messages before it are taken.
   virtual std::string Error() const = 0;
   /// Queues one binary frame. Throws when the socket is not connected.
   virtual void Send(std::string_view bytes) = 0;
@@ -27,6 +30,12 @@ class WebSocketFactory {
   virtual std::unique_ptr<WebSocket> Connect(const std::string& url) = 0;
 };
 
-std::unique_ptr<WebSocketFactory> MakeWebSocketFactory();
+struct WebSocketLimits {
+  std::chrono::milliseconds connectTime{5000};
+  std::size_t messageBytes = 16 << 20;
+  std::size_t queuedBytes = 64 << 20;  ///< received and not yet taken
+};
+
+std::unique_ptr<WebSocketFactory> MakeWebSocketFactory(WebSocketLimits limits = {});
 
 }  // namespace quill

@@ -1,0 +1,254 @@
+#include "platform/websocket.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <charconv>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace quill {
+namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using ErrorCode = boost::system::error_code;
+using Tcp = asio::ip::tcp;
+
+/// How long a connection that nobody holds may take to send what is left and to say goodbye.
+constexpr std::chrono::seconds kClosingTime{1};
+
+struct Address {
+  std::string authority;
+  std::string host;
+  std::string port;
+};
+
+std::optional<Address> ParseAddress(std::string_view url) {
+  constexpr std::string_view kScheme = "ws://";
+  if (!url.starts_with(kScheme)) return std::nullopt;
+  url.remove_prefix(kScheme.size());
+  const std::size_t colon = url.rfind(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view host = url.substr(0, colon);
+  const std::string_view port = url.substr(colon + 1);
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  std::uint16_t number = 0;
+  const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+  if (host.empty() || error != std::errc{} || end != port.data() + port.size()) return std::nullopt;
+  return Address{std::string(url), std::string(host), std::string(port)};
+}
+
+/// What the two threads share.
+class Inbox {
+ public:
+  void SetOpened() {
+    const std::scoped_lock lock(mMutex);
+    mOpened = true;
+  }
+  /// Returns the bytes now waiting.
+  std::size_t Add(std::string message) {
+    const std::scoped_lock lock(mMutex);
+    mBytes += Cost(mMessages.emplace_back(std::move(message)));
+    return mBytes;
+  }
+  /// The first reason stays.
+  void SetEnded(std::string reason, bool orderly) {
+    const std::scoped_lock lock(mMutex);
+    if (!mReason.empty()) return;
+    mReason = std::move(reason);
+    mOrderly = orderly;
+  }
+
+  bool IsConnected() const {
+    const std::scoped_lock lock(mMutex);
+    return mOpened && !HasEnded();
+  }
+  std::string Error() const {
+    const std::scoped_lock lock(mMutex);
+    return HasEnded() ? mReason : std::string();
+  }
+  std::optional<std::string> Take() {
+    const std::scoped_lock lock(mMutex);
+    if (mMessages.empty()) return std::nullopt;
+    std::string message = std::move(mMessages.front());
+    mMessages.pop_front();
+    mBytes -= Cost(message);
+    return message;
+  }
+
+ private:
+  static std::size_t Cost(const std::string& message) { return sizeof message + message.size(); }
+  bool HasEnded() const { return !mReason.empty() && (!mOrderly || mMessages.empty()); }
+
+  mutable std::mutex mMutex;
+  std::deque<std::string> mMessages;
+  std::size_t mBytes = 0;
+  std::string mReason;
+  bool mOpened = false;
+  bool mOrderly = false;
+};
+
+/// The socket's side. Everything private runs on the thread that calls `Run`.
+class Connection {
+ public:
+  explicit Connection(WebSocketLimits limits) : mLimits(limits) {}
+
+  /// Returns when the connection has ended.
+  void Run(const Address& address) {
+    FailAfter(mLimits.connectTime);
+    mResolver.async_resolve(address.host, address.port, Then([this, &address](const auto& endpoints) {
+                              Connect(endpoints, address.authority);
+                            }));
+    mContext.run();
+  }
+
+  Inbox& GetInbox() { return mInbox; }
+
+  void PostSend(std::string bytes) {
+    asio::post(mContext, [this, bytes = std::move(bytes)]() mutable {
+      mOutbox.push_back(std::move(bytes));
+      if (mOutbox.size() == 1) WriteNext();
+    });
+  }
+
+  void PostClose() {
+    asio::post(mContext, [this] {
+      if (!mStream.is_open()) return End("Closed");
+      mClosing = true;
+      FailAfter(kClosingTime);
+      if (mOutbox.empty()) WriteNext();
+    });
+  }
+
+ private:
+  /// A completion handler that ends the connection on an error and otherwise goes on with `next`.
+  template <class Next>
+  struct Step {
+    Connection* connection;
+    Next next;
+
+    template <class... Results>
+    void operator()(ErrorCode error, Results&&... results) {
+      if (error) return connection->End(error.message(), error == websocket::error::closed);
+      next(std::forward<Results>(results)...);
+    }
+  };
+  template <class Next>
+  Step<Next> Then(Next next) {
+    return {this, std::move(next)};
+  }
+
+  void Connect(const Tcp::resolver::results_type& endpoints, const std::string& authority) {
+    asio::async_connect(mStream.next_layer(), endpoints, Then([this, &authority](const Tcp::endpoint&) {
+                          mStream.async_handshake(authority, "/", Then([this] { Opened(); }));
+                        }));
+  }
+
+  void Opened() {
+    mDeadline.cancel();
+    ErrorCode ignored;
+    mStream.next_layer().set_option(Tcp::no_delay(true), ignored);
+    mStream.binary(true);
+    mStream.auto_fragment(false);
+    mStream.read_message_max(mLimits.messageBytes);
+    mInbox.SetOpened();
+    ReadNext();
+  }
+
+  void ReadNext() {
+    mStream.async_read(mBuffer, Then([this](std::size_t size) {
+                         std::string message(static_cast<const char*>(mBuffer.data().data()), size);
+                         mBuffer.clear();
+                         const bool flooded = mInbox.Add(std::move(message)) > mLimits.queuedBytes;
+                         flooded ? End("The server sends more than can be handled") : ReadNext();
+                       }));
+  }
+
+  void WriteNext() {
+    if (!mOutbox.empty()) {
+      mStream.async_write(asio::buffer(mOutbox.front()), Then([this](std::size_t) {
+                            mOutbox.pop_front();
+                            WriteNext();
+                          }));
+    } else if (mClosing) {
+      mStream.async_close(websocket::close_code::normal, Then([this] { End("Closed"); }));
+    }
+  }
+
+  void FailAfter(std::chrono::milliseconds time) {
+    mDeadline.expires_after(time);
+    mDeadline.async_wait([this](ErrorCode cancelled) {
+      if (!cancelled) End("The server did not answer in time");
+    });
+  }
+
+  void End(std::string reason, bool orderly = false) {
+    // Only the reader learns of an orderly close; a write that it cut short must not make it a failure.
+    mInbox.SetEnded(std::move(reason), orderly || mStream.reason().code != websocket::close_code::none);
+    ErrorCode ignored;
+    mStream.next_layer().close(ignored);
+    mContext.stop();
+  }
+
+  const WebSocketLimits mLimits;
+  Inbox mInbox;
+  asio::io_context mContext;
+  Tcp::resolver mResolver{mContext};
+  asio::steady_timer mDeadline{mContext};
+  websocket::stream<Tcp::socket, false> mStream{mContext};
+  boost::beast::flat_buffer mBuffer;
+  std::deque<std::string> mOutbox;  ///< the first one is being written
+  bool mClosing = false;
+};
+
+class BeastSocket final : public WebSocket {
+ public:
+  BeastSocket(const std::string& url, WebSocketLimits limits)
+      : mConnection(std::make_shared<Connection>(limits)) {
+    auto address = ParseAddress(url);
+    if (!address) {
+      mConnection->GetInbox().SetEnded("Not a server address: " + url, false);
+      return;
+    }
+    // Detached, because a name lookup cannot be interrupted and nobody may wait for it.
+    std::thread([connection = mConnection, to = std::move(*address)] { connection->Run(to); }).detach();
+  }
+  ~BeastSocket() override { mConnection->PostClose(); }
+
+  bool IsConnected() const override { return mConnection->GetInbox().IsConnected(); }
+  std::string Error() const override { return mConnection->GetInbox().Error(); }
+  std::optional<std::string> Receive() override { return mConnection->GetInbox().Take(); }
+  void Send(std::string_view bytes) override {
+    if (!IsConnected()) throw std::runtime_error("The socket is not connected");
+    mConnection->PostSend(std::string(bytes));
+  }
+
+ private:
+  std::shared_ptr<Connection> mConnection;
+};
+
+class BeastFactory final : public WebSocketFactory {
+ public:
+  explicit BeastFactory(WebSocketLimits limits) : mLimits(limits) {}
+  std::unique_ptr<WebSocket> Connect(const std::string& url) override {
+    return std::make_unique<BeastSocket>(url, mLimits);
+  }
+
+ private:
+  WebSocketLimits mLimits;
+};
+
+}  // namespace
+
+std::unique_ptr<WebSocketFactory> MakeWebSocketFactory(WebSocketLimits limits) {
+  return std::make_unique<BeastFactory>(limits);
+}
+
+}  // namespace quill
