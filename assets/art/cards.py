@@ -28,13 +28,19 @@ def joker(colour, second):
     return blank(CARD_SIZE) + symbol("star", colour, -20, -33, 1.1) + place(jester, 1, 4)
 
 
+def bare_sign(suit):
+    """Outlined, so that the black suits show on a dark panel."""
+    outline = f'<use href="#{suit}" stroke="#f4f1e8" stroke-width="2.4" stroke-linejoin="round"/>'
+    return sprite(32, 32, place(outline, scale=1.3), symbol(suit, SUIT_COLOURS[suit], scale=1.3))
+
+
 def sized(face, scale):
     return sprite(*(round(side * scale) for side in CARD_SIZE), place(face, scale=scale))
 
 
 def sprites():
     for suit, (suffix, letter, sign) in SUITS.items():
-        yield f"Color/{sign}", sprite(32, 32, symbol(suit, SUIT_COLOURS[suit], scale=1.45))
+        yield f"Color/{sign}", bare_sign(suit)
         for rank in range(1, 14):
             face = card(rank, suit)
             yield f"Poker/{rank}_{suffix}", sized(face, TABLE)
