@@ -66,10 +66,10 @@ class Cache:
         return path
 
 
-def _fingerprint(source, output):
-    """Changes when a source, a tool or a result is added, removed or touched."""
+def _fingerprint(*folders):
+    """Changes when a file below `folders` is added, removed or touched."""
     entries = []
-    for folder in (source, TOOLS, output):
+    for folder in folders:
         for parent, _, names in os.walk(folder):
             for name in names:
                 path = os.path.join(parent, name)
@@ -114,11 +114,12 @@ def main(suffix, recipes, render):
         sys.exit(f"usage: {sys.argv[0]} SOURCE OUTPUT")
     source, output = (Path(argument).resolve() for argument in sys.argv[1:])
     stamp = output.with_name(f".{output.name}.stamp")
-    if stamp.exists() and stamp.read_text() == _fingerprint(source, output):
+    inputs = _fingerprint(source, TOOLS)  # Taken first, so that an edit during this run is seen by the next.
+    if stamp.exists() and stamp.read_text() == inputs + _fingerprint(output):
         return
     output.mkdir(parents=True, exist_ok=True)
     try:
         _build(source, output, suffix, recipes, render)
     except AssetError as error:
         sys.exit(f"{source}: error: {error}")
-    stamp.write_text(_fingerprint(source, output))
+    stamp.write_text(inputs + _fingerprint(output))
