@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/text.h"
+#include "engine/widgets/button.h"
+
+namespace quill {
+
+enum class enMessageBoxType {
+  enMessageBoxType_OK_CACNEL,
+  enMessageBoxType_OK,
+  enMessageBoxType_OK_NO_CLOSE,
+  enMessageBoxType_READ_CLOSE,
+};
+using enum enMessageBoxType;
+
+enum class enBoxType { OK, CANCEL };
+
+using HandleMessageBoxDelegate = std::function<void(enBoxType pressed)>;
+
+/// A title, a message and one of four sets of buttons.
+class UIMessageBoxPage : public Component {
+ public:
+  /// OK and Cancel only call back: closing is up to `callback`. The close button closes without calling it.
+  void OpenMessageBox(enMessageBoxType type, std::string title, std::string content,
+                      HandleMessageBoxDelegate callback);
+
+  void Bind(Binder& binder) override;
+
+ private:
+  void OnCreated() override;
+  void Answer(enBoxType pressed);
+
+  Ref<Button> mCloseButton;
+  Ref<Button> mOkButton;
+  Ref<Button> mSingleOkButton;
+  Ref<Button> mCancelButton;
+  Ref<Text> mTitleText;
+  Ref<Text> mContentText;
+  HandleMessageBoxDelegate mCallback;
+};
+
+}  // namespace quill

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "core/pages/timed_page.h"
+#include "engine/text.h"
+
+namespace quill {
+
+/// The toast: a short text that closes itself, and lets taps through.
+class UITipsPage : public TimedPage {
+ public:
+  static constexpr float kDefaultDelay = 1;
+
+  UITipsPage() : TimedPage(kDefaultDelay) {}
+  void OpenTipsPage(const std::string& content, float closeDelay);
+
+  void Bind(Binder& binder) override;
+
+ private:
+  std::string_view Path() const override;
+  void FitPanel();
+
+  Ref<Text> mContentText;
+  Ref<Image> mContentImage;
+};
+
+}  // namespace quill

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quill {
+
+// A whole decimal number, with an optional sign and blanks around it. None for anything else, and for what
+// does not fit.
+[[nodiscard]] std::optional<int> ParseInt(std::string_view text);
+[[nodiscard]] std::optional<std::int64_t> ParseInt64(std::string_view text);
+/// The same for a finite number with a decimal point.
+[[nodiscard]] std::optional<double> ParseDouble(std::string_view text);
+
+/// `ZeroPad(7, 3)` is "007".
+std::string ZeroPad(std::int64_t value, int digits);
+
+std::string Trim(std::string_view text);
+/// Keeps empty pieces, so there is one more piece than separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+/// Every occurrence; what was put in is not searched again.
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+// Of the ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+/// In characters, not bytes.
+std::size_t Utf8Length(std::string_view text);
+/// The first `length` characters.
+std::string Utf8Truncate(std::string_view text, std::size_t length);
+/// `length` characters from character `start`, or as many as there are.
+std::string Utf8Substring(std::string_view text, std::size_t start, std::size_t length = std::string::npos);
+
+}  // namespace quill
