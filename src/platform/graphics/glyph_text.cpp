@@ -1,0 +1,153 @@
+#include "platform/graphics/glyph_text.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "platform/graphics/font_list.h"
+
+namespace quill::graphics {
+namespace {
+
+constexpr float kCapitalHeight = 0.727f;
+/// Puts capitals, digits and icons in the middle of the line.
+constexpr float kBaseline = (kLineHeight + kCapitalHeight) / 2;
+constexpr float kMissingLetterStroke = 0.06f;
+
+float ShareOfSlack(TextAlign align) { return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1; }
+
+/// The last stop at or before `index`.
+const CaretStop& StopAt(const GlyphLine& line, std::size_t index) {
+  return *std::prev(std::ranges::upper_bound(line.stops.begin() + 1, line.stops.end(), index, {}, &CaretStop::byte));
+}
+
+/// Draws in layout units. Outlines are filled as paths: Cairo's glyph cache would move each to a whole pixel,
+/// which spaces small text unevenly.
+void DrawGlyph(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
+  if (!glyph.face) {
+    const Vec2 corner = at + glyph.ink.min * kLayoutEm;
+    const Vec2 size = glyph.ink.Size() * kLayoutEm;
+    cairo_rectangle(cairo, corner.x, corner.y, size.x, size.y);
+    cairo_set_line_width(cairo, kMissingLetterStroke * kLayoutEm);
+    cairo_stroke(cairo);
+    return;
+  }
+  const cairo_glyph_t placed{glyph.id, at.x, at.y};
+  cairo_set_scaled_font(cairo, glyph.face->glyphs);
+  if (glyph.face->colored) {
+    cairo_show_glyphs(cairo, &placed, 1);
+  } else {
+    cairo_glyph_path(cairo, &placed, 1);
+    cairo_fill(cairo);
+  }
+}
+
+}  // namespace
+
+GlyphText::GlyphText(std::shared_ptr<const FontList> fonts, std::vector<GlyphLine> lines, const Paragraph& paragraph)
+    : mFonts(std::move(fonts)),
+      mLines(std::move(lines)),
+      mSpans(paragraph.spans),
+      mEm(paragraph.font.size),
+      mPitch(mEm * kLineHeight * paragraph.font.lineSpacing),
+      mAlignment(ShareOfSlack(paragraph.align)) {
+  mSize = {std::ranges::max_element(mLines, {}, &GlyphLine::width)->width * mEm,
+           mEm * kLineHeight + mPitch * static_cast<float>(mLines.size() - 1)};
+  constexpr float kFar = std::numeric_limits<float>::max();
+  mInk = {{kFar, kFar}, {-kFar, -kFar}};
+  for (std::size_t line = 0; line < mLines.size(); ++line) {
+    const Vec2 origin = Origin(line);
+    for (const Glyph& glyph : mLines[line].glyphs) {
+      const Vec2 min = origin + (glyph.position + glyph.ink.min) * mEm;
+      const Vec2 max = origin + (glyph.position + glyph.ink.max) * mEm;
+      mInk = {{std::min(mInk.min.x, min.x), std::min(mInk.min.y, min.y)},
+              {std::max(mInk.max.x, max.x), std::max(mInk.max.y, max.y)}};
+    }
+  }
+}
+
+Rect GlyphText::Caret(std::size_t index) const { return Band(LineOf(index), index, index); }
+
+std::size_t GlyphText::IndexAt(Vec2 point) const {
+  const auto line = static_cast<std::size_t>(std::clamp(ToPixel(std::floor(point.y / mPitch)), 0, LineCount() - 1));
+  std::span<const CaretStop> stops = mLines[line].stops;
+  // The end of a wrapped line is the start of the next, and the caret would show there.
+  if (stops.size() > 1 && LineOf(stops.back().byte) != line) stops = stops.first(stops.size() - 1);
+  const float x = std::clamp((point.x - Origin(line).x) / mEm, 0.0f, mLines[line].width);
+  return std::ranges::min(stops, {}, [x](const CaretStop& stop) { return std::abs(stop.x - x); }).byte;
+}
+
+std::size_t GlyphText::Step(std::size_t index, int direction) const {
+  const std::size_t end = mLines.back().stops.back().byte;
+  index = std::min(index, end);
+  if (direction < 0) return index == 0 ? 0 : StopAt(mLines[LineOf(index - 1)], index - 1).byte;
+  if (index == end) return end;
+  const std::size_t line = LineOf(index);
+  const std::vector<CaretStop>& stops = mLines[line].stops;
+  const auto next = std::ranges::upper_bound(stops, index, {}, &CaretStop::byte);
+  return next != stops.end() ? next->byte : mLines[line + 1].stops.front().byte;
+}
+
+std::vector<Rect> GlyphText::Ranges(std::size_t begin, std::size_t end) const {
+  std::vector<Rect> ranges;
+  if (begin >= end) return ranges;
+  for (std::size_t line = LineOf(begin), last = LineOf(end - 1); line <= last; ++line) {
+    ranges.push_back(Band(line, begin, end));
+  }
+  return ranges;
+}
+
+PixelBox GlyphText::Extent(Vec2 scale) const {
+  if (mInk.IsEmpty()) return {};
+  // Baselines move to whole pixels, and an emoji's bitmap is a little larger than its font says.
+  const int margin = 1 + ToPixel(mEm * std::max(scale.x, scale.y) * 0.04f);
+  return PixelBox::Around({mInk.min * scale, mInk.max * scale}).Grown(margin);
+}
+
+Bitmap GlyphText::Paint(Color color, const Grid& grid) const {
+  Bitmap bitmap(grid.part.Width(), grid.part.Height());
+  const CairoContext context = bitmap.BeginDrawing();
+  const Vec2 em = grid.scale * mEm;
+  const Vec2 toLayout{kLayoutEm / em.x, kLayoutEm / em.y};
+  cairo_scale(context.get(), em.x / kLayoutEm, em.y / kLayoutEm);
+
+  const Rect area = bitmap.Box().Grown(1).ToRect();
+  for (std::size_t line = 0; line < mLines.size(); ++line) {
+    const Vec2 start = Origin(line) * grid.scale;
+    const Vec2 origin = Vec2{start.x, std::round(start.y)} - grid.part.ToRect().min;
+    for (const Glyph& glyph : mLines[line].glyphs) {
+      const Vec2 at = origin + glyph.position * em;
+      if (area.Intersect({at + glyph.ink.min * em, at + glyph.ink.max * em}).IsEmpty()) continue;
+      const Color ink = ColorAt(glyph.byte, color);
+      cairo_set_source_rgba(context.get(), ink.r, ink.g, ink.b, ink.a);
+      DrawGlyph(context.get(), glyph, at * toLayout);
+    }
+  }
+  return bitmap;
+}
+
+std::size_t GlyphText::LineOf(std::size_t index) const {
+  const auto start = [](const GlyphLine& line) { return line.stops.front().byte; };
+  return std::ranges::upper_bound(mLines.begin() + 1, mLines.end(), index, {}, start) - mLines.begin() - 1;
+}
+
+Vec2 GlyphText::Origin(std::size_t line) const {
+  return {(mSize.x - mLines[line].width * mEm) * mAlignment, mPitch * static_cast<float>(line) + kBaseline * mEm};
+}
+
+Rect GlyphText::Band(std::size_t line, std::size_t begin, std::size_t end) const {
+  const float left = Origin(line).x;
+  const float top = mPitch * static_cast<float>(line);
+  const auto [from, to] = std::minmax(StopAt(mLines[line], begin).x, StopAt(mLines[line], end).x);
+  return {{left + from * mEm, top}, {left + to * mEm, top + kLineHeight * mEm}};
+}
+
+Color GlyphText::ColorAt(std::size_t byte, Color plain) const {
+  for (auto span = mSpans.rbegin(); span != mSpans.rend(); ++span) {
+    if (byte >= span->begin && byte < span->end) return Clamped(span->color);
+  }
+  return plain;
+}
+
+}  // namespace quill::graphics

@@ -1,0 +1,106 @@
+#include "platform/graphics/line_shaper.h"
+
+#include <algorithm>
+
+namespace quill::graphics {
+namespace {
+
+constexpr float kUnitsPerEm = kLayoutEm * PANGO_SCALE;
+constexpr float kMaxWrapEms = 10'000;
+/// Lets a text fit a box made from its own width.
+constexpr int kWrapSlack = 16;
+
+// The emoji font is left to the fallback: named here, it would take over the digits.
+constexpr const char* kTextFamilies = "Inter,Noto Sans Thai,Noto Sans Symbols2";
+constexpr const char* kIconFamilies = "FontAwesome,Inter";
+/// Digits of one width, and every letter as typed: no arrow for "->".
+constexpr const char* kFeatures = "tnum=1,calt=0,liga=0";
+
+float ToEms(int units) { return static_cast<float>(units) / kUnitsPerEm; }
+int ToUnits(float ems) { return static_cast<int>(ems * kUnitsPerEm); }
+
+void SetFont(PangoLayout* layout, const Font& font) {
+  const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
+  pango_font_description_set_family_static(description.get(), font.icons ? kIconFamilies : kTextFamilies);
+  pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(font.weight));
+  pango_font_description_set_absolute_size(description.get(), kUnitsPerEm);
+  pango_layout_set_font_description(layout, description.get());
+
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(), pango_attr_font_features_new(kFeatures));
+  pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+  if (font.letterSpacing != 0) {
+    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(ToUnits(font.letterSpacing / font.size)));
+  }
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
+/// For each byte, whether the caret may stand before it.
+std::vector<bool> CaretPositions(PangoLayout* layout, const std::string& text) {
+  int count = 0;
+  const PangoLogAttr* letter = pango_layout_get_log_attrs_readonly(layout, &count);
+  std::vector<bool> allowed(text.size() + 1);
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+    allowed[at - text.c_str()] = (letter++)->is_cursor_position;
+  }
+  return allowed;
+}
+
+/// The glyph's face and ink. The ink is empty for a space.
+Glyph Describe(FontList& fonts, PangoFont* font, const PangoGlyphInfo& info) {
+  if (info.glyph == PANGO_GLYPH_EMPTY) return {};
+  if (!font || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+    return {.ink = {{0.12f, -0.7f}, {ToEms(info.geometry.width) - 0.12f, -0.03f}}};
+  }
+  PangoRectangle ink;
+  pango_font_get_glyph_extents(font, info.glyph, &ink, nullptr);
+  return {.face = &fonts.FaceOf(font),
+          .id = info.glyph,
+          .ink = {{ToEms(ink.x), ToEms(ink.y)}, {ToEms(ink.x + ink.width), ToEms(ink.y + ink.height)}}};
+}
+
+GlyphLine ReadLine(FontList& fonts, const PangoLayoutLine& source, const std::vector<bool>& caretAllowed) {
+  GlyphLine line;
+  line.stops.push_back({static_cast<std::uint32_t>(source.start_index), 0});
+  double pen = 0;
+  for (const GSList* link = source.runs; link; link = link->next) {
+    const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+    for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+      const PangoGlyphInfo& info = run.glyphs->glyphs[i];
+      const auto x = static_cast<float>(pen / kUnitsPerEm);
+      Glyph glyph = Describe(fonts, run.item->analysis.font, info);
+      glyph.byte = run.item->offset + run.glyphs->log_clusters[i];
+      glyph.position = {x + ToEms(info.geometry.x_offset), ToEms(info.geometry.y_offset)};
+      if (!glyph.ink.IsEmpty()) line.glyphs.push_back(glyph);
+      if (caretAllowed[glyph.byte]) line.stops.push_back({glyph.byte, x});
+      pen += info.geometry.width;
+    }
+  }
+  line.width = static_cast<float>(std::max(pen, 0.0) / kUnitsPerEm);
+  line.stops.push_back({static_cast<std::uint32_t>(source.start_index + source.length), line.width});
+  std::ranges::stable_sort(line.stops, {}, &CaretStop::byte);
+  line.stops.erase(std::ranges::unique(line.stops, {}, &CaretStop::byte).begin(), line.stops.end());
+  return line;
+}
+
+}  // namespace
+
+std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth) {
+  const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(fonts.Context()));
+  SetFont(layout.get(), font);
+  pango_layout_set_auto_dir(layout.get(), FALSE);
+  if (wrapWidth > 0) {
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), ToUnits(std::min(wrapWidth / font.size, kMaxWrapEms)) + kWrapSlack);
+  }
+  pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+
+  const std::vector<bool> caretAllowed = CaretPositions(layout.get(), text);
+  std::vector<GlyphLine> lines;
+  for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {
+    lines.push_back(ReadLine(fonts, *static_cast<const PangoLayoutLine*>(link->data), caretAllowed));
+  }
+  return lines;
+}
+
+}  // namespace quill::graphics

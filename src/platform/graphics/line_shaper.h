@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics/font_list.h"
+#include "platform/graphics/glyph_text.h"
+
+namespace quill::graphics {
+
+/// Has Pango break and shape `text`, which must be valid UTF-8, into one line or more. `wrapWidth` is in
+/// design units, 0 for none.
+std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth);
+
+}  // namespace quill::graphics

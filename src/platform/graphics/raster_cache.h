@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/painters.h"
+
+namespace quill::graphics {
+
+/// What an item shows, whatever its place and scale.
+struct Content {
+  decltype(DrawItem::paint) paint;
+  Vec2 size;
+
+  bool operator==(const Content&) const = default;
+  /// The grid for `scale`, adjusted so that the rectangle is a whole number of pixels.
+  Grid GridFor(Vec2 scale) const;
+};
+
+/// In turns clockwise from twelve o'clock.
+struct Sector {
+  float from = 0;
+  float to = 1;
+
+  bool operator==(const Sector&) const = default;
+};
+
+struct Raster {
+  Grid grid;
+  std::shared_ptr<const Bitmap> bitmap;  ///< none for a picture that cannot be read
+};
+
+/// Keeps what was rasterised, within a budget that only the current frame's own needs can exceed.
+class RasterCache {
+ public:
+  void BeginFrame() { ++mFrame; }
+  /// Drops what was short-lived, and the least recently used of what is over `budget` bytes.
+  void EndFrame(std::size_t budget);
+  /// Drops all that the last frame did not use.
+  void ReleaseUnused();
+
+  Raster Get(const Content& content, const Grid& grid, Sector sector);
+  /// Like `Get`, but while the content's scale changes from frame to frame the result has some nearby grid,
+  /// of `maxArea` pixels at most. The same grid asked for in two frames running is always met.
+  Raster GetNear(const Content& content, const Grid& grid, Sector sector, std::int64_t maxArea);
+
+ private:
+  struct Entry {
+    Raster raster;
+    Sector sector;
+    std::uint64_t firstFrame = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  struct Request {
+    Grid grid;
+    std::uint64_t frame = 0;
+  };
+  /// All that is known of one content.
+  struct Family {
+    std::vector<Entry> entries;
+    std::vector<Request> unmet;
+    std::uint64_t lastFrame = 0;
+    std::uint64_t frameBefore = 0;
+  };
+  struct Source {
+    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const Bitmap> pixels;
+  };
+  struct ContentHash {
+    std::size_t operator()(const Content& content) const;
+  };
+
+  Family& FamilyOf(const Content& content);
+  Raster Fetch(Family& family, const Content& content, const Grid& grid, Sector sector);
+  Grid ChooseGrid(Family& family, const Content& content, const Grid& wanted, std::int64_t maxArea);
+  std::shared_ptr<const Bitmap> Paint(const Content& content, const Grid& grid);
+  std::shared_ptr<const Bitmap> Decoded(const std::shared_ptr<const Picture>& picture);
+  template <class Predicate>
+  void DropIf(Predicate unwanted);
+
+  std::unordered_map<Content, Family, ContentHash> mFamilies;
+  std::list<Source> mSources;  ///< small pictures at full size, the newest first
+  std::size_t mBytes = 0;
+  std::uint64_t mFrame = 1;
+};
+
+}  // namespace quill::graphics

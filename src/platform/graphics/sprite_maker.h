@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/raster_cache.h"
+#include "platform/graphics/sprite.h"
+
+namespace quill::graphics {
+
+/// Turns draw lists into sprites: picks each item's resolution, and snaps the upright ones to pixels.
+class SpriteMaker {
+ public:
+  /// Leaves out what cannot be seen.
+  std::vector<Sprite> Make(const DrawList& list, const PixelBox& screen);
+  /// Whether the last result had stand-ins for items in mid-zoom. The same list again makes them sharp.
+  bool IsRough() const { return mRough; }
+  void ReleaseUnused() { mCache.ReleaseUnused(); }
+
+ private:
+  std::optional<Sprite> MakeSprite(const DrawItem& item, const PixelBox& screen);
+
+  RasterCache mCache;
+  bool mRough = false;
+};
+
+}  // namespace quill::graphics
