@@ -27,7 +27,8 @@ std::string Repaired(std::string_view text) {
   for (char& byte : repaired) {
     if (g_ascii_iscntrl(byte) && byte != '\n' && byte != '\r') byte = ' ';
   }
-  for (const char* at = repaired.c_str(); !g_utf8_validate(at, -1, &at);) repaired[at - repaired.c_str()] = '?';
+  for (const char* at = repaired.c_str(); !g_utf8_validate(at, -1, &at);)
+    repaired[at - repaired.c_str()] = '?';
   return repaired;
 }
 
@@ -66,7 +67,8 @@ class CachingShaper final : public TextShaper {
     if (const auto found = mRecent.find(asked); found != mRecent.end()) return found->second;
     Paragraph paragraph = Bounded(asked);
     const auto older = mOlder.find(paragraph);
-    auto text = older != mOlder.end() ? older->second : std::make_shared<GlyphText>(mFonts, Lines(paragraph), paragraph);
+    auto text = older != mOlder.end() ? older->second
+                                      : std::make_shared<GlyphText>(mFonts, Lines(paragraph), paragraph);
     mRecentBytes += kEntryBytes + paragraph.text.size() * (sizeof(Glyph) + sizeof(CaretStop));
     mRecent.emplace(std::move(paragraph), text);
     if (mRecentBytes > kGenerationBytes) {

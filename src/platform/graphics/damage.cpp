@@ -47,7 +47,8 @@ class Damage {
 
 }  // namespace
 
-std::vector<PixelBox> FindDamage(std::span<const Sprite> before, std::span<const Sprite> after, const PixelBox& screen) {
+std::vector<PixelBox> FindDamage(std::span<const Sprite> before, std::span<const Sprite> after,
+                                 const PixelBox& screen) {
   // Sprites that are in both frames, in the same order, change nothing; all others are damage.
   while (!before.empty() && !after.empty() && before.back() == after.back()) {
     before = before.first(before.size() - 1);

@@ -8,6 +8,7 @@
 namespace quill::graphics {
 
 /// A few boxes, which may overlap, that cover every pixel that differs between two frames.
-std::vector<PixelBox> FindDamage(std::span<const Sprite> before, std::span<const Sprite> after, const PixelBox& screen);
+std::vector<PixelBox> FindDamage(std::span<const Sprite> before, std::span<const Sprite> after,
+                                 const PixelBox& screen);
 
 }  // namespace quill::graphics

@@ -59,7 +59,8 @@ Vec2 Fitted(Vec2 size, int display) {
   SDL_Rect room;
   if (SDL_GetDisplayUsableBounds(display, &room) == 0 && room.h > kMinSide) {
     const Vec2 most = ToVec2(room.w, room.h);
-    if (size.x > most.x || size.y > most.y) size = size * std::min(most.x / size.x, (most.y - kTitleBarHeight) / size.y);
+    if (size.x > most.x || size.y > most.y)
+      size = size * std::min(most.x / size.x, (most.y - kTitleBarHeight) / size.y);
   }
   return ToVec2(std::max(ToPixel(size.x), kMinSide), std::max(ToPixel(size.y), kMinSide));
 }
@@ -146,8 +147,9 @@ class DesktopWindow final : public Window {
  private:
   void Create(const std::string& title) {
     const Vec2 size = Fitted(mWantedSize, 0);
-    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToPixel(size.x),
-                                   ToPixel(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   ToPixel(size.x), ToPixel(size.y),
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!mWindow) throw NoWindow(SDL_GetError());
   }
 

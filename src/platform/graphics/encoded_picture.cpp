@@ -45,7 +45,8 @@ Vec2 JpegSize(std::string_view bytes) {
 }
 
 bool IsSensible(Vec2 size) {
-  return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kMaxSide && size.x * size.y <= kMaxPixels;
+  return std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kMaxSide &&
+         size.x * size.y <= kMaxPixels;
 }
 
 class PngFile final : public EncodedPicture {

@@ -13,16 +13,11 @@ namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/";
 constexpr const char* kFontFiles[] = {
-    "opentype/inter/Inter-Regular.otf",
-    "opentype/inter/Inter-Medium.otf",
-    "opentype/inter/Inter-SemiBold.otf",
-    "opentype/inter/Inter-Bold.otf",
-    "opentype/inter/Inter-ExtraBold.otf",
-    "truetype/noto/NotoSansThai-Regular.ttf",
-    "truetype/noto/NotoSansThai-Bold.ttf",
-    "truetype/noto/NotoSansSymbols2-Regular.ttf",
-    "truetype/noto/NotoColorEmoji.ttf",
-    "opentype/font-awesome/FontAwesome.otf",
+    "opentype/inter/Inter-Regular.otf",    "opentype/inter/Inter-Medium.otf",
+    "opentype/inter/Inter-SemiBold.otf",   "opentype/inter/Inter-Bold.otf",
+    "opentype/inter/Inter-ExtraBold.otf",  "truetype/noto/NotoSansThai-Regular.ttf",
+    "truetype/noto/NotoSansThai-Bold.ttf", "truetype/noto/NotoSansSymbols2-Regular.ttf",
+    "truetype/noto/NotoColorEmoji.ttf",    "opentype/font-awesome/FontAwesome.otf",
 };
 
 // These scale the emoji font's bitmaps, and make it the "emoji" family that Pango asks for.

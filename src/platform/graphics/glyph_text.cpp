@@ -15,11 +15,14 @@ constexpr float kCapitalHeight = 0.727f;
 constexpr float kBaseline = (kLineHeight + kCapitalHeight) / 2;
 constexpr float kMissingLetterStroke = 0.06f;
 
-float ShareOfSlack(TextAlign align) { return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1; }
+float ShareOfSlack(TextAlign align) {
+  return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
 
 /// The last stop at or before `index`.
 const CaretStop& StopAt(const GlyphLine& line, std::size_t index) {
-  return *std::prev(std::ranges::upper_bound(line.stops.begin() + 1, line.stops.end(), index, {}, &CaretStop::byte));
+  return *std::prev(
+      std::ranges::upper_bound(line.stops.begin() + 1, line.stops.end(), index, {}, &CaretStop::byte));
 }
 
 /// Draws in layout units. Outlines are filled as paths: Cairo's glyph cache would move each to a whole pixel,
@@ -45,7 +48,8 @@ void DrawGlyph(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
 
 }  // namespace
 
-GlyphText::GlyphText(std::shared_ptr<const FontList> fonts, std::vector<GlyphLine> lines, const Paragraph& paragraph)
+GlyphText::GlyphText(std::shared_ptr<const FontList> fonts, std::vector<GlyphLine> lines,
+                     const Paragraph& paragraph)
     : mFonts(std::move(fonts)),
       mLines(std::move(lines)),
       mSpans(paragraph.spans),
@@ -70,7 +74,8 @@ GlyphText::GlyphText(std::shared_ptr<const FontList> fonts, std::vector<GlyphLin
 Rect GlyphText::Caret(std::size_t index) const { return Band(LineOf(index), index, index); }
 
 std::size_t GlyphText::IndexAt(Vec2 point) const {
-  const auto line = static_cast<std::size_t>(std::clamp(ToPixel(std::floor(point.y / mPitch)), 0, LineCount() - 1));
+  const auto line =
+      static_cast<std::size_t>(std::clamp(ToPixel(std::floor(point.y / mPitch)), 0, LineCount() - 1));
   std::span<const CaretStop> stops = mLines[line].stops;
   // The end of a wrapped line is the start of the next, and the caret would show there.
   if (stops.size() > 1 && LineOf(stops.back().byte) != line) stops = stops.first(stops.size() - 1);
@@ -133,7 +138,8 @@ std::size_t GlyphText::LineOf(std::size_t index) const {
 }
 
 Vec2 GlyphText::Origin(std::size_t line) const {
-  return {(mSize.x - mLines[line].width * mEm) * mAlignment, mPitch * static_cast<float>(line) + kBaseline * mEm};
+  return {(mSize.x - mLines[line].width * mEm) * mAlignment,
+          mPitch * static_cast<float>(line) + kBaseline * mEm};
 }
 
 Rect GlyphText::Band(std::size_t line, std::size_t begin, std::size_t end) const {

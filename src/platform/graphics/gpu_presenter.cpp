@@ -16,12 +16,14 @@ namespace {
 using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
-constexpr std::array kGpuDevices = {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidiactl", "/dev/dxg"};
+constexpr std::array kGpuDevices = {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidiactl",
+                                    "/dev/dxg"};
 constexpr std::array kEmulators = {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"};
 
 SDL_BlendMode PremultipliedOver() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 /// Of the current OpenGL context.
@@ -67,7 +69,8 @@ class GpuPresenter final : public Presenter {
     };
     const std::array corners = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(mRenderer.get(), texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+    SDL_RenderGeometry(mRenderer.get(), texture, corners.data(), corners.size(), kTriangles.data(),
+                       kTriangles.size());
   }
 
   SDL_Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
@@ -79,7 +82,8 @@ class GpuPresenter final : public Presenter {
   /// A clear border of one pixel smooths the edges of a slanted sprite.
   Texture Upload(const Bitmap& bitmap) {
     const Bitmap framed(bitmap.Width() + 2, bitmap.Height() + 2);
-    for (int y = 0; y < bitmap.Height(); ++y) std::copy_n(bitmap.Row(y), bitmap.Width(), framed.Row(y + 1) + 1);
+    for (int y = 0; y < bitmap.Height(); ++y)
+      std::copy_n(bitmap.Row(y), bitmap.Width(), framed.Row(y + 1) + 1);
     Texture texture(SDL_CreateTexture(mRenderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       framed.Width(), framed.Height()));
     if (!texture) return nullptr;
@@ -98,7 +102,8 @@ class GpuPresenter final : public Presenter {
 bool MayHaveGpu() {
   if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return driver != std::string_view("software");
   std::error_code ignored;
-  return std::ranges::any_of(kGpuDevices, [&](const char* file) { return std::filesystem::exists(file, ignored); });
+  return std::ranges::any_of(kGpuDevices,
+                             [&](const char* file) { return std::filesystem::exists(file, ignored); });
 }
 
 std::unique_ptr<Presenter> MakeGpuPresenter(SDL_Window* window) {
@@ -106,7 +111,8 @@ std::unique_ptr<Presenter> MakeGpuPresenter(SDL_Window* window) {
   Renderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
   if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedOver()) != 0) return nullptr;
   const std::string_view device = DeviceName();
-  const bool emulated = std::ranges::any_of(kEmulators, [&](const char* name) { return device.find(name) != device.npos; });
+  const bool emulated =
+      std::ranges::any_of(kEmulators, [&](const char* name) { return device.find(name) != device.npos; });
   if (emulated && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return nullptr;
   LogInfo("Drawing with {}", device);
   return std::make_unique<GpuPresenter>(std::move(renderer));

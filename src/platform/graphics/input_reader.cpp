@@ -9,10 +9,11 @@ namespace {
 using Phase = PointerInput::Phase;
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
+    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
 };
 
 constexpr std::pair<int, PointerButton> kButtons[] = {
@@ -50,7 +51,8 @@ void InputReader::SetWindowSize(Vec2 points, Vec2 pixels) {
 std::optional<Input> InputReader::Read(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION: return ReadMouse(Phase::Move, event.motion.x, event.motion.y, SDL_BUTTON_LEFT);
-    case SDL_MOUSEBUTTONDOWN: return ReadMouse(Phase::Down, event.button.x, event.button.y, event.button.button);
+    case SDL_MOUSEBUTTONDOWN:
+      return ReadMouse(Phase::Down, event.button.x, event.button.y, event.button.button);
     case SDL_MOUSEBUTTONUP: return ReadMouse(Phase::Up, event.button.x, event.button.y, event.button.button);
     case SDL_MOUSEWHEEL: return WheelInput{mMouse, {event.wheel.preciseX, event.wheel.preciseY}};
     case SDL_FINGERDOWN: return ReadTouch(Phase::Down, event.tfinger);

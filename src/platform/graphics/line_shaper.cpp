@@ -30,7 +30,8 @@ void SetFont(PangoLayout* layout, const Font& font) {
   pango_attr_list_insert(attributes.get(), pango_attr_font_features_new(kFeatures));
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
   if (font.letterSpacing != 0) {
-    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(ToUnits(font.letterSpacing / font.size)));
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_letter_spacing_new(ToUnits(font.letterSpacing / font.size)));
   }
   pango_layout_set_attributes(layout, attributes.get());
 }
@@ -85,7 +86,8 @@ GlyphLine ReadLine(FontList& fonts, const PangoLayoutLine& source, const std::ve
 
 }  // namespace
 
-std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth) {
+std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font,
+                                  float wrapWidth) {
   const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(fonts.Context()));
   SetFont(layout.get(), font);
   pango_layout_set_auto_dir(layout.get(), FALSE);

@@ -10,6 +10,7 @@ namespace quill::graphics {
 
 /// Has Pango break and shape `text`, which must be valid UTF-8, into one line or more. `wrapWidth` is in
 /// design units, 0 for none.
-std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth);
+std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font,
+                                  float wrapWidth);
 
 }  // namespace quill::graphics

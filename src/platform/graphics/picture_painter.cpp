@@ -27,7 +27,8 @@ std::uint32_t Repack(Channels value) {
   const Channels most = Channels{} + std::clamp(value[3], 0.0f, 255.0f);
   value = value < 0 ? Channels{} : value;
   value = value > most ? most : value;
-  const auto words = __builtin_convertvector(__builtin_convertvector(value + 0.5f, WholeChannels), WordChannels);
+  const auto words =
+      __builtin_convertvector(__builtin_convertvector(value + 0.5f, WholeChannels), WordChannels);
   return std::bit_cast<std::uint32_t>(__builtin_convertvector(words, ByteChannels));
 }
 
@@ -82,7 +83,8 @@ class Filter {
     // give. Nearer to full size it would blur, and a cubic takes over.
     constexpr double kAreaRatio = 1.9;
     const int lowest = std::clamp(static_cast<int>(stretch.sourceBegin), 0, sourceLength - 1);
-    const int highest = std::clamp(static_cast<int>(std::ceil(stretch.sourceEnd)) - 1, lowest, sourceLength - 1);
+    const int highest =
+        std::clamp(static_cast<int>(std::ceil(stretch.sourceEnd)) - 1, lowest, sourceLength - 1);
     for (int pixel = std::max(stretch.begin, first); pixel < std::min(stretch.end, last); ++pixel) {
       const double ratio = (stretch.sourceEnd - stretch.sourceBegin) / (stretch.end - stretch.begin);
       const double center = stretch.sourceBegin + (pixel - stretch.begin + 0.5) * ratio;
@@ -91,8 +93,9 @@ class Filter {
       const double reach = byArea ? width / 2 : width * 2;
       double sum = 0;
       for (auto at = static_cast<int>(std::floor(center - reach)); at < center + reach; ++at) {
-        const double weight = byArea ? std::min(at + 1.0, center + reach) - std::max<double>(at, center - reach)
-                                     : CatmullRom((at + 0.5 - center) / width);
+        const double weight = byArea
+                                  ? std::min(at + 1.0, center + reach) - std::max<double>(at, center - reach)
+                                  : CatmullRom((at + 0.5 - center) / width);
         if (weight == 0) continue;
         mTaps.push_back({std::clamp(at, lowest, highest), static_cast<float>(weight)});
         sum += weight;

@@ -39,10 +39,12 @@ struct PixelBox {
   PixelBox Moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
   PixelBox Grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
   PixelBox Intersect(const PixelBox& o) const {
-    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+            std::min(bottom, o.bottom)};
   }
   PixelBox Unite(const PixelBox& o) const {
-    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+            std::max(bottom, o.bottom)};
   }
   Rect ToRect() const {
     return {{static_cast<float>(left), static_cast<float>(top)},

@@ -27,7 +27,9 @@ constexpr float kHeadroom = 1.4f;
 constexpr float kTextScaleStep = 1.0f / 1024;
 
 const GlyphText& GlyphsOf(const TextPaint& paint) { return static_cast<const GlyphText&>(*paint.text); }
-std::size_t BytesOf(const Raster& raster) { return kEntryBytes + (raster.bitmap ? raster.bitmap->Bytes() : 0); }
+std::size_t BytesOf(const Raster& raster) {
+  return kEntryBytes + (raster.bitmap ? raster.bitmap->Bytes() : 0);
+}
 
 /// How much `raster` has to be shrunk to stand in for `wanted`; 0 when it cannot.
 float Shrinkage(const Grid& raster, const Grid& wanted) {
@@ -58,7 +60,8 @@ Grid Content::GridFor(Vec2 scale) const {
 std::size_t RasterCache::ContentHash::operator()(const Content& content) const {
   std::size_t seed = 0;
   if (const auto* text = std::get_if<TextPaint>(&content.paint)) {
-    seed = HashFloats(std::hash<const void*>{}(text->text.get()), text->color.r, text->color.g, text->color.b);
+    seed =
+        HashFloats(std::hash<const void*>{}(text->text.get()), text->color.r, text->color.g, text->color.b);
   } else if (const auto* picture = std::get_if<PicturePaint>(&content.paint)) {
     seed = std::hash<const void*>{}(picture->picture.get());
   } else {
@@ -143,11 +146,15 @@ Raster RasterCache::Fetch(Family& family, const Content& content, const Grid& gr
   return raster;
 }
 
-Grid RasterCache::ChooseGrid(Family& family, const Content& content, const Grid& wanted, std::int64_t maxArea) {
+Grid RasterCache::ChooseGrid(Family& family, const Content& content, const Grid& wanted,
+                             std::int64_t maxArea) {
   const bool justAppeared = family.frameBefore + 1 != mFrame;
   const auto isCached = [&](const Entry& entry) { return entry.raster.grid == wanted; };
-  const auto isResting = [&](const Request& request) { return request.frame != mFrame && request.grid == wanted; };
-  if (justAppeared || std::ranges::any_of(family.entries, isCached) || std::ranges::any_of(family.unmet, isResting)) {
+  const auto isResting = [&](const Request& request) {
+    return request.frame != mFrame && request.grid == wanted;
+  };
+  if (justAppeared || std::ranges::any_of(family.entries, isCached) ||
+      std::ranges::any_of(family.unmet, isResting)) {
     return wanted;
   }
   family.unmet.push_back({wanted, mFrame});
@@ -165,7 +172,8 @@ Grid RasterCache::ChooseGrid(Family& family, const Content& content, const Grid&
 }
 
 std::shared_ptr<const Bitmap> RasterCache::Paint(const Content& content, const Grid& grid) {
-  if (const auto* shape = std::get_if<Shape>(&content.paint)) return std::make_shared<Bitmap>(PaintShape(*shape, grid));
+  if (const auto* shape = std::get_if<Shape>(&content.paint))
+    return std::make_shared<Bitmap>(PaintShape(*shape, grid));
   if (const auto* text = std::get_if<TextPaint>(&content.paint)) {
     return std::make_shared<Bitmap>(GlyphsOf(*text).Paint(text->color, grid));
   }
@@ -185,7 +193,8 @@ std::shared_ptr<const Bitmap> RasterCache::Decoded(const std::shared_ptr<const P
   if (pixels->Bytes() <= kMaxSourceBytes) {
     mSources.push_front({picture, pixels});
     std::size_t bytes = 0;
-    std::erase_if(mSources, [&](const Source& source) { return (bytes += source.pixels->Bytes()) > kSourceBudget; });
+    std::erase_if(mSources,
+                  [&](const Source& source) { return (bytes += source.pixels->Bytes()) > kSourceBudget; });
   }
   return pixels;
 }

@@ -15,7 +15,9 @@ constexpr float kMaxShadow = 256;
 
 /// NaN counts as zero.
 float Within(float value, float most) { return value > 0 ? std::min(value, most) : 0; }
-Vec2 ShadowReach(const Shape& shape, const Grid& grid) { return grid.scale * Within(shape.shadow, kMaxShadow); }
+Vec2 ShadowReach(const Shape& shape, const Grid& grid) {
+  return grid.scale * Within(shape.shadow, kMaxShadow);
+}
 
 /// A rectangle about the origin with elliptical corners. Doubles keep the edges of a huge one exact.
 struct RoundedBox {
@@ -50,7 +52,8 @@ class ShapeShader {
         mBottom(Premultiplied(Clamped(shape.bottom))),
         mStroke(Premultiplied(Clamped(shape.stroke))),
         mOuter{grid.width / 2.0, grid.height / 2.0} {
-    const auto most = static_cast<float>(std::min(mOuter.halfWidth / grid.scale.x, mOuter.halfHeight / grid.scale.y));
+    const auto most =
+        static_cast<float>(std::min(mOuter.halfWidth / grid.scale.x, mOuter.halfHeight / grid.scale.y));
     const Vec2 radius = grid.scale * Within(shape.radius, most);
     mOuter.radiusX = radius.x;
     mOuter.radiusY = radius.y;
@@ -64,7 +67,8 @@ class ShapeShader {
     const Vec2 reach = ShadowReach(shape, grid);
     mDrop = reach.y * kShadowDrop;
     mBlur = std::min(reach.x, reach.y) * kShadowBlur;
-    mShadow = {mOuter.halfWidth, mOuter.halfHeight, std::min(std::max(mOuter.radiusX, mBlur), mOuter.halfWidth),
+    mShadow = {mOuter.halfWidth, mOuter.halfHeight,
+               std::min(std::max(mOuter.radiusX, mBlur), mOuter.halfWidth),
                std::min(std::max(mOuter.radiusY, mBlur), mOuter.halfHeight)};
     mSideWidth = ToPixel(std::max(mShadow.radiusX, insetX) + mBlur) + 2;
   }
@@ -111,8 +115,8 @@ class ShapeShader {
 
 PixelBox ShapeExtent(const Shape& shape, const Grid& grid) {
   const Vec2 reach = ShadowReach(shape, grid);
-  const PixelBox margin = PixelBox::Around(
-      {-reach * Vec2{kShadowBlur, kShadowBlur - kShadowDrop}, reach * Vec2{kShadowBlur, kShadowBlur + kShadowDrop}});
+  const PixelBox margin = PixelBox::Around({-reach * Vec2{kShadowBlur, kShadowBlur - kShadowDrop},
+                                            reach * Vec2{kShadowBlur, kShadowBlur + kShadowDrop}});
   return {margin.left, margin.top, grid.width + margin.right, grid.height + margin.bottom};
 }
 

@@ -17,7 +17,8 @@ constexpr Color kBlack{0, 0, 0, 1};
 constexpr int kStripHeight = 16;
 
 Image View(const Bitmap& bitmap) {
-  return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.Width(), bitmap.Height(), bitmap.Row(0), bitmap.Pitch()));
+  return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.Width(), bitmap.Height(), bitmap.Row(0),
+                                        bitmap.Pitch()));
 }
 
 Image Solid(Color color) {
@@ -27,10 +28,10 @@ Image Solid(Color color) {
 }
 
 /// `from` is the pixel of the source that lands on the top left corner of `to`.
-void Composite(pixman_op_t op, const Image& source, const Image& mask, const PixelBox& from, const Image& target,
-               const PixelBox& to) {
-  pixman_image_composite32(op, source.get(), mask.get(), target.get(), from.left, from.top, 0, 0, to.left, to.top,
-                           to.Width(), to.Height());
+void Composite(pixman_op_t op, const Image& source, const Image& mask, const PixelBox& from,
+               const Image& target, const PixelBox& to) {
+  pixman_image_composite32(op, source.get(), mask.get(), target.get(), from.left, from.top, 0, 0, to.left,
+                           to.top, to.Width(), to.Height());
 }
 
 /// The sprite's bitmap as it lies on the screen, with (0, 0) at the corner of its bounds. Empty when it is
@@ -45,11 +46,13 @@ Image Transformed(const Sprite& sprite) {
   if (!pixman_transform_from_pixman_f_transform(&transform, &exact)) return nullptr;
   Image image = View(*sprite.bitmap);
   pixman_image_set_transform(image.get(), &transform);
-  pixman_image_set_filter(image.get(), sprite.aligned ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_filter(image.get(), sprite.aligned ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                          nullptr, 0);
   return image;
 }
 
-void DrawTinted(const Image& source, Color tint, const PixelBox& from, const Image& target, const PixelBox& to) {
+void DrawTinted(const Image& source, Color tint, const PixelBox& from, const Image& target,
+                const PixelBox& to) {
   const Image mask = Solid(tint);
   pixman_image_set_component_alpha(mask.get(), true);
   const Image strip(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, to.Width(), kStripHeight, nullptr, 0));
@@ -67,9 +70,11 @@ void Draw(const Sprite& sprite, pixman_op_t op, const Image& target, const Pixel
   const bool straight = sprite.aligned && sprite.toScreen.xAxis.x > 0 && sprite.toScreen.yAxis.y > 0;
   const Image source = straight ? View(*sprite.bitmap) : Transformed(sprite);
   if (!source) return;
-  const PixelBox from = straight ? area.Moved(-ToPixel(sprite.toScreen.origin.x), -ToPixel(sprite.toScreen.origin.y))
-                                 : area.Moved(-sprite.bounds.left, -sprite.bounds.top);
-  if (tint.r != tint.a || tint.g != tint.a || tint.b != tint.a) return DrawTinted(source, tint, from, target, area);
+  const PixelBox from =
+      straight ? area.Moved(-ToPixel(sprite.toScreen.origin.x), -ToPixel(sprite.toScreen.origin.y))
+               : area.Moved(-sprite.bounds.left, -sprite.bounds.top);
+  if (tint.r != tint.a || tint.g != tint.a || tint.b != tint.a)
+    return DrawTinted(source, tint, from, target, area);
   Composite(op, source, tint.a < 1 ? Solid(tint) : nullptr, from, target, area);
 }
 
@@ -93,7 +98,8 @@ std::vector<PixelBox> SoftwareCanvas::Show(std::vector<Sprite> sprites) {
 
 void SoftwareCanvas::Redraw(const PixelBox& area) {
   const Image target = View(mPixels);
-  const auto floor = std::find_if(mSprites.rbegin(), mSprites.rend(), [&](const Sprite& s) { return Hides(s, area); });
+  const auto floor =
+      std::find_if(mSprites.rbegin(), mSprites.rend(), [&](const Sprite& s) { return Hides(s, area); });
   Draw(floor != mSprites.rend() ? *floor : Sprite{.tint = kBlack}, PIXMAN_OP_SRC, target, area);
   for (auto sprite = floor.base(); sprite != mSprites.end(); ++sprite) {
     const PixelBox part = sprite->bounds.Intersect(area);

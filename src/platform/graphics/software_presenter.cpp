@@ -50,7 +50,8 @@ class SoftwarePresenter final : public Presenter {
 
 std::unique_ptr<Presenter> MakeSoftwarePresenter(SDL_Window* window) {
   // X11 takes plain pixels, yet SDL would load OpenGL to hand them over.
-  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SoftwarePresenter>(window);
 }
 

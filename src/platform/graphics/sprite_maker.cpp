@@ -39,7 +39,9 @@ struct Subject {
 };
 
 bool IsUpright(const Affine& map) {
-  const auto along = [](float main, float other) { return std::abs(other) <= std::abs(main) * kUprightTolerance; };
+  const auto along = [](float main, float other) {
+    return std::abs(other) <= std::abs(main) * kUprightTolerance;
+  };
   return (along(map.xAxis.x, map.xAxis.y) && along(map.yAxis.y, map.yAxis.x)) ||
          (along(map.xAxis.y, map.xAxis.x) && along(map.yAxis.x, map.yAxis.y));
 }
@@ -48,15 +50,17 @@ bool IsUpright(const Affine& map) {
 bool IsDrawable(const DrawItem& item) {
   const Affine& map = item.toScreen;
   const Vec2 scale{map.xAxis.Length(), map.yAxis.Length()};
-  if (!(std::abs(map.Determinant()) > 0 && std::abs(map.origin.x) + std::abs(map.origin.y) < kMaxPixels)) return false;
+  if (!(std::abs(map.Determinant()) > 0 && std::abs(map.origin.x) + std::abs(map.origin.y) < kMaxPixels))
+    return false;
   if (item.clip.IsEmpty() || !(item.paint == item.paint)) return false;
   if (const auto* text = std::get_if<TextPaint>(&item.paint)) {
     return text->text && scale.x < kMaxScale && scale.y < kMaxScale;
   }
   const auto* picture = std::get_if<PicturePaint>(&item.paint);
   const auto inRange = [](float pixels) { return pixels >= kMinPixels && pixels < kMaxPixels; };
-  return (!picture || picture->picture) && item.sectorTo > item.sectorFrom && inRange(item.size.x * scale.x) &&
-         inRange(item.size.y * scale.y) && scale.x < kMaxPixels && scale.y < kMaxPixels;
+  return (!picture || picture->picture) && item.sectorTo > item.sectorFrom &&
+         inRange(item.size.x * scale.x) && inRange(item.size.y * scale.y) && scale.x < kMaxPixels &&
+         scale.y < kMaxPixels;
 }
 
 Subject SubjectOf(const DrawItem& item) {
@@ -65,7 +69,8 @@ Subject SubjectOf(const DrawItem& item) {
     subject.content.size = {};
     text->color = Clamped(text->color);
     // A fade then needs no new raster.
-    if (!static_cast<const GlyphText&>(*text->text).HasSpans()) subject.tint.a *= std::exchange(text->color.a, 1);
+    if (!static_cast<const GlyphText&>(*text->text).HasSpans())
+      subject.tint.a *= std::exchange(text->color.a, 1);
     return subject;
   }
   if (item.sectorTo - item.sectorFrom < 1) subject.sector = {item.sectorFrom, item.sectorTo};
@@ -102,7 +107,8 @@ Affine Placement(const Affine& map, const Grid& grid, bool snap) {
   const Affine exact{map.xAxis / grid.scale.x, map.yAxis / grid.scale.y, map.origin};
   if (!snap) return exact;
   const auto unit = [](Vec2 axis) {
-    return std::abs(axis.x) > std::abs(axis.y) ? Vec2{std::copysign(1.0f, axis.x), 0} : Vec2{0, std::copysign(1.0f, axis.y)};
+    return std::abs(axis.x) > std::abs(axis.y) ? Vec2{std::copysign(1.0f, axis.x), 0}
+                                               : Vec2{0, std::copysign(1.0f, axis.y)};
   };
   Affine snapped{unit(map.xAxis), unit(map.yAxis), {}};
   const Vec2 center = PixelBox{0, 0, grid.width, grid.height}.ToRect().Center();
@@ -160,7 +166,8 @@ std::optional<Sprite> SpriteMaker::MakeSprite(const DrawItem& item, const PixelB
 
   const bool met = raster.grid == wanted;
   mRough |= !met;
-  Sprite sprite{.bitmap = std::move(raster.bitmap), .tint = Premultiplied(subject.tint), .aligned = upright && met};
+  Sprite sprite{
+      .bitmap = std::move(raster.bitmap), .tint = Premultiplied(subject.tint), .aligned = upright && met};
   sprite.toScreen = met ? ideal : Placement(subject.toScreen, raster.grid, false);
   sprite.toScreen.origin = sprite.toScreen * raster.grid.part.ToRect().min;
   sprite.bounds = ScreenBounds(sprite.toScreen, sprite.bitmap->Box(), sprite.aligned).Intersect(clip);

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "platform/temp_dir.h"
+#include "platform/window.h"
+
+namespace quill {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr int kSide = 120;
+constexpr Vec2 kSize{kSide, kSide};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+
+DrawItem Item(decltype(DrawItem::paint) paint, Vec2 at, Vec2 size, float scale = 1, float radians = 0) {
+  const Vec2 x = Vec2{std::cos(radians), std::sin(radians)} * scale;
+  return {std::move(paint), size, {x, {-x.y, x.x}, at}, {{}, kSize}, kWhite};
+}
+
+Shape Flat(Color color, float radius = 0) { return {.top = color, .bottom = color, .radius = radius}; }
+
+unsigned Rgb(const OffscreenWindow& window, int x, int y) {
+  const Color color = window.PixelAt({static_cast<float>(x), static_cast<float>(y)});
+  return std::lround(color.r * 255) << 16 | std::lround(color.g * 255) << 8 | std::lround(color.b * 255);
+}
+
+std::vector<unsigned> Pixels(const OffscreenWindow& window) {
+  std::vector<unsigned> pixels;
+  for (int i = 0; i < kSide * kSide; ++i) pixels.push_back(Rgb(window, i % kSide, i / kSide));
+  return pixels;
+}
+
+std::unique_ptr<OffscreenWindow> Drawn(const DrawList& list) {
+  auto window = OpenOffscreenWindow(kSize);
+  window->Draw(list);
+  return window;
+}
+
+class Graphics : public testing::Test {
+ protected:
+  /// Red, with a blue border of 20 pixels.
+  std::filesystem::path FramePng() {
+    const auto file = mFolder.Path() / "frame.png";
+    EXPECT_TRUE(Drawn({Item(Flat(kBlue), {}, kSize), Item(Flat(kRed), {20, 20}, {80, 80})})->SavePng(file));
+    return file;
+  }
+
+  DrawItem Label(const std::string& text, Vec2 at, float scale = 1) {
+    const auto shaped = mShaper->Shape({.text = text});
+    return Item(TextPaint{shaped, kWhite}, at, shaped->Size(), scale);
+  }
+
+  TempDir mFolder;
+  std::unique_ptr<TextShaper> mShaper = MakeTextShaper();
+};
+
+TEST_F(Graphics, ShapesAreCrispRoundedAndShadowed) {
+  const Shape shape{
+      .top = kRed, .bottom = kRed, .stroke = kBlue, .strokeWidth = 2, .radius = 20, .shadow = 10};
+  const auto window = Drawn({Item(Flat(kWhite), {}, kSize), Item(shape, {20.3f, 19.8f}, {80, 80})});
+  EXPECT_EQ(Rgb(*window, 20, 60), 0x0000ffu);
+  EXPECT_EQ(Rgb(*window, 21, 60), 0x0000ffu);
+  EXPECT_EQ(Rgb(*window, 22, 60), 0xff0000u);
+  EXPECT_EQ(Rgb(*window, 20, 20), 0xffffffu);
+  EXPECT_LT(Rgb(*window, 60, 102), Rgb(*window, 60, 17));
+  EXPECT_EQ(Rgb(*window, 60, 111), 0xffffffu);
+}
+
+TEST_F(Graphics, PicturesAreSlicedTintedClippedAndCutToSectors) {
+  const auto picture = OpenPicture(FramePng());
+  ASSERT_TRUE(picture);
+  DrawItem item = Item(PicturePaint{picture, {10, 10, 10, 10}, 2}, {}, {120, 40});
+  auto window = Drawn({item});
+  EXPECT_EQ(Rgb(*window, 9, 20), 0x0000ffu);
+  EXPECT_EQ(Rgb(*window, 10, 10), 0xff0000u);
+  EXPECT_EQ(Rgb(*window, 110, 20), 0x0000ffu);
+
+  item.tint = {0.4f, 1, 1, 1};
+  item.clip.max.x = 100;
+  item.sectorTo = 0.25f;
+  window = Drawn({Item(Flat(kWhite), {}, kSize), item});
+  EXPECT_EQ(Rgb(*window, 70, 15), 0x660000u);
+  EXPECT_EQ(Rgb(*window, 50, 15), 0xffffffu);
+  EXPECT_EQ(Rgb(*window, 70, 25), 0xffffffu);
+  EXPECT_EQ(Rgb(*window, 100, 15), 0xffffffu);
+}
+
+TEST_F(Graphics, DamagedAndAbsurdPicturesAreRefused) {
+  std::string bytes = (std::ostringstream() << std::ifstream(FramePng()).rdbuf()).str();
+  EXPECT_EQ(Rgb(*Drawn({Item(PicturePaint{DecodePicture(bytes)}, {}, {30, 30})}), 15, 15), 0xff0000u);
+  EXPECT_FALSE(DecodePicture(bytes.substr(0, 60)));
+  EXPECT_FALSE(DecodePicture(bytes.replace(16, 4, "\0\1\0\0"s)));
+  EXPECT_FALSE(DecodePicture("\xff\xd8\xff\xe0\0\0 not a picture"s));
+  EXPECT_FALSE(OpenPicture(mFolder.Path() / "missing.png"));
+}
+
+TEST_F(Graphics, AQuarterTurnIsAsSharpAsUpright) {
+  const auto upright = Drawn({Label("Quill ที่", {10, 10})});
+  DrawItem item = Label("Quill ที่", {});
+  item.toScreen = Affine{{-4e-8f, 1}, {-1, -4e-8f}, {kSide - 10, 10}};
+  const auto turned = Drawn({item});
+  ASSERT_NE(Pixels(*upright), Pixels(*Drawn({})));
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) ASSERT_EQ(Rgb(*upright, x, y), Rgb(*turned, kSide - 1 - y, x));
+  }
+}
+
+TEST_F(Graphics, AnyRunOfFramesEndsAsAFreshDrawingWould) {
+  const PicturePaint picture{OpenPicture(FramePng())};
+  DrawList list = {Item(picture, {}, kSize), Item(picture, {60, 10}, {20, 20}, 1, 0.4f),
+                   Label("Ab 12", {5, 70}),
+                   Item(Shape{.top = kWhite, .bottom = kBlue, .radius = 6, .shadow = 5}, {30, 30}, {30, 20}),
+                   Item(Flat(kWhite), {40, 35}, {15, 50})};
+  std::mt19937 random(1);
+  std::uniform_real_distribution<float> share;
+  const auto window = OpenOffscreenWindow(kSize);
+  for (int frame = 0; frame < 200; ++frame) {
+    DrawItem& item = list[random() % list.size()];
+    switch (random() % 4) {
+      case 0: item.toScreen.origin = Vec2{share(random), share(random)} * 90; break;
+      case 1: item.toScreen = item.toScreen * Item({}, {}, {}, 0.9f + share(random) / 5).toScreen; break;
+      case 2: item.tint = {1, share(random), 1, random() % 2 ? 1 : share(random)}; break;
+      default: std::swap(item, list[random() % list.size()]);
+    }
+    DrawList shown = list;
+    if (frame % 3 == 0) shown.erase(shown.begin() + random() % list.size());
+    window->Draw(shown);
+    if (frame % 7 == 0) {
+      ASSERT_TRUE(Pixels(*window) == Pixels(*Drawn(shown))) << "frame " << frame;
+    }
+  }
+}
+
+TEST_F(Graphics, HugeAndDegenerateItemsAreSafe) {
+  const auto window = Drawn({Item(Flat(kRed, 30), {0, -499'900}, {100, 500'000})});
+  EXPECT_EQ(Rgb(*window, 50, 99), 0xff0000u);
+  EXPECT_EQ(Rgb(*window, 50, 100), 0u);
+  EXPECT_EQ(Rgb(*window, 1, 98), 0u);
+
+  const PicturePaint sliced{OpenPicture(FramePng()), {100, 100, 100, 100}, 2};
+  for (const float odd : {kNan, 0.0f, -5.0f, 1e-20f, 1e6f, 1e30f, std::numeric_limits<float>::infinity()}) {
+    DrawItem tinted = Item(Flat(kRed, 3), {}, kSize);
+    tinted.tint.r = tinted.sectorFrom = tinted.clip.max.x = odd;
+    const auto text =
+        mShaper->Shape({.text = "a b", .font = {odd, -1, odd, odd}, .wrapWidth = odd, .maxHeight = odd});
+    window->Draw({tinted, Item(Shape{kRed, kBlue, kWhite, odd, odd, odd}, {}, kSize),
+                  Item(sliced, {}, {odd, 9}), Item(sliced, {odd, 0}, kSize), Item(sliced, {}, kSize, odd, 1),
+                  Item(sliced, {}, {odd, odd}, 1, 1), Item(TextPaint{text}, {}, {}), Label("x😀", {}, odd),
+                  Item(PicturePaint{}, {}, kSize)});
+  }
+  window->Draw({Label(std::string(200'000, 'W'), {-500'000, 0})});
+  EXPECT_NE(Pixels(*window), Pixels(*Drawn({})));
+}
+
+TEST_F(Graphics, SuitSignsTakeTheTextColourAndEmojiKeepTheirOwn) {
+  const auto isColourful = [this](const std::string& text) {
+    return std::ranges::any_of(Pixels(*Drawn({Label(text, {})})),
+                               [](unsigned rgb) { return rgb >> 16 != (rgb & 255); });
+  };
+  EXPECT_FALSE(isColourful("♥♦ 12#"));
+  EXPECT_TRUE(isColourful("😀"));
+}
+
+TEST_F(Graphics, LinesAndDigitsHaveOneSize) {
+  const auto size = [this](const std::string& text) { return mShaper->Shape({.text = text})->Size(); };
+  for (const char* text : {"", "Ag", "ที่นี่", "😀", "♠", "12"}) EXPECT_FLOAT_EQ(size(text).y, 26) << text;
+  EXPECT_EQ(size("1,111"), size("8,080"));
+  EXPECT_EQ(size("Pot 111"), size("Pot 808"));
+  EXPECT_NEAR(size("a\n1234").x, size("1234").x, 0.01);
+}
+
+TEST_F(Graphics, ThaiWrapsBetweenWordsAndLongTextEndsInAnEllipsis) {
+  const std::string first = "กรุณา";
+  Paragraph paragraph{.text = first + "ตรวจสอบ"};
+  paragraph.wrapWidth = mShaper->Shape(paragraph)->Size().x;
+  EXPECT_EQ(mShaper->Shape(paragraph)->LineCount(), 1);
+  paragraph.wrapWidth *= 0.7f;
+  EXPECT_EQ(mShaper->Shape(paragraph)->IndexAt({0, 30}), first.size());
+
+  const auto cut = mShaper->Shape({.text = "one\ntwo three four five six", .wrapWidth = 90, .maxHeight = 60});
+  EXPECT_EQ(cut->LineCount(), 2);
+  EXPECT_LE(cut->Size().x, 90);
+}
+
+TEST_F(Graphics, TheCaretStepsOverWholeLettersAndBadBytes) {
+  const auto text = mShaper->Shape({.text = "aที่\xff\0\n😀"s});
+  const std::vector<std::size_t> stops = {0, 1, 10, 11, 12, 13, 17};
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    EXPECT_EQ(text->Step(stops[i], 1), stops[std::min(i + 1, stops.size() - 1)]);
+    EXPECT_EQ(text->Step(stops[i], -1), stops[i == 0 ? 0 : i - 1]);
+    EXPECT_EQ(text->IndexAt(text->Caret(stops[i]).Center()), stops[i]);
+  }
+  EXPECT_EQ(text->Caret(999), text->Caret(17));
+  EXPECT_EQ(text->Ranges(1, 17).size(), 2u);
+}
+
+}  // namespace
+}  // namespace quill
