@@ -1,5 +1,6 @@
 #include "core/text/game_res.h"
 
+#include "core/bundles/asset_bundle_manager.h"
 #include "core/text/loc_manager.h"
 #include "platform/log.h"
 
@@ -9,7 +10,11 @@ void GameRes::Initlize() { LocManager::GetInstance().Init(); }
 
 std::optional<std::string> GameRes::ReadTable(std::string_view name, bool fromBundles) {
   std::optional<std::string> bytes;
-  if (!fromBundles) bytes = Engine::Get().ReadResource(fmt::format("CsvBin/{}.bytes", name));
+  if (!fromBundles) {
+    bytes = Engine::Get().ReadResource(fmt::format("CsvBin/{}.bytes", name));
+  } else if (const auto asset = AssetBundleManager::GetAssetObject(enResType_Bytes, name).bytes) {
+    bytes = *asset;
+  }
   if (!bytes) LogError("{} is not exist !!!", name);
   return bytes;
 }

@@ -1,18 +1,15 @@
+#include "core/game_config.h"
+#include "core/global_events.h"
 #include "core/text/drop_down.h"
 #include "core/text/loc_text.h"
 #include "net/protocol/client_envelope.h"
 #include "platform/settings.h"
 
 namespace quill {
-namespace {
-
-constexpr std::string_view kLanguageTag = "_LANGUAGE_TAG_";
-
-}  // namespace
 
 std::string UIDropDown::GetLanguageName() {
   const Platform& platform = GetPlatform();
-  std::string stored = platform.settings->GetString(kLanguageTag);
+  std::string stored = platform.settings->GetString(GameConfig::LANGUAGE_TAG);
   if (!stored.empty()) return stored;
   if (platform.device.language == SystemLanguage::Indonesian) return "IN";
   return platform.device.language == SystemLanguage::Thai ? "TH" : "EN";
@@ -34,8 +31,9 @@ void UIDropDown::ShowLanguages() {
 }
 
 void UIDropDown::ChooseLanguage(int index) {
-  GetPlatform().settings->SetString(kLanguageTag,
+  GetPlatform().settings->SetString(GameConfig::LANGUAGE_TAG,
                                     LocManager::GetInstance().GetAllLanguageList().at(index).mLanguage);
+  RaiseEvent(EVENT_CMD_LANGUAGE_CHANGE);
   LocText::ChangeAllTexts();
 }
 

@@ -1,12 +1,11 @@
 #include "core/text/loc_text.h"
 
+#include "core/strings.h"
 #include "engine/templates.h"
 #include "engine/text.h"
 
 namespace quill {
 namespace {
-
-constexpr std::string_view kLineBreak = "<br>";
 
 void AddLocText(Node& node, enLanguage id) { node.AddComponent<UGUILocText>()->locType = id; }
 void AddLocText(Node& node, enLanguage_Domino id) { node.AddComponent<UGUIGame5LocText>()->locType = id; }
@@ -33,11 +32,7 @@ void LocText::ChangeAllTexts() {
 }
 
 void LocText::changeText() {
-  std::string text = LocManager::GetInstance().GetText(CurrentId());
-  for (std::size_t at = text.find(kLineBreak); at != std::string::npos; at = text.find(kLineBreak, at)) {
-    text.replace(at, kLineBreak.size(), "\n");
-  }
-  GetComponent<Text>()->SetText(std::move(text));
+  GetComponent<Text>()->SetText(Replace(LocManager::GetInstance().GetText(CurrentId()), "<br>", "\n"));
 }
 
 void LocText::SetLocId(int id) {
