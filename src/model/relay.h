@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "core/global_events.h"
+#include "net/network_manager.h"
+
+namespace quill {
+
+/// The record that a payload's field holds, whether or not the field is optional.
+template <class Field>
+struct RecordOf {
+  using Type = Field;
+};
+template <class Record>
+struct RecordOf<std::optional<Record>> {
+  using Type = Record;
+};
+
+/// Makes each message that `field` can hold raise `event`, with a payload that has just that field set.
+template <class Payload, class Field>
+void Relay(const Object* owner, GlobalEventDef event, Field Payload::*field) {
+  using Record = typename RecordOf<Field>::Type;
+  NetworkManager::Listen<Record>(owner, [event, field](Record record) {
+    Payload payload;
+    payload.*field = std::move(record);
+    RaiseEvent(event, std::move(payload));
+  });
+}
+
+}  // namespace quill

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "net/protocol/client_envelope.h"
+#include "net/protocol/json.h"
+
+namespace quill {
+
+/// "second:millisecond" of now, with which the log marks a message's arrival.
+std::string LogTime();
+
+/// A received message, as a handler gets it.
+struct JsonMessage {
+  ClientProto::command iCmd{};
+  std::string strMsg;
+
+  /// The whole text as a record of the lobby protocol. What does not decode is logged and gives none.
+  template <class T>
+  [[nodiscard]] std::optional<T> Parse() const {
+    return Decode<T>(strMsg);
+  }
+  /// The same for the game's own record inside a game message.
+  template <class T>
+  [[nodiscard]] std::optional<T> ParseGame() const {
+    const auto envelope = Parse<ClientProto::SC_CMD_GAME_MESSAGE>();
+    return envelope ? Decode<T>(envelope->body.privatedata) : std::nullopt;
+  }
+
+ private:
+  template <class T>
+  std::optional<T> Decode(std::string_view text) const {
+    std::string error;
+    std::optional<T> record = FromJson<T>(text, &error);
+    if (!record) LogUndecodable(error);
+    return record;
+  }
+  void LogUndecodable(const std::string& error) const;
+};
+
+}  // namespace quill
