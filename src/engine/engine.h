@@ -86,7 +86,6 @@ class Engine {
   void KeepState(std::size_t slot, std::shared_ptr<void> state);
   void ReportCaught(const std::exception& error) const;
   void PumpInput();
-  void FollowScreenSize();
   void SwapScene();
 
   Platform mPlatform;
@@ -94,7 +93,6 @@ class Engine {
   std::vector<std::shared_ptr<void>> mOwnedStates;
   std::optional<std::string> mNextScene;
   std::string mSceneName;
-  Vec2 mScreenSize;
   double mFixedDebt = 0;
   bool mInvalid = true;
   bool mQuit = false;

@@ -15,6 +15,14 @@ class Graphic : public Component {
   void SetAlpha(float alpha) { SetColor(mColor.WithAlpha(alpha)); }
 
  protected:
+  void Invalidate() const;
+  template <class T>
+  void SetVisibly(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    Invalidate();
+  }
+
   Color mColor;
 };
 

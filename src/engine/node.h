@@ -203,6 +203,7 @@ class Node final : public Object {
   bool mActive = true;
   bool mShown = false;
   bool mDestroyed = false;
+  bool mHeld = false;  ///< while its template is being bound
   bool mSurvives = false;
   bool mClips = false;
   bool mBlocksPointer = false;

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace quill {
@@ -21,6 +22,8 @@ class Object {
   std::shared_ptr<void> mLife = std::make_shared<char>();
 };
 
+/// The name of a type without its namespaces.
+std::string PlainTypeName(const std::type_info& type);
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
 /// Points at an object without owning it. It reads as empty once the object is freed, and throws when it

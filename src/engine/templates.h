@@ -21,8 +21,16 @@ Ref<Node> Clone(const NodeArg& prototype, const NodeArg& parent);
 
 /// Declared at namespace scope, makes a component class known to templates; see `QUILL_SCRIPT`.
 struct ScriptRegistration {
-  using Factory = std::unique_ptr<Component> (*)();
-  ScriptRegistration(std::string_view name, Factory factory);
+  struct Class {
+    std::unique_ptr<Component> (*make)();
+    bool (*isInstance)(const Component&);
+  };
+  template <class T>
+  static Class Describe() {
+    return {[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+            [](const Component& any) { return dynamic_cast<const T*>(&any) != nullptr; }};
+  }
+  ScriptRegistration(std::string_view name, Class scriptClass);
 };
 
 /// Declared at namespace scope, gives every element an attribute. The handler runs before any hook, may add
@@ -35,6 +43,6 @@ struct AttributeRegistration {
 }  // namespace quill
 
 /// In the class's source file and namespace: lets templates say `script="Class"`.
-#define QUILL_SCRIPT(Class)                                \
-  static const ::quill::ScriptRegistration kScript##Class{ \
-      #Class, []() -> std::unique_ptr<::quill::Component> { return std::make_unique<Class>(); }};
+#define QUILL_SCRIPT(Class)                                       \
+  static const ::quill::ScriptRegistration kScript##Class{#Class, \
+                                                          ::quill::ScriptRegistration::Describe<Class>()};

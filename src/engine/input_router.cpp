@@ -1,0 +1,198 @@
+#include "engine/input_router.h"
+
+#include "engine/canvas.h"
+#include "engine/engine.h"
+
+namespace quill {
+namespace {
+
+/// In design units: a press that strays further becomes a drag.
+constexpr float kDragThreshold = 8;
+constexpr double kDoubleClickTime = 0.3;
+
+Vec2 ToScreenPoint(Vec2 windowPixel) { return {windowPixel.x, Screen::Size().y - windowPixel.y}; }
+
+template <class Handler>
+bool Has(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return component->IsShown() && dynamic_cast<Handler*>(component.get());
+  });
+}
+
+template <class Handler>
+Ref<Node> NearestWith(Ref<Node> node) {
+  while (node && !Has<Handler>(*node)) node = node->Parent();
+  return node;
+}
+
+/// Calls the node's shown handlers; with `evenHidden` those too that were hidden in the middle of a gesture.
+template <class Handler, class Call>
+void Tell(const Ref<Node>& node, Call call, bool evenHidden = false) {
+  // By index: a handler may add components.
+  for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
+    Component& component = *node->Components()[i];
+    auto* handler = dynamic_cast<Handler*>(&component);
+    if (handler && (component.IsShown() || evenHidden))
+      Engine::Get().Guard([&] { std::invoke(call, *handler); });
+  }
+}
+
+template <class Handler>
+void Tell(const Ref<Node>& node, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
+  Tell<Handler>(node, [&](Handler& handler) { (handler.*hook)(event); });
+}
+
+bool TakesPointer(const Node& node) {
+  return node.BlocksPointer() || Has<PressHandler>(node) || Has<DragHandler>(node) ||
+         Has<WheelHandler>(node) || Has<SelectHandler>(node);
+}
+
+}  // namespace
+
+InputRouter& InputRouter::Get() { return Engine::Get().State<InputRouter>(); }
+
+void InputRouter::Handle(const PointerInput& input) {
+  using Phase = PointerInput::Phase;
+  Pointer& pointer = mPointers[input.finger];
+  if (input.phase == Phase::Leave) return Hover(pointer, {});
+
+  Move(pointer, ToScreenPoint(input.position));
+  if (input.phase == Phase::Down && !pointer.down) Press(pointer, input.button);
+  if (input.phase == Phase::Up && pointer.down && input.button == pointer.event.button) {
+    Release(pointer, true);
+    if (input.finger >= 0) {
+      Hover(pointer, {});
+      mPointers.erase(input.finger);
+    }
+  }
+}
+
+void InputRouter::Move(Pointer& pointer, Vec2 position) {
+  PointerEvent& event = pointer.event;
+  if (position == event.position) return;
+  event.delta = position - event.position;
+  event.position = position;
+  Hover(pointer, Controls::NodeAt(position));
+  if (!pointer.draggable) return;
+
+  if (!event.dragging && (position - event.pressPosition).Length() > kDragThreshold * DefaultScaleFactor()) {
+    event.dragging = true;
+    if (pointer.pressed != pointer.draggable) {
+      Tell(std::exchange(pointer.pressed, {}), &PressHandler::OnPointerUp, event);
+    }
+    Tell(pointer.draggable, &DragHandler::OnBeginDrag, event);
+  }
+  if (event.dragging) Tell(pointer.draggable, &DragHandler::OnDrag, event);
+}
+
+void InputRouter::Press(Pointer& pointer, PointerButton button) {
+  const Vec2 position = pointer.event.position;
+  const Ref<Node> target = Controls::NodeAt(position);
+  const bool again = target == mLastPressed && Time::Real() - mLastPressTime < kDoubleClickTime;
+  mClickCount = again ? mClickCount + 1 : 1;
+  mLastPressed = target;
+  mLastPressTime = Time::Real();
+
+  pointer.down = true;
+  pointer.event = {.position = position,
+                   .pressPosition = position,
+                   .button = button,
+                   .clickCount = mClickCount,
+                   .target = target};
+  pointer.pressed = NearestWith<PressHandler>(target);
+  pointer.draggable = NearestWith<DragHandler>(target);
+  Hover(pointer, target);
+  Select(NearestWith<SelectHandler>(target));
+  Tell(pointer.pressed, &PressHandler::OnPointerDown, pointer.event);
+  Tell(pointer.draggable, &DragHandler::OnMayDrag, pointer.event);
+}
+
+void InputRouter::Release(Pointer& pointer, bool mayClick) {
+  const PointerEvent event = pointer.event;
+  const Ref<Node> pressed = std::exchange(pointer.pressed, {});
+  const Ref<Node> draggable = std::exchange(pointer.draggable, {});
+  pointer.down = pointer.event.dragging = false;
+
+  const bool clicks =
+      mayClick && !event.dragging && pressed == NearestWith<PressHandler>(Controls::NodeAt(event.position));
+  Tell(pressed, &PressHandler::OnPointerUp, event);
+  if (clicks) Tell(pressed, &PressHandler::OnPointerClick, event);
+  if (event.dragging) Tell(draggable, &DragHandler::OnEndDrag, event);
+}
+
+void InputRouter::Hover(Pointer& pointer, const Ref<Node>& under) {
+  std::vector<Ref<Node>> now;
+  for (Ref<Node> node = under; node; node = node->Parent()) now.push_back(node);
+  const std::vector<Ref<Node>> before = std::exchange(pointer.hovered, now);
+  for (const Ref<Node>& node : before) {
+    if (std::ranges::find(now, node) == now.end()) Tell(node, &HoverHandler::OnPointerExit, pointer.event);
+  }
+  for (const Ref<Node>& node : now) {
+    if (std::ranges::find(before, node) == before.end())
+      Tell(node, &HoverHandler::OnPointerEnter, pointer.event);
+  }
+}
+
+void InputRouter::CancelPresses() {
+  for (auto& [finger, pointer] : mPointers) {
+    if (pointer.down) Release(pointer, false);
+    Hover(pointer, {});
+  }
+}
+
+void InputRouter::Handle(const WheelInput& input) {
+  const Vec2 position = ToScreenPoint(input.position);
+  const Ref<Node> target = Controls::NodeAt(position);
+  Tell(NearestWith<WheelHandler>(target), &WheelHandler::OnWheel,
+       {.position = position, .wheel = input.notches, .target = target});
+}
+
+void InputRouter::Handle(const KeyInput& input) {
+  bool taken = false;
+  Tell<SelectHandler>(Ref(mSelected), [&](SelectHandler& handler) { taken |= handler.OnKey(input); });
+  if (!taken && !input.repeat) mPressedKeys.push_back(input.key);
+}
+
+void InputRouter::Handle(const TextInput& input) {
+  Tell<SelectHandler>(Ref(mSelected), [&](SelectHandler& handler) { handler.OnText(input); });
+}
+
+void InputRouter::EndFrame() {
+  if (mSelected && !mSelected->IsShown()) Select({});
+  Tell<SelectHandler>(Ref(mSelected), &SelectHandler::OnUpdateSelected);
+}
+
+bool InputRouter::WasPressed(Key key) const {
+  return std::ranges::find(mPressedKeys, key) != mPressedKeys.end();
+}
+
+int InputRouter::TouchCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      mPointers, [](const auto& entry) { return entry.first >= 0 && entry.second.down; }));
+}
+
+void InputRouter::Select(const Ref<Node>& node) {
+  if (node == mSelected) return;
+  const Ref<Node> next = node;
+  Tell<SelectHandler>(std::exchange(mSelected, next), &SelectHandler::OnDeselect, true);
+  if (mSelected == next) Tell<SelectHandler>(next, &SelectHandler::OnSelect);
+}
+
+bool Controls::WasPressed(Key key) { return InputRouter::Get().WasPressed(key); }
+int Controls::TouchCount() { return InputRouter::Get().TouchCount(); }
+Ref<Node> Controls::Selected() { return InputRouter::Get().Selected(); }
+void Controls::Select(const Ref<Node>& node) { InputRouter::Get().Select(node); }
+
+Ref<Node> Controls::NodeAt(Vec2 point) {
+  const std::vector<Placement> placed = PlaceNodes(Engine::Get().Root());
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    Node& node = *it->node;
+    if (it->clip.Contains(point) && node.LocalRect().Contains(it->toScreen.Inverse() * point) &&
+        TakesPointer(node)) {
+      return &node;
+    }
+  }
+  return {};
+}
+
+}  // namespace quill

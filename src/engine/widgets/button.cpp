@@ -1,0 +1,61 @@
+#include "engine/widgets/button.h"
+
+#include "engine/templates.h"
+
+namespace quill {
+namespace {
+
+constexpr float kHoveredShade = 0.9f;
+constexpr float kPressedShade = 0.74f;
+constexpr float kDisabledShade = 0.5f;
+
+}  // namespace
+
+QUILL_SCRIPT(Button)
+
+void Pressable::SetInteractable(bool interactable) {
+  mInteractable = interactable;
+  ShowState();
+}
+
+void Pressable::Bind(Binder& binder) { binder.Fields("interactable, feedback", mInteractable, mFeedback); }
+
+void Pressable::OnPointerDown(const PointerEvent& event) {
+  mPressed = event.button == PointerButton::Primary;
+  ShowState();
+}
+
+void Pressable::OnPointerUp(const PointerEvent&) {
+  mPressed = false;
+  ShowState();
+}
+
+void Pressable::OnPointerClick(const PointerEvent& event) {
+  if (mInteractable && event.button == PointerButton::Primary) Activate();
+}
+
+void Pressable::OnPointerEnter(const PointerEvent&) {
+  mHovered = true;
+  ShowState();
+}
+
+void Pressable::OnPointerExit(const PointerEvent&) {
+  mHovered = false;
+  ShowState();
+}
+
+void Pressable::OnHidden() {
+  mPressed = mHovered = false;
+  ShowState();
+}
+
+void Pressable::ShowState() {
+  if (!mFeedback) return;
+  const float shade = !mInteractable ? kDisabledShade
+                      : mPressed     ? kPressedShade
+                      : mHovered     ? kHoveredShade
+                                     : 1;
+  GetNode()->SetShade(Color::Grey(shade));
+}
+
+}  // namespace quill
