@@ -21,6 +21,7 @@ void UIDropDown::OnShown() {
   for (const Ref<Button>& button : {mDropDownBtn, mDropDownImgBtn, hideImageBtn}) {
     button->onClick.Set(this, &UIDropDown::HandleDropDownBtnClick);
   }
+  mListViewGo->SetWidth(GetNode()->Width() / mListViewGo->Scale().x);
   // A list that was open when its page was hidden would otherwise come back without its backdrop.
   ClosListView();
 }
