@@ -7,13 +7,17 @@
 namespace quill {
 namespace {
 
-void AddLocText(Node& node, enLanguage id) { node.AddComponent<UGUILocText>()->locType = id; }
-void AddLocText(Node& node, enLanguage_Domino id) { node.AddComponent<UGUIGame5LocText>()->locType = id; }
-void AddLocText(Node& node, enLanguage_7Poker id) { node.AddComponent<UGUIGame6LocText>()->locType = id; }
+template <class Label, class Id>
+void NameText(Node& node, Id id) {
+  const Ref<Label> scripted = node.GetComponent<Label>();
+  (scripted ? scripted : node.AddComponent<Label>())->locType = id;
+}
+
+void AddLocText(Node& node, enLanguage id) { NameText<UGUILocText>(node, id); }
+void AddLocText(Node& node, enLanguage_Domino id) { NameText<UGUIGame5LocText>(node, id); }
+void AddLocText(Node& node, enLanguage_7Poker id) { NameText<UGUIGame6LocText>(node, id); }
 
 void ApplyKey(Node& node, std::string_view key) {
-  // A shared template passes on an empty key for a caption that its user leaves out.
-  if (key.empty()) return;
   std::visit([&node](auto id) { AddLocText(node, id); }, LocManager::GetInstance().GetTextId(key));
 }
 
