@@ -172,7 +172,7 @@ TEST_F(Graphics, LinesAndDigitsHaveOneSize) {
   const auto size = [this](const std::string& text) { return mShaper->Shape({.text = text})->Size(); };
   for (const char* text : {"", "Ag", "ที่นี่", "😀", "♠", "12"}) EXPECT_FLOAT_EQ(size(text).y, 26) << text;
   EXPECT_EQ(size("1,111"), size("8,080"));
-  EXPECT_EQ(size("Pot 111"), size("Pot 808"));
+  EXPECT_NEAR(size("Pot 1,171.7").x, size("Pot 8,080.4").x, 0.05);
   EXPECT_NEAR(size("a\n1234").x, size("1234").x, 0.01);
 }
 

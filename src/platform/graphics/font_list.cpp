@@ -57,6 +57,9 @@ FontList::FontList() {
   pango_cairo_context_set_font_options(Context(), options.get());
 }
 
+// Pango does not let go of its configuration by itself.
+FontList::~FontList() { pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(mMap.get()), nullptr); }
+
 const Face& FontList::FaceOf(PangoFont* font) {
   for (const Face& face : mFaces) {
     if (face.font.get() == font) return face;
@@ -71,3 +74,8 @@ const Face& FontList::FaceOf(PangoFont* font) {
 }
 
 }  // namespace quill::graphics
+
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow: it would report the fonts
+// of the current configuration.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

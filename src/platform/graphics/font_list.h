@@ -22,6 +22,7 @@ struct Face {
 class FontList {
  public:
   FontList();
+  ~FontList();
 
   PangoContext* Context() const { return mContext.get(); }
   /// The result lives as long as the list.

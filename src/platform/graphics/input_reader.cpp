@@ -102,7 +102,10 @@ std::optional<Input> InputReader::ReadWindow(const SDL_WindowEvent& event) const
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: return RedrawInput{};
     case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusInput{true};
     case SDL_WINDOWEVENT_FOCUS_LOST: return FocusInput{false};
-    case SDL_WINDOWEVENT_LEAVE: return PointerInput{Phase::Leave, mMouse};
+    case SDL_WINDOWEVENT_LEAVE:
+      // While a button is held the mouse is captured, and the drag goes on outside.
+      if (SDL_GetMouseState(nullptr, nullptr) != 0) return std::nullopt;
+      return PointerInput{Phase::Leave, mMouse};
     default: return std::nullopt;
   }
 }

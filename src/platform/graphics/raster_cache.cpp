@@ -23,6 +23,8 @@ constexpr float kMaxStretch = 1.2f;
 constexpr float kMaxShrink = 2;
 /// A stand-in for something that grows is made this much too large, to last for a while.
 constexpr float kHeadroom = 1.4f;
+/// What turning an item does to its scale, as a share of it.
+constexpr float kScaleNoise = 1e-6f;
 /// Text scales are multiples of this, so that rounding noise does not make new ones.
 constexpr float kTextScaleStep = 1.0f / 1024;
 
@@ -114,9 +116,10 @@ Raster RasterCache::Get(const Content& content, const Grid& grid, Sector sector)
   return Fetch(FamilyOf(content), content, grid, sector);
 }
 
-Raster RasterCache::GetNear(const Content& content, const Grid& grid, Sector sector, std::int64_t maxArea) {
+Raster RasterCache::GetNear(const Content& content, const Grid& grid, Vec2 scale, Sector sector,
+                            std::int64_t maxArea) {
   Family& family = FamilyOf(content);
-  return Fetch(family, content, ChooseGrid(family, content, grid, maxArea), sector);
+  return Fetch(family, content, ChooseGrid(family, content, grid, scale, maxArea), sector);
 }
 
 RasterCache::Family& RasterCache::FamilyOf(const Content& content) {
@@ -146,18 +149,18 @@ Raster RasterCache::Fetch(Family& family, const Content& content, const Grid& gr
   return raster;
 }
 
-Grid RasterCache::ChooseGrid(Family& family, const Content& content, const Grid& wanted,
+Grid RasterCache::ChooseGrid(Family& family, const Content& content, const Grid& wanted, Vec2 scale,
                              std::int64_t maxArea) {
   const bool justAppeared = family.frameBefore + 1 != mFrame;
   const auto isCached = [&](const Entry& entry) { return entry.raster.grid == wanted; };
   const auto isResting = [&](const Request& request) {
-    return request.frame != mFrame && request.grid == wanted;
+    return request.frame != mFrame && (request.scale - scale).Length() <= scale.Length() * kScaleNoise;
   };
   if (justAppeared || std::ranges::any_of(family.entries, isCached) ||
       std::ranges::any_of(family.unmet, isResting)) {
     return wanted;
   }
-  family.unmet.push_back({wanted, mFrame});
+  family.unmet.push_back({scale, mFrame});
 
   const Grid* best = nullptr;
   const auto misfit = [&](const Grid& grid) { return std::abs(Shrinkage(grid, wanted) - kMaxStretch); };

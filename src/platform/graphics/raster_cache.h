@@ -43,9 +43,9 @@ class RasterCache {
   void ReleaseUnused();
 
   Raster Get(const Content& content, const Grid& grid, Sector sector);
-  /// Like `Get`, but while the content's scale changes from frame to frame the result has some nearby grid,
-  /// of `maxArea` pixels at most. The same grid asked for in two frames running is always met.
-  Raster GetNear(const Content& content, const Grid& grid, Sector sector, std::int64_t maxArea);
+  /// Like `Get`, but while `scale`, from which `grid` was rounded, changes from frame to frame the result has
+  /// some nearby grid, of `maxArea` pixels at most. The same scale in two frames running is always met.
+  Raster GetNear(const Content& content, const Grid& grid, Vec2 scale, Sector sector, std::int64_t maxArea);
 
  private:
   struct Entry {
@@ -55,7 +55,7 @@ class RasterCache {
     std::uint64_t lastFrame = 0;
   };
   struct Request {
-    Grid grid;
+    Vec2 scale;
     std::uint64_t frame = 0;
   };
   /// All that is known of one content.
@@ -75,7 +75,8 @@ class RasterCache {
 
   Family& FamilyOf(const Content& content);
   Raster Fetch(Family& family, const Content& content, const Grid& grid, Sector sector);
-  Grid ChooseGrid(Family& family, const Content& content, const Grid& wanted, std::int64_t maxArea);
+  Grid ChooseGrid(Family& family, const Content& content, const Grid& wanted, Vec2 scale,
+                  std::int64_t maxArea);
   std::shared_ptr<const Bitmap> Paint(const Content& content, const Grid& grid);
   std::shared_ptr<const Bitmap> Decoded(const std::shared_ptr<const Picture>& picture);
   template <class Predicate>

@@ -149,9 +149,10 @@ std::optional<Sprite> SpriteMaker::MakeSprite(const DrawItem& item, const PixelB
   const bool upright = IsUpright(subject.toScreen);
   if (const auto color = PlainFill(subject); color && upright) return FillSprite(subject, *color, clip);
 
-  Grid wanted = subject.content.GridFor(subject.Scale());
+  const Vec2 scale = subject.Scale();
+  Grid wanted = subject.content.GridFor(scale);
   if (!upright && wanted.part.Area() <= kMaxOversampledArea) {
-    wanted = subject.content.GridFor(subject.Scale() * kOversampling);
+    wanted = subject.content.GridFor(scale * kOversampling);
   }
   const Affine ideal = Placement(subject.toScreen, wanted, upright);
   if (ScreenBounds(ideal, wanted.part, upright).Intersect(clip).IsEmpty()) return std::nullopt;
@@ -160,7 +161,7 @@ std::optional<Sprite> SpriteMaker::MakeSprite(const DrawItem& item, const PixelB
   const bool whole = wanted.part.Area() <= maxArea && FitsTexture(wanted.part);
   if (!whole) wanted.part = wanted.part.Intersect(VisibleTiles(ideal, clip));
   if (wanted.part.IsEmpty() || !FitsTexture(wanted.part)) return std::nullopt;
-  Raster raster = whole ? mCache.GetNear(subject.content, wanted, subject.sector, maxArea)
+  Raster raster = whole ? mCache.GetNear(subject.content, wanted, scale, subject.sector, maxArea)
                         : mCache.Get(subject.content, wanted, subject.sector);
   if (!raster.bitmap) return std::nullopt;
 
