@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   std::string script;
   program
       .add_option_function<std::string>(
-          "--peer", [&](const std::string& name) { ChoosePeer(name, options); },
+          "--peer", [&](const std::string& name) { quill::ChoosePeer(name, options); },
           "The practice server (the default), the script itself, or a server in real time")
       ->type_name("practice|script|HOST:PORT");
   program.add_option("--seed", options.seed, "Of the client and the practice server")->type_name("N");
