@@ -11,8 +11,8 @@ namespace quill {
 class SwitchedRoomList {
  public:
   virtual ~SwitchedRoomList() = default;
-  /// `isLandscape` tells the two copies apart.
-  virtual void OpenRoomPage(const std::string& gameId, bool isLandscape) = 0;
+  /// Only the landscape copy asks the server.
+  virtual void OpenRoomPage(const std::string& gameId, bool isSendMsg) = 0;
   virtual float GetCurPercentage() const = 0;
   virtual void SetCurScrollPosition(float percentage) = 0;
   virtual void DeleteEvent() = 0;
