@@ -51,7 +51,9 @@ std::optional<double> ParseDouble(std::string_view text) {
   return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::string ZeroPad(std::int64_t value, int digits) { return fmt::format("{:0{}}", value, std::max(digits, 1)); }
+std::string ZeroPad(std::int64_t value, int digits) {
+  return fmt::format("{:0{}}", value, std::max(digits, 1));
+}
 
 std::string Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);

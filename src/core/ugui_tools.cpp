@@ -29,8 +29,8 @@ std::vector<Ref<Node>>& Stack() { return Engine::Get().State<PageStack>().mUISta
 bool IsAlive(const Ref<Node>& page) { return page && !page->IsDestroyed(); }
 
 std::vector<Ref<Node>>::iterator FindPage(std::string_view path) {
-  return std::ranges::find_if(Stack(),
-                              [path](const Ref<Node>& page) { return IsAlive(page) && page->Name() == path; });
+  return std::ranges::find_if(
+      Stack(), [path](const Ref<Node>& page) { return IsAlive(page) && page->Name() == path; });
 }
 
 std::string_view BySkin(std::string_view portrait, std::string_view landscape) {

@@ -42,7 +42,8 @@ std::string BundleCatalog::CacheXml(const std::filesystem::path& file) {
     if (!IsPlainFileName(fileName)) return fmt::format("the VALUE of \"{}\" is not a plain file name", name);
     // The size serves only the progress figures, so a bundle does without it.
     const std::int64_t size = std::max<std::int64_t>(0, ParseInt64(bundle.child_value("SIZE")).value_or(0));
-    if (!entries.emplace(name, Entry{fileName, size}).second) return fmt::format("\"{}\" is listed twice", name);
+    if (!entries.emplace(name, Entry{fileName, size}).second)
+      return fmt::format("\"{}\" is listed twice", name);
   }
   s_assetBundleListNew = std::move(entries);
   return {};

@@ -169,7 +169,8 @@ void BundleUpdate::Unpack(const BundleCatalog::Entry& bundle, const std::string&
                           .bDownload = true,
                           .bCompressing = true};
   mReport(record);
-  LogInfo("iLocalCount:{}/{} Export:{}", mLocalCount, Count(), BundleCatalog::PathOf(bundle.fileName).string());
+  LogInfo("iLocalCount:{}/{} Export:{}", mLocalCount, Count(),
+          BundleCatalog::PathOf(bundle.fileName).string());
   LogInfo("size:{}", bytes.size());
   if (!Store(bundle, bytes)) return;
   LogInfo("解压成功");
@@ -227,8 +228,8 @@ Sequence RunUpdate(std::string preUrl, std::string realUrl, Manager::AssetBundle
 }  // namespace
 
 void AssetBundleManager::InitlizeAssetBundle(const std::string& preUrlDirectory,
-                                             const std::string& realUrlDirectory, AssetBundleInitFinish initCb,
-                                             AssetBundleProgress progressCb) {
+                                             const std::string& realUrlDirectory,
+                                             AssetBundleInitFinish initCb, AssetBundleProgress progressCb) {
   UpdateState& state = Engine::Get().State<UpdateState>();
   if (state.run.IsRunning()) return initCb(false, "An update is already running");
   if (state.s_bInitlized) {
