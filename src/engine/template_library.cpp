@@ -92,6 +92,21 @@ Element* FindSlot(Element& root) {
   return Search(root, [](const Element& element) { return element.Find("slot"); });
 }
 
+/// A control inside the element keeps its caption to itself.
+Element* FindCaption(Element& element) {
+  for (Element& child : element.children) {
+    if (child.Find("caption")) return &child;
+    if (child.tag == "button" || child.tag == "toggle" || child.tag == "input") continue;
+    if (Element* found = FindCaption(child)) return found;
+  }
+  return nullptr;
+}
+
+/// On these `spacing` and `align` are about the children, and not about a caption.
+bool IsLayout(const Element& element) {
+  return element.tag == "row" || element.tag == "column" || element.tag == "grid" || element.tag == "scroll";
+}
+
 bool IsDeclaration(const Element& element) {
   return element.tag == "param" || element.tag == "style" || element.tag == "template";
 }
@@ -302,7 +317,7 @@ class TemplateLibrary::Expander {
 
   /// What can be done only once nothing will override an element any more.
   void Finish(Element& element) const {
-    if (element.tag != "text") MoveTextToCaption(element);
+    if (element.tag != "text" && !IsLayout(element)) MoveTextToCaption(element);
     Remove(element, "slot");
     Remove(element, "caption");
     if (std::optional<Attribute> icon = element.tag == "text" ? Remove(element, "icon") : std::nullopt) {
@@ -313,7 +328,7 @@ class TemplateLibrary::Expander {
   }
 
   void MoveTextToCaption(Element& element) const {
-    Element* caption = Search(element, [](const Element& part) { return part.Find("caption"); });
+    Element* caption = FindCaption(element);
     if (!caption) {
       if (!element.Find("text") && !element.Find("key") && !element.Find("icon") &&
           !element.Find("captionBind")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,7 @@ class Animator : public Component {
   const Clip& FindClip(std::string_view name) const;
   void AttachTracks();
   void Start(const Clip& clip, float normalizedTime, bool loops);
-  void Depart(const Clip& next);
+  void Depart(std::span<const Track> next);
   void Pose();
 
   std::vector<Clip> mClips;

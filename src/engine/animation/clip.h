@@ -30,7 +30,7 @@ class Track {
   Value Current() const;
   const Value& Rest() const { return mRest; }
   void Write(const Value& value) const;
-  /// A property without values in between stays `from` until `share` is 1.
+  /// A property without values in between is `to` at once.
   Value Mix(const Value& from, const Value& to, float share) const;
 
  private:

@@ -41,6 +41,7 @@ class Particles : public Component {
 
   void OnLateUpdate() override;
   void OnDraw(Painter& painter) override;
+  void Advance(float seconds);
   void Emit(int count);
   float Between(Vec2 range);
 
@@ -64,9 +65,11 @@ class Particles : public Component {
 
   std::vector<Particle> mParticles;
   std::minstd_rand mRandom;
+  Affine mLastToWorld;
   float mElapsed = 0;
   float mOwed = 0;
   bool mEmitting = false;
+  bool mBurstDue = false;
 };
 
 }  // namespace quill

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,17 +56,18 @@ class InputField : public Component, public PressHandler, public DragHandler, pu
 
  protected:
   void OnBound() override;
+  void OnHidden() override { Unfocus(); }
   void OnResized() override { RequestLayout(); }
   void OnLayout() override { Show(); }
 
  private:
   bool IsPassword() const { return mRules.content == ContentType::Password; }
-  template <class Change>
-  void Edit(Change change);
+  /// Makes a change, shows it, and reports it if the text is another.
+  void Edit(const std::function<void()>& change);
+  bool TakeKeyboard();
 
   // Keys.
-  bool RunShortcut(Key key);
-  void Navigate(const KeyInput& key);
+  void RunShortcut(Key key);
   std::size_t Destination(const KeyInput& key) const;
   std::size_t Neighbour(int direction, bool byWord) const;
   void Erase(const KeyInput& key);
@@ -73,11 +75,13 @@ class InputField : public Component, public PressHandler, public DragHandler, pu
   void FocusNext(int direction);
 
   // The picture. The label's text differs from the field's by the mask and by an unfinished composition.
+  Node& View() const;
   std::string ShownText() const;
   std::size_t ToShown(std::size_t position) const;
   std::size_t FromShown(std::size_t index) const;
   std::size_t PositionAt(Vec2 screenPoint) const;
   Rect CaretRect() const;
+  Rect ToView(const Rect& inText) const;
   void Show();
   void ScrollToCaret();
   void ShowMarks();
@@ -91,6 +95,7 @@ class InputField : public Component, public PressHandler, public DragHandler, pu
   TextEditor::Rules mRules;
   std::string mComposition;
   Color mCaretColor;
+  Insets mPadding;
   Vec2 mScroll;  ///< how much of the text lies left of and above the view
   std::optional<Rect> mInputMethodRect;
   double mLastActivity = 0;

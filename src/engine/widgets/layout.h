@@ -22,6 +22,7 @@ class LayoutGroup : public Component {
   /// Gives the node the size of `content` with the padding, along the axes that it fits.
   void FitTo(Vec2 content);
   bool Fits(int axis) const;
+  Align Justify() const { return mJustify; }
   /// The node's size less the padding.
   Vec2 Room() const;
   /// Puts the child's top left corner `corner` right of and below that of the room.
@@ -40,6 +41,7 @@ class LayoutGroup : public Component {
 
   Insets mPadding;
   Fit mFit = Fit::None;
+  Align mJustify = Align::Start;
   bool mArranging = false;
 };
 
@@ -59,7 +61,6 @@ class LinearLayout : public LayoutGroup {
 
   int mAxis;
   float mSpacing = 0;
-  Align mJustify = Align::Start;
   Align mAlign = Align::Center;
 };
 
@@ -87,7 +88,6 @@ class GridLayout : public LayoutGroup {
   Vec2 mSpacing;
   int mColumns = 0;
   int mRows = 0;
-  Align mJustify = Align::Start;
 };
 
 }  // namespace quill

@@ -41,11 +41,12 @@ class RecycledList : public ScrollView {
   };
 
   int Axis() const { return IsVertical() ? 1 : 0; }
-  Vec2 Pitch() const;
+  Ref<Node> Pattern() const { return Content()->Child(0); }
+  Vec2 Pitch() const { return Pattern()->Size() + mSpacing; }
+  void FitContent();
   void ShowRows();
   void Place(Node& row, int index) const;
 
-  Ref<Node> mPattern;
   std::vector<Slot> mSlots;
   Fill mFill;
   Vec2 mSpacing;

@@ -15,7 +15,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// The normalised position changed.
   Signal<Vec2> onValueChanged;
 
-  const Ref<Node>& Content() const { return mContent; }
+  Ref<Node> Content() const { return GetNode()->Child(0); }
   bool IsHorizontal() const { return mHorizontal; }
   bool IsVertical() const { return mVertical; }
   Movement GetMovement() const { return mMovement; }
@@ -55,6 +55,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
 
  private:
   bool Scrolls(int axis) const { return axis == 0 ? mHorizontal : mVertical; }
+  bool IsMoving() const;
+  float Confine(int axis, float offset) const;
   Vec2 PointerOffset(Vec2 screenPoint) const;
   void SetOffset(Vec2 offset);
   void Jump(Vec2 position, bool horizontally, bool vertically);
@@ -63,7 +65,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void Report();
   void ShowIndicator();
 
-  Ref<Node> mContent;
   Ref<Node> mIndicator;
   Movement mMovement = Movement::Elastic;
   Vec2 mVelocity;

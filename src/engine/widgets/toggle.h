@@ -34,7 +34,7 @@ class Toggle : public Pressable {
   std::vector<Ref<Node>> mWhenOff;
   Ref<Text> mCaption;
   std::optional<Color> mOnColor;
-  Color mOffColor;
+  std::optional<Color> mOffColor;
   bool mOn = false;
 };
 
