@@ -240,6 +240,12 @@ class TemplateBuilder {
   }
 
   void Configure(const Built& built) const {
+    // First, so that the components which they add can be bound.
+    for (const Attribute* attribute : built.forComponents) {
+      const auto handler = AttributeHandlers().find(attribute->name);
+      if (handler != AttributeHandlers().end())
+        At(*attribute, [&] { handler->second(*built.node, attribute->value); });
+    }
     for (const Attribute* attribute : built.forComponents) {
       if (attribute->name == "enabled" || AttributeHandlers().contains(attribute->name)) continue;
       At(*attribute, [&] {
@@ -251,11 +257,6 @@ class TemplateBuilder {
       const auto reads = [&](const auto& component) { return component->ReadElement(child); };
       if (FindTag(child.tag) || std::ranges::any_of(built.node->mComponents, reads)) continue;
       throw TemplateError(child.where, "there is no element " + child.tag);
-    }
-    for (const Attribute* attribute : built.forComponents) {
-      const auto handler = AttributeHandlers().find(attribute->name);
-      if (handler != AttributeHandlers().end())
-        At(*attribute, [&] { handler->second(*built.node, attribute->value); });
     }
   }
 
