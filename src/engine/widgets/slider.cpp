@@ -9,7 +9,7 @@
 namespace quill {
 namespace {
 
-constexpr float kDisabledOpacity = 0.45f;
+constexpr float kDisabledShade = 0.5f;
 
 void BindNumber(Binder& binder, std::string_view name, double& field) {
   binder.Property(name, [&field](std::string_view text) {
@@ -72,7 +72,7 @@ void Slider::SetNormalizedValue(double fraction) { SetValue(std::lerp(mMin, mMax
 
 void Slider::SetInteractable(bool interactable) {
   mInteractable = interactable;
-  GetNode()->SetOpacity(interactable ? 1 : kDisabledOpacity);
+  GetNode()->SetShade(Color::Grey(interactable ? 1 : kDisabledShade));
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
