@@ -26,7 +26,9 @@ class TextTest : public EngineTest {
     GameRes::Init();
   }
 
-  static void Store(std::string_view code) { GetPlatform().settings->SetString(GameConfig::LANGUAGE_TAG, code); }
+  static void Store(std::string_view code) {
+    GetPlatform().settings->SetString(GameConfig::LANGUAGE_TAG, code);
+  }
   static std::string Label(const Ref<Node>& page, std::string_view name) {
     return page->FindDescendant(name)->GetComponent<Text>()->GetText();
   }
@@ -47,12 +49,15 @@ class TextTest : public EngineTest {
 TEST_F(TextTest, TablesAreReplacedOrMergedAndSurviveAFailedLoad) {
   using namespace QuillGame;
   // {id -1, game 4, "wink", unknown field 9} and a row without fields.
-  GiveTable("first", "\x0a\x15\x08\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01\x10\x04\x1a\x04wink\x48\x07\x0a\x00"s);
+  GiveTable("first",
+            "\x0a\x15\x08\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01\x10\x04\x1a\x04wink\x48\x07\x0a\x00"s);
   GiveTable("second", "\x0a\x02\x08\x07");
   GiveTable("cut", "\x0a\x05\x08");
   GiveTable("empty", "");
   GameRes& tables = GameRes::GetInstance();
-  const auto load = [&](const char* name, bool merge) { return tables.LoadData<ChatEmoj, ChatEmojItem>(name, merge); };
+  const auto load = [&](const char* name, bool merge) {
+    return tables.LoadData<ChatEmoj, ChatEmojItem>(name, merge);
+  };
   EXPECT_EQ(tables.GetData<ChatEmojItem>(), nullptr);
 
   ASSERT_TRUE(load("first", false));
@@ -97,7 +102,8 @@ TEST_F(TextTest, IdsWithoutARowGiveNoTextAndNoClip) {
 }
 
 TEST_F(TextTest, PlaceholdersAreFilledOnce) {
-  EXPECT_EQ(LocManager::Fill("{{0}} {NAME} {MONEY} {0} {CARD} {", {{"{NAME}", "{MONEY}"}, {"{MONEY}", "5"}, {"{0}", ""}}),
+  EXPECT_EQ(LocManager::Fill("{{0}} {NAME} {MONEY} {0} {CARD} {",
+                             {{"{NAME}", "{MONEY}"}, {"{MONEY}", "5"}, {"{0}", ""}}),
             "{} {MONEY} 5  {CARD} {");
 }
 
@@ -118,12 +124,14 @@ TEST_F(TextTest, EveryEmoticonHasItsPictureAndFrames) {
   const auto rows = GameRes::GetInstance().GetData<QuillGame::ChatEmojItem>();
   ASSERT_FALSE(rows->empty());
   for (const auto& row : *rows) {
-    EXPECT_NO_THROW(Build(fmt::format(R"(<image sprite="Emoticon/{0}"/><image sprite="Emoticon/{0}_01"/>)", row.mEmojName)));
+    EXPECT_NO_THROW(Build(
+        fmt::format(R"(<image sprite="Emoticon/{0}"/><image sprite="Emoticon/{0}_01"/>)", row.mEmojName)));
   }
 }
 
 TEST_F(TextTest, TemplatesNameTextsOfAnyTable) {
-  const Ref<Node> page = Build(R"(<text name="General" key="KEY_TITLE"/><text name="Domino" key="domino:KEY_TITLE"/>
+  const Ref<Node> page =
+      Build(R"(<text name="General" key="KEY_TITLE"/><text name="Domino" key="domino:KEY_TITLE"/>
                                   <text name="Machine" key="KEY_GAME6_PLAY"/>
                                   <text name="Numbered" key="KEY_TITLE" locID="6"/>)");
   EXPECT_EQ(Label(page, "Numbered"), "Password");
@@ -137,8 +145,9 @@ TEST_F(TextTest, TemplatesNameTextsOfAnyTable) {
   machine->SetLocId(0);
   EXPECT_EQ(Label(page, "Machine"), "Play");
 
-  EXPECT_THAT([this] { Build("\n\n<text key='KEY_NO_SUCH'/>"); },
-              testing::ThrowsMessage<TemplateError>(testing::AllOf(HasSubstr(":3"), HasSubstr("KEY_NO_SUCH"))));
+  EXPECT_THAT(
+      [this] { Build("\n\n<text key='KEY_NO_SUCH'/>"); },
+      testing::ThrowsMessage<TemplateError>(testing::AllOf(HasSubstr(":3"), HasSubstr("KEY_NO_SUCH"))));
 }
 
 TEST_F(TextTest, ALabelBreaksItsLineAtABreakTag) {
