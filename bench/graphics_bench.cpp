@@ -69,6 +69,8 @@ void DialogZoom(benchmark::State& state) {
     }
     if (progress == 0) window->ReleaseUnused();
   };
+  prepare();
+  window->Draw(list);
   Measure(state, prepare, [&] { window->Draw(list); });
 }
 

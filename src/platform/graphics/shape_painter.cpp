@@ -127,10 +127,14 @@ Bitmap PaintShape(const Shape& shape, const Grid& grid) {
   const int middleEnd = std::clamp(grid.width - shader.SideWidth(), middleBegin, part.right);
   Bitmap bitmap(part.Width(), part.Height());
   for (int y = part.top; y < part.bottom; ++y) {
-    std::uint32_t* out = bitmap.Row(y - part.top);
+    std::uint32_t* const row = bitmap.Row(y - part.top);
+    std::uint32_t* out = row;
     for (int x = part.left; x < middleBegin; ++x) *out++ = shader.Pixel(x, y);
     out = std::fill_n(out, middleEnd - middleBegin, shader.Pixel(middleBegin, y));
-    for (int x = middleEnd; x < part.right; ++x) *out++ = shader.Pixel(x, y);
+    for (int x = middleEnd; x < part.right; ++x) {
+      const int mirrored = grid.width - 1 - x;
+      *out++ = mirrored >= part.left && mirrored < x ? row[mirrored - part.left] : shader.Pixel(x, y);
+    }
   }
   bitmap.SetOpaque(shader.Opaque(grid).Moved(-part.left, -part.top));
   return bitmap;

@@ -3,9 +3,11 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/graphics/damage.h"
+#include "platform/graphics/sprite_sampler.h"
 
 namespace quill::graphics {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 using Image = Owned<pixman_image_t, pixman_image_unref>;
 
 constexpr Color kBlack{0, 0, 0, 1};
-/// Tinting goes through a strip of this many rows, which stays in the processor's cache.
+/// Sampling goes through a strip of this many rows, which stays in the processor's cache.
 constexpr int kStripHeight = 16;
 
 Image View(const Bitmap& bitmap) {
@@ -34,32 +36,17 @@ void Composite(pixman_op_t op, const Image& source, const Image& mask, const Pix
                            to.top, to.Width(), to.Height());
 }
 
-/// The sprite's bitmap as it lies on the screen, with (0, 0) at the corner of its bounds. Empty when it is
-/// too thin to be sampled.
-Image Transformed(const Sprite& sprite) {
-  Affine toBounds = sprite.toScreen;
-  toBounds.origin -= sprite.bounds.ToRect().min;
-  const Affine map = toBounds.Inverse();
-  const pixman_f_transform exact{
-      {{map.xAxis.x, map.yAxis.x, map.origin.x}, {map.xAxis.y, map.yAxis.y, map.origin.y}, {0, 0, 1}}};
-  pixman_transform transform;
-  if (!pixman_transform_from_pixman_f_transform(&transform, &exact)) return nullptr;
-  Image image = View(*sprite.bitmap);
-  pixman_image_set_transform(image.get(), &transform);
-  pixman_image_set_filter(image.get(), sprite.aligned ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                          nullptr, 0);
-  return image;
-}
-
-void DrawTinted(const Image& source, Color tint, const PixelBox& from, const Image& target,
-                const PixelBox& to) {
-  const Image mask = Solid(tint);
-  pixman_image_set_component_alpha(mask.get(), true);
-  const Image strip(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, to.Width(), kStripHeight, nullptr, 0));
-  for (int y = 0; y < to.Height(); y += kStripHeight) {
-    const PixelBox rows{0, 0, to.Width(), std::min(kStripHeight, to.Height() - y)};
-    Composite(PIXMAN_OP_SRC, source, mask, from.Moved(0, y), strip, rows);
-    Composite(PIXMAN_OP_OVER, strip, nullptr, rows, target, rows.Moved(to.left, to.top + y));
+void DrawSampled(const Sprite& sprite, pixman_op_t op, const Image& target, const PixelBox& area) {
+  const SpriteSampler sampler(sprite);
+  const auto width = static_cast<std::size_t>(area.Width());
+  const Image strip(
+      pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, area.Width(), kStripHeight, nullptr, 0));
+  if (!strip) throw std::bad_alloc();
+  std::uint32_t* const pixels = pixman_image_get_data(strip.get());
+  for (int top = area.top; top < area.bottom; top += kStripHeight) {
+    const PixelBox rows{area.left, top, area.right, std::min(top + kStripHeight, area.bottom)};
+    for (int y = 0; y < rows.Height(); ++y) sampler.Sample(area.left, top + y, {pixels + y * width, width});
+    Composite(op, strip, nullptr, {}, target, rows);
   }
 }
 
@@ -67,15 +54,12 @@ void Draw(const Sprite& sprite, pixman_op_t op, const Image& target, const Pixel
   const Color& tint = sprite.tint;
   if (!sprite.bitmap) return Composite(op, Solid(tint), nullptr, {}, target, area);
 
-  const bool straight = sprite.aligned && sprite.toScreen.xAxis.x > 0 && sprite.toScreen.yAxis.y > 0;
-  const Image source = straight ? View(*sprite.bitmap) : Transformed(sprite);
-  if (!source) return;
-  const PixelBox from =
-      straight ? area.Moved(-ToPixel(sprite.toScreen.origin.x), -ToPixel(sprite.toScreen.origin.y))
-               : area.Moved(-sprite.bounds.left, -sprite.bounds.top);
-  if (tint.r != tint.a || tint.g != tint.a || tint.b != tint.a)
-    return DrawTinted(source, tint, from, target, area);
-  Composite(op, source, tint.a < 1 ? Solid(tint) : nullptr, from, target, area);
+  const Affine& map = sprite.toScreen;
+  const bool straight = sprite.aligned && map.xAxis.x > 0 && map.yAxis.y > 0;
+  const bool onlyFaded = tint.r == tint.a && tint.g == tint.a && tint.b == tint.a;
+  if (!straight || !onlyFaded) return DrawSampled(sprite, op, target, area);
+  const PixelBox from = area.Moved(-ToPixel(map.origin.x), -ToPixel(map.origin.y));
+  Composite(op, View(*sprite.bitmap), tint.a < 1 ? Solid(tint) : nullptr, from, target, area);
 }
 
 bool Hides(const Sprite& sprite, const PixelBox& area) {
