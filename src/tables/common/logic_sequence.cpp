@@ -1,0 +1,29 @@
+#include "tables/common/logic_sequence.h"
+
+#include "engine/engine.h"
+#include "net/network_manager.h"
+#include "platform/log.h"
+
+namespace quill {
+namespace {
+
+constexpr int kWindow = 2;
+/// A heartbeat without a number would make the server revert the table a second time.
+constexpr double kHeartBeatHoldBack = 2;
+
+}  // namespace
+
+bool LogicSequence::ProcessNeedRevertGame(int seq) {
+  const std::int64_t ahead = std::int64_t{seq} - mLogicSeq;
+  if (ahead >= 0 && ahead <= kWindow) {
+    mLogicSeq = seq;
+    return false;
+  }
+  LogWarning("ProcessNeedRevertGame:{}:{}", seq, mLogicSeq);
+  mLogicSeq = -1;
+  NetworkManager::SetSendHeartBeatTime(Time::Real() + kHeartBeatHoldBack);
+  NetworkManager::SendRevertGame();
+  return true;
+}
+
+}  // namespace quill

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/component.h"
+#include "tables/common/table_records.h"
+
+namespace quill {
+
+/// Times the end of a hand: the cards, one pot every four seconds, the end, the jackpot and the final
+/// stacks. What each step shows is up to the callbacks; an empty one is skipped.
+class ResultSequencer : public Component {
+ public:
+  std::function<void(const SC_SUBS_COMP_CARDS_RES&)> OnShowPlayerCard;
+  std::function<void(const PotCmpRes&, bool isLastOne)> OnShowPot;
+  std::function<void()> OnEnd;
+  std::function<void(const JackpotRes&, std::int64_t finalJetton)> OnShowJackPotWin;
+  /// `didShowMeBecauseJackpot` is false when a jackpot page has opened, which then sets the own stack.
+  std::function<void(const std::vector<CmpPlayer>&, bool didShowMeBecauseJackpot)> OnSetFinalJetton;
+
+  /// Replaces a running sequence without finishing it.
+  void SetResultData(SC_SUBS_COMP_CARDS_RES compCardsRes);
+  /// Ends a running sequence at once, with every seat's final stack.
+  void Stop();
+
+ protected:
+  /// With the first pot.
+  virtual void PlayWinSound() = 0;
+  /// Asks for the jackpot page when the own chair has won it, and says whether it did.
+  virtual bool ProcessJackpotWin() = 0;
+  /// The first jackpot of the own chair, or null.
+  const JackpotRes* MyJackpot() const;
+
+  SC_SUBS_COMP_CARDS_RES mResultData;
+
+ private:
+  void OnUpdate() override;
+  void Finish();
+
+  bool mIsDoTing = false;
+  double mNextToThingTime = -1;
+  std::size_t mStepIndex = 0;
+};
+
+}  // namespace quill

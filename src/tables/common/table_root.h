@@ -1,0 +1,230 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/event_args.h"
+#include "net/open_table.h"
+#include "tables/common/dealer_figure.h"
+#include "tables/common/jackpot_roll.h"
+#include "tables/common/logic_sequence.h"
+#include "tables/common/member_list.h"
+#include "tables/common/result_sequencer.h"
+#include "tables/common/table_kind.h"
+#include "tables/common/table_seat.h"
+
+namespace quill {
+
+class BuyJackpot;
+class TurnBar;
+class UserBar;
+
+/// The controller of a table of several players, as far as hold'em and domino agree. Bars, seats and pages
+/// reach the open table through it. The server decides everything; the table only shows it.
+///
+/// A game's root fills in the hooks, takes its own EVENT_CMD_GAME_MSG, and builds its steps from the
+/// protected ones here. "Shared/Table/Surround" has the buttons and labels that this binds.
+class TableRoot : public Component, public OpenTable {
+ public:
+  /// The open hold'em or domino table; empty when there is none.
+  static Ref<TableRoot> GetInstance();
+
+  const TableKind& Kind() const { return mKind; }
+  const std::string& GetGameID() const { return mGameID; }
+  int GetSmallBlind() const { return mFixRoomTexasInfoCache ? mFixRoomTexasInfoCache->smallStake : 0; }
+  /// As of the last room data.
+  const std::optional<RoomSettings>& Settings() const { return mFixRoomTexasInfoCache; }
+  const MoveHistory& GetMoveHistory() const { return moveHistory; }
+  /// The tab on which the chat page opens next.
+  void ChatPageIsChat(bool isChat) { mChatPageIsChat = isChat; }
+  /// An `enPreSelection`; -1 before the first hand.
+  int GetPreSelectIndex() const { return mPreSelectIndex; }
+  void SetPreSelectIndex(int index) { mPreSelectIndex = index; }
+  bool IsDPlayer(int chair) const { return chair >= 0 && chair == mZhuangJiaChair; }
+  /// The seat of that player; empty when there is none.
+  Ref<TableSeat> GetRightGamePlayer(const std::string& playerId) const;
+
+  /// Opens the buy-in dialog for `chair`, or -1 for any. False, with a toast, when the balance is too small.
+  bool OfferSitDown(int chair);
+
+  int GetLogicSeq() const override { return mLogicSeq.Current(); }
+  void ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) override;
+  bool IsHavePlayer(int chair) const override;
+  /// A toast of one second.
+  void ShowTips(const std::string& text) override;
+
+  void Bind(Binder& binder) override;
+
+ protected:
+  explicit TableRoot(TableKind (*describe)()) : mDescribe(describe) {}
+
+  // table_root.cpp: life, buttons and leaving.
+
+  /// Subscribes, wires the sequencer and runs the first `UpdateRoomInfo`. An override calls it.
+  void OnCreated() override;
+  /// Escape key, jackpot poll and countdown. An override calls it.
+  void OnUpdate() override;
+  /// Whether the countdown shows with so many seconds left.
+  virtual bool ShowsCountdown(double remaining) const = 0;
+  /// Tells `GameManager` which room list the lobby is to reopen.
+  virtual void RememberRoomList() = 0;
+  virtual void OpenHistoryPage() = 0;
+  virtual void HandleAddChipsEvent();
+  /// Runs `step`, a member of the game's root, unless the sequence test refuses the message.
+  template <class Root, class Record, class Parameter>
+  void RunTested(const std::optional<Record>& record, void (Root::*step)(Parameter)) {
+    if (record && !mLogicSeq.ProcessNeedRevertGame(record->logicSeq))
+      (static_cast<Root*>(this)->*step)(*record);
+  }
+
+  // table_seating.cpp: room data, layout, sitting down and standing up.
+
+  /// Builds the whole table from the room that `LobbyManager` holds.
+  void UpdateRoomInfo();
+  /// Its first step: places the seats of a table of that size, and calls `InitMyChair`.
+  virtual void PrepareSeats(int maxMember) = 0;
+  /// Stops and hides what the game has under way.
+  virtual void StopPendingSteps() = 0;
+  virtual std::string BlindsText(const RoomSettings& settings) const = 0;
+  virtual void ShowShuffle(bool isShown) = 0;
+  /// Its last step but the buttons: restores the running hand.
+  virtual void ProcessGameStatus(const HandStatus& gameStatus) = 0;
+  /// Unless a chair is remembered, turns a spectator's table so that chair 0 is at the first used slot from
+  /// `farSlot` on.
+  void InitMyChair(int maxMember, int farSlot);
+  virtual void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown);
+  /// Empty, and logged, for a chair that the table does not have.
+  Ref<TableSeat> SeatAt(int chair) const;
+  /// Empty for a spectator.
+  Ref<TableSeat> MySeat() const;
+  void CloseTakeInCoinPage();
+
+  // table_hand.cpp: the start of a hand.
+
+  /// Clears the last hand with `ClearAll`, and shows the new one's number and players. The game's root then
+  /// posts the blinds with `BlindOf`, and ends with `FinishHandStart`.
+  void BeginHand(int gameUniqueId, int button, const ChairStatusList& players);
+  static TexaspokerProto::SC_SUBS_SEND_BET BlindOf(const TexaspokerProto::ChairStatus& player);
+  /// Shows the stacks, and moves the dealer mark.
+  void FinishHandStart(const ChairStatusList& players);
+  /// Resets the seats, closes the pre-selection bar and hides the shuffle. An override calls it.
+  virtual void ClearAll();
+  /// The seats of the hand, from the one after the dealer's round to the dealer's.
+  std::vector<Ref<TableSeat>> DealOrder() const;
+  void ClearTurnChip();
+  void ClearBetState();
+  void ClearIsPlaying();
+  /// Closes the turn bar and the pre-selection bar.
+  void CloseBars();
+
+  // table_betting.cpp
+
+  void ProcessNoticeBet(const TurnNotice& noticeBet);
+  /// `isAddHistory` is false for a bet that has its line already.
+  void ShowBet(const TexaspokerProto::SC_SUBS_SEND_BET& sendBet, bool isAddHistory);
+  /// The clip of an action; empty for none.
+  virtual std::string BetSound(int betType) const = 0;
+  void ProcessOpenUserBar();
+  void ProcessAddChips(const TexaspokerProto::SC_SUBS_ADD_CHIPS& addChips);
+
+  // table_result.cpp: what the sequencer calls back.
+
+  /// Ends the betting, and takes the balance from the result.
+  void BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
+  virtual void ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
+  /// After each seat whose cards `ShowPlayerCard` has turned.
+  virtual void OnRevealed() {}
+  virtual void ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) = 0;
+  /// Plays the win effects and flies the chips; `takeFromPot` runs for each winner who is still seated.
+  void PayWinners(const PotCmpRes& potCmpRes, const std::function<void(const CmpPlayer&)>& takeFromPot);
+  static bool IsWonByFolds(const PotCmpRes& potCmpRes);
+  /// Greys every hand but the winners' best cards.
+  void MarkWinningHands(const PotCmpRes& potCmpRes);
+  virtual void EndShow();
+  virtual void ShowJackPotWin(const JackpotRes& jackpotRes, std::int64_t finalJetton) = 0;
+  virtual void SetResultFinalJetton(const std::vector<CmpPlayer>& allPlayerCmpRes,
+                                    bool didShowMeBecauseJackpot);
+
+  // table_rebuild.cpp: the steps of `ProcessGameStatus`, in their order.
+
+  /// Forgets the hand on show; restores hand number, dealer mark, jackpot stake and balance.
+  void BeginRebuild(const HandStatus& gameStatus);
+  /// Stacks, bets, folds and who waits for the next hand.
+  void RestoreSeats(const HandStatus& gameStatus, bool isImmediately);
+  /// The player's own entry when in the hand, after restoring its add-chips offer and jackpot label; or null.
+  const TexaspokerProto::ChairStatus* RestoreMyEntry(const HandStatus& gameStatus);
+  /// The seats of the other players who still hold cards.
+  std::vector<Ref<TableSeat>> OthersInHand(const HandStatus& gameStatus) const;
+  /// When it is, the game's root runs the status's turn notice before `RestoreTurn`.
+  static bool IsMyTurn(const HandStatus& gameStatus);
+  /// Runs the timer on, and opens the pre-selection bar while another seat acts.
+  void RestoreTurn(const HandStatus& gameStatus);
+
+  std::vector<Ref<TableSeat>> mGame4PlayerArray;  ///< by slot
+  std::vector<Ref<Text>> mTableNum;               ///< seat numbers, by slot
+  Ref<TurnBar> mTurnBar;
+  Ref<UserBar> mUserBar;
+  Ref<ResultSequencer> mGameResultControl;
+  Ref<DealerFigure> mGrilAni;
+
+  std::vector<Ref<TableSeat>> mGamePlayerList;  ///< by chair
+  MoveHistory moveHistory;
+  LogicSequence mLogicSeq;
+  int mZhuangJiaChair = -1;
+  double mCheckCardEndTime = 0;  ///< real time
+  bool mIsGameStart = false;
+  bool mIsStartPlayResult = false;  ///< from the showdown until the next hand
+
+ private:
+  void WireButtons();
+  void HandleRoomRevertEvent();
+  void HandleBackEvent();
+  void HandleChatEvent();
+  void HandleJackpotEvent();
+  void HandleHistoryEvent();
+  void ShowTuiChuBox();
+  void ShowCountdown();
+
+  void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
+  const std::vector<int>& UsedSlots(int maxMember) const;
+  void ProcessPlayerLayout();
+  void HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp);
+  void UpdateChatButton();
+
+  void ShowHandNumber(int gameUniqueId);
+  void ShowBoughtJackpot(int stake);
+  std::string GetTipsContent(const TurnNotice& noticeBet) const;
+  void OfferAddChips(std::int64_t stack);
+  void RestoreAccount(const HandStatus& gameStatus);
+
+  Ref<Button> mBackButton;
+  Ref<Button> mChatButton;
+  Ref<Button> mJackpotButton;
+  Ref<Button> mHistoryButton;
+  Ref<Button> mAddChipsButton;
+  Ref<Animator> mBackAnimator;
+  Ref<Animator> mChatAnimator;
+  Ref<Animator> mHisdtoryAnimator;
+  Ref<Text> mTypeText;
+  Ref<Text> mChipsText;
+  Ref<Text> mRoomUniqueId;
+  Ref<Text> mCheckCardTimeText;
+  Ref<Text> mLastTurnBuyJackPotValue;
+  Ref<JackpotRoll> mJackpotRoll;
+  Ref<BuyJackpot> mGame4BuyJackpot;
+
+  TableKind (*mDescribe)();
+  TableKind mKind;
+  std::string mGameID;
+  std::string mRoomID;
+  int mMaxPlayer = 0;
+  std::optional<RoomSettings> mFixRoomTexasInfoCache;
+  Ref<Node> mEscapeMessageBox;
+  double mNextQueryJeackPotTime = -1;
+  int mOpenHistoryPageTimes = 0;
+  int mPreSelectIndex = -1;
+  bool mChatPageIsChat = true;
+};
+
+}  // namespace quill
