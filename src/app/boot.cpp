@@ -137,12 +137,6 @@ void Boot::OnTokenReceived(const std::string& token) {
   LogError("Token:");
 }
 
-void Boot::OnMessageReceived(const PushMessage& message) {
-  LogError("Token:{}", message.sender);
-  if (message.notificationBody.value_or("").empty()) return;
-  if (const auto page = UGUITools::Push<TopNoticePage>(UGUITools::S_NOTIFITIONTOPTIPS)) {
-    page->OpenTopTipsPage(*message.notificationBody);
-  }
-}
+void Boot::OnMessageReceived(const PushMessage& message) { LogError("Token:{}", message.sender); }
 
 }  // namespace quill

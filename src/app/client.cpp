@@ -2,21 +2,17 @@
 
 #include <stdexcept>
 
+#include "app/options.h"
 #include "core/boot_config.h"
 #include "core/strings.h"
 
 namespace quill {
 namespace {
 
-constexpr int kHighestPort = 65535;
-
 IPData ParseServer(const std::string& server) {
+  if (!IsServerAddress(server)) throw std::invalid_argument("\"" + server + "\" is not HOST:PORT");
   const std::size_t colon = server.rfind(':');
-  const int port = colon == server.npos ? 0 : ParseInt(server.substr(colon + 1)).value_or(0);
-  if (colon == 0 || port <= 0 || port > kHighestPort) {
-    throw std::invalid_argument("\"" + server + "\" is not HOST:PORT");
-  }
-  return {server.substr(0, colon), port};
+  return {server.substr(0, colon), ParseInt(server.substr(colon + 1)).value()};
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ std::optional<std::string> DecodeBase64(std::string text) {
 }  // namespace
 
 std::vector<std::string> ServerAddressUrls() {
-  const auto endpoints = FromJson<Endpoints>(Engine::Get().ReadResource("config/endpoints.json").value_or(""));
+  const auto endpoints =
+      FromJson<Endpoints>(Engine::Get().ReadResource("config/endpoints.json").value_or(""));
   if (!endpoints) {
     LogError("config/endpoints.json is unreadable");
     return {};

@@ -92,6 +92,7 @@ void NetworkManager::Close() {
 void NetworkManager::GetIPAndPort() { BootSeam::Get().getIPAndPort(); }
 NetworkSeams& NetworkManager::Seams() { return NetworkState::Get().seams; }
 const std::string& NetworkManager::ServerIp() { return NetworkState::Get().mStrServerIp; }
+bool NetworkManager::IsReconnecting() { return NetworkState::Get().mIsStartReconnect; }
 enConnectStatus NetworkManager::GetNetStatus() { return NetworkState::Get().mConnectStatus; }
 Signal<bool>& NetworkManager::ConnectEvent() { return NetworkState::Get().mConnectEvent; }
 Signal<const std::string&>& NetworkManager::CloseEvent() { return NetworkState::Get().mCloseEvent; }

@@ -96,6 +96,7 @@ class NetworkManager {
 
   /// Starts the schedule of three attempts, the first of them at once with `isNow`.
   static void StartReconnect(bool isNow);
+  static bool IsReconnecting();
   /// Starts that schedule behind the network page, unless one is running.
   static void RecoverConnection();
   static void SendHeartBeat();

@@ -17,7 +17,8 @@ void UILogo::OnStart() {
     StartSequence(FetchConfig());
     return;
   }
-  const auto text = Engine::Get().ReadResource(fmt::format("config/{}.json", NetworkConfig::LOCAL_JSON_CONFIG));
+  const auto text =
+      Engine::Get().ReadResource(fmt::format("config/{}.json", NetworkConfig::LOCAL_JSON_CONFIG));
   if (!text) return LogInfo(" Local data is null !!! ");
   SaveJsonData(*text);
 }
