@@ -1,0 +1,77 @@
+#include "services/broadcast/broadcast.h"
+
+#include "engine/ui.h"
+#include "model/lobby_manager.h"
+
+namespace quill {
+namespace {
+
+constexpr int kFramesBetweenChecks = 10;
+constexpr char kEveryScene = '0';
+constexpr float kStartX = 480;
+/// What a text travels beyond its own width.
+constexpr float kBandWidth = 532;
+constexpr float kUnitsPerSecond = 60;
+constexpr int kPasses = 3;
+
+float WayOf(const Text& label) { return label.PreferredWidth() + kBandWidth; }
+
+}  // namespace
+
+QUILL_SCRIPT(UIBroadcast)
+QUILL_SCRIPT(UIBroadcastForVertical)
+
+void RollingBroadcast::Bind(Binder& binder) { QUILL_BIND(binder, mCurGameId); }
+
+void UIBroadcast::Bind(Binder& binder) {
+  RollingBroadcast::Bind(binder);
+  QUILL_BIND(binder, showRoot, mValueText);
+}
+
+void UIBroadcastForVertical::Bind(Binder& binder) {
+  RollingBroadcast::Bind(binder);
+  QUILL_BIND(binder, m_ShowRootH, m_ShowRootV, m_ValueTextH, m_ValueTextV);
+}
+
+void RollingBroadcast::OnStart() {
+  if (mCurGameId == "-1") mCurGameId = Engine::Get().SceneName();
+}
+
+void RollingBroadcast::OnUpdate() {
+  if (Time::FrameCount() % kFramesBetweenChecks == 0) CheckPlay();
+}
+
+bool RollingBroadcast::CheckPlay() {
+  auto& queue = LobbyManager::GetInstance().msgQueue;
+  if (bPlaying || queue.empty()) return false;
+  const std::string line = std::move(queue.front());
+  queue.pop_front();
+  if (line.empty() || (line.front() != kEveryScene && !mCurGameId.starts_with(line.front()))) return false;
+  bPlaying = true;
+  Play(line.substr(1));
+  return true;
+}
+
+void RollingBroadcast::Play(const std::string& content) {
+  const std::vector<Band> bands = Bands();
+  for (const Band& band : bands) {
+    band.root->SetActive(true);
+    band.label->SetText(content);
+    band.label->GetNode()->SetLocalX(kStartX);
+  }
+  const float seconds = WayOf(*bands.back().label) / kUnitsPerSecond;
+  Tween scroll;
+  for (const Band& band : bands) {
+    scroll = Animate().LocalMoveX(band.label, kStartX - WayOf(*band.label), seconds);
+    scroll.SetEase(Ease::Linear).SetLoops(kPasses);
+  }
+  scroll.OnComplete([this] { EndLine(); });
+}
+
+void RollingBroadcast::EndLine() {
+  bPlaying = false;
+  if (CheckPlay()) return;
+  for (const Band& band : Bands()) band.root->SetActive(false);
+}
+
+}  // namespace quill
