@@ -9,6 +9,8 @@
 #include "model/login_manager.h"
 #include "net/network_manager.h"
 #include "platform/window.h"
+#include "services/notices/announcement_page.h"
+#include "services/notices/url_ads.h"
 
 namespace quill {
 namespace {
@@ -25,6 +27,15 @@ bool IsWide(Vec2 screen) {
 }
 
 bool IsAddress(const std::string& ip) { return ip.size() > kLongestNonAddress; }
+
+void OpenAnnouncement() {
+  const auto page = UGUITools::Push<UIAnnouncementPage>(UGUITools::S_ANNOUNCEMENTPAGE);
+  if (page) page->OpenAnnouncementPage();
+}
+
+void OpenAdvert(const std::string& url) {
+  if (const auto page = UGUITools::Push<UIUrlAds>(UGUITools::S_URLADS)) page->OpenPage(url);
+}
 
 }  // namespace
 
@@ -46,6 +57,7 @@ void Boot::OnStart() {
   CStateMachine::Init(MakeStates());
   SoundManager::GetInstance().Init();
   GameManager::GetInstance().Init();
+  LoginManager::GetInstance().pages = {OpenAnnouncement, OpenAdvert};
   NetworkManager::Init();
   NetworkManager::ConnectEvent().Add(this, &Boot::HandleNetworkConnectedEvent);
   NetworkManager::CloseEvent().Add(this, &Boot::HandleNetworkClosedEvent);
@@ -112,9 +124,7 @@ void Boot::HandleNetworkConnectedEvent(bool success) {
 void Boot::HandleNetworkClosedEvent(const std::string& error) {
   if (CStateMachine::IsIn(kStateLogin)) return;
   LogInfo("Connected Failed : {}", error);
-  if (NetworkManager::IsReconnecting()) return;
-  if (UGUITools::GetTopStackName() != UGUITools::S_NETWORKPAGE) UGUITools::Push(UGUITools::S_NETWORKPAGE);
-  NetworkManager::StartReconnect(true);
+  NetworkManager::RecoverConnection();
 }
 
 std::string Boot::GetIdStr() {
