@@ -97,6 +97,8 @@ Ref<Node> UGUITools::Push(std::string_view path) {
     LogError("UIRoot not found !!!!");
     return page;
   }
+  page->SetLocalPosition({});
+  page->SetScale(1);
   page->SetActive(true);
   SortAbove(*page, TopOrder());
 

@@ -306,6 +306,8 @@ class TemplateLibrary::Expander {
         Overlay(NamedPart(root, name), std::move(child));
       } else if (const std::optional<Attribute> into = Remove(child, "into")) {
         NamedPart(root, *into).children.push_back(std::move(child));
+      } else if (child.tag == "clip") {  // it belongs to an animator among the root's scripts
+        root.children.push_back(std::move(child));
       } else {
         slotted.children.push_back(std::move(child));
       }

@@ -15,11 +15,13 @@ namespace {
 class StartUpTest : public StageTest {};
 
 TEST_F(StartUpTest, WalksThroughLogoAndDownloadToLogin) {
-  Driver& game = Start({.peer = Peer::Script,
-                        .client = {.server = "game.example:4242", .appId = "org.example.live", .device = true}});
+  Driver& game =
+      Start({.peer = Peer::Script,
+             .client = {.server = "game.example:4242", .appId = "org.example.live", .device = true}});
   Strings scenes;
   game.UntilTrue([&] {
-    if (scenes.empty() || scenes.back() != Engine::Get().SceneName()) scenes.push_back(Engine::Get().SceneName());
+    if (scenes.empty() || scenes.back() != Engine::Get().SceneName())
+      scenes.push_back(Engine::Get().SceneName());
     return scenes.back() == "Login";
   });
   EXPECT_EQ(scenes, (Strings{"", "Boot", "Logo", "Download", "Login"}));
@@ -70,15 +72,18 @@ TEST_F(StartUpTest, TheFirstValidServerAddressWins) {
 }
 
 TEST_F(StartUpTest, UnusualScreensGetTheirScalersFitted) {
-  const std::pair<Vec2, Vec2> cases[] = {
-      {{1920, 1080}, {0.5f, 0.5f}}, {{2340, 1080}, {1, 0}}, {{1080, 1920}, {0, 1}}, {{768, 1024}, {0.5f, 0.5f}}};
+  const std::pair<Vec2, Vec2> cases[] = {{{1920, 1080}, {0.5f, 0.5f}},
+                                         {{2340, 1080}, {1, 0}},
+                                         {{1080, 1920}, {0, 1}},
+                                         {{768, 1024}, {0.5f, 0.5f}}};
   for (const auto& [screen, matches] : cases) {
     Driver& game = Stage({.client = {.size = screen}});
     const auto wide = InstantiateText(R"(<page reference="1280 720" match="0.5"/>)", {});
     const auto tall = InstantiateText(R"(<page reference="720 1280" match="0.5"/>)", {});
     game.Frames(3);
-    EXPECT_EQ((Vec2{wide->GetComponent<CanvasScaler>()->Match(), tall->GetComponent<CanvasScaler>()->Match()}),
-              matches)
+    EXPECT_EQ(
+        (Vec2{wide->GetComponent<CanvasScaler>()->Match(), tall->GetComponent<CanvasScaler>()->Match()}),
+        matches)
         << screen.x;
   }
 }
@@ -198,8 +203,8 @@ TEST_F(CoreTest, TheIdentifierDecidesTheEdition) {
   for (const Case& edition : cases) {
     game.GetPlatform().device.appId = edition.appId;
     Editions::Init();
-    EXPECT_EQ(std::tuple(Editions::GetProductIdsPrefixByPackageId(), Editions::IsSkin11(), Editions::IsSkin12(),
-                         Editions::IsNameInPackageName()),
+    EXPECT_EQ(std::tuple(Editions::GetProductIdsPrefixByPackageId(), Editions::IsSkin11(),
+                         Editions::IsSkin12(), Editions::IsNameInPackageName()),
               std::tuple(edition.prefix, edition.skin11, edition.skin12, edition.ownMusic))
         << edition.appId;
   }
@@ -207,7 +212,9 @@ TEST_F(CoreTest, TheIdentifierDecidesTheEdition) {
 
 class SoundTest : public StageTest {
  protected:
-  std::string Effects() { return Game().GetAudio().channels[1].clip + "|" + Game().GetAudio().channels[2].clip; }
+  std::string Effects() {
+    return Game().GetAudio().channels[1].clip + "|" + Game().GetAudio().channels[2].clip;
+  }
 };
 
 TEST_F(SoundTest, EffectsShareTwoSourcesAndLoopsAreCounted) {

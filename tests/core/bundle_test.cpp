@@ -103,7 +103,8 @@ TEST_F(BundleTest, FetchesACutDownloadAgain) {
 
 TEST_F(BundleTest, ABadListOrManifestFailsAndLosesNothing) {
   Put("data/t1.bytes", "current");
-  for (const char* fault : {"corrupt-list", "no-xml", "empty-list", "escape", "no-list", "corrupt-manifest"}) {
+  for (const char* fault :
+       {"corrupt-list", "no-xml", "empty-list", "escape", "no-list", "corrupt-manifest"}) {
     EXPECT_TRUE(Update(fault).starts_with("Get Resource Depend Object Fail:")) << fault;
     EXPECT_EQ(Stored(), Files{"data/t1.bytes"}) << fault;
   }

@@ -41,9 +41,12 @@ TEST(Money, ShortForms) {
 }
 
 TEST(Money, FullForm) {
-  const std::pair<std::int64_t, std::string_view> cases[] = {
-      {0, "0"},          {-123, "-123"},         {-1234, "-1,234"},
-      {123456, "123,456"}, {1234567, "1,234,567"}, {-kLargest - 1, "-9,223,372,036,854,775,808"}};
+  const std::pair<std::int64_t, std::string_view> cases[] = {{0, "0"},
+                                                             {-123, "-123"},
+                                                             {-1234, "-1,234"},
+                                                             {123456, "123,456"},
+                                                             {1234567, "1,234,567"},
+                                                             {-kLargest - 1, "-9,223,372,036,854,775,808"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(MoneyConvert::GetThousandsSeparator(value), text);
 }
 

@@ -67,7 +67,8 @@ TEST_F(PageStackTest, EachMessageBoxHasItsButtons) {
       {enMessageBoxType_READ_CLOSE, "Ok:0 Cancel:1 Close "}};
   for (const auto& [type, expected] : cases) {
     std::string seen;
-    ShowMessageBox(type, "Title", "Content", [&](enBoxType pressed) { seen += fmt::format(":{}", int(pressed)); });
+    ShowMessageBox(type, "Title", "Content",
+                   [&](enBoxType pressed) { seen += fmt::format(":{}", int(pressed)); });
     for (const std::string button : {"Ok", "SingleOk", "Cancel", "Close"}) {
       const std::string target = "UIMessageBoxPage.m" + button + "Button";
       if (!game.IsVisible(target)) continue;

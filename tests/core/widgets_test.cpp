@@ -140,7 +140,7 @@ TEST_F(WidgetTest, APageViewTurnsOnePageForAFlickOrHalfAView) {
         <{1} fit="both"><repeat count="3"><node size="300 300"/></repeat></{1}>
       </node>{2})",
                                                   direction, layout, kDots));
-    const std::tuple<float, double, int> drags[] = {{-200, 1, 0},  {140, 1, 0}, {160, 1, 1},
+    const std::tuple<float, double, int> drags[] = {{-200, 1, 0}, {140, 1, 0}, {160, 1, 1},
                                                     {70, 0.1, 2}, {200, 1, 2}, {-70, 0.1, 1}};
     for (const auto& [way, seconds, page] : drags) {
       game.Drag("@View", onwards * way, seconds);
@@ -204,14 +204,16 @@ TEST_F(SwitcherTest, OnALandscapeScreenGravityDecides) {
 
 TEST_F(WidgetTest, AFrameAnimationStepsSoundsAndStopsOrLoops) {
   Driver& game = Stage();
-  const auto animation = Build<UISpriteAnimation>(R"(<image script="UISpriteAnimation" frames="Emoticon/smile"/>)");
+  const auto animation =
+      Build<UISpriteAnimation>(R"(<image script="UISpriteAnimation" frames="Emoticon/smile"/>)");
   const auto frame = [&] { return animation->GetComponent<Image>()->GetSprite().Name().back(); };
   animation->SetPlaySound(1, "click");
   animation->PlayFromStart(true);
   game.Wait(0.3);
   EXPECT_EQ(std::pair(frame(), game.Sounds()), std::pair('2', Strings{}));
   game.Wait(2);
-  EXPECT_EQ(std::tuple(frame(), game.Sounds(), animation->IsPlaying), std::tuple('4', Strings{"click"}, false));
+  EXPECT_EQ(std::tuple(frame(), game.Sounds(), animation->IsPlaying),
+            std::tuple('4', Strings{"click"}, false));
 
   animation->Stop();
   animation->Loop = true;
