@@ -18,10 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every clip is mono; mixing in stereo would only double what the decoded ones take.
-constexpr int kSampleRate = 44100;
+// The format of the clips themselves: any finer one would only multiply the memory that they take.
+constexpr int kSampleRate = 22050;
 constexpr int kSpeakers = 1;
-constexpr int kBufferSamples = 1024;
+constexpr int kBufferSamples = 512;
 /// Voices beyond one for each channel, lent to whichever channel plays a clip over another.
 constexpr int kSpareVoices = 16;
 

@@ -148,7 +148,7 @@ std::vector<Ref<Text>> VisibleLabels(const Node& root) {
   std::vector<Ref<Text>> labels;
   for (const Placement& placement : PlaceAll()) {
     const Ref<Text> label = placement.node->GetComponent<Text>();
-    if (!label || label->PlainText().empty() || !CanBeSeen(placement)) continue;
+    if (!label || label->GetFont().icons || label->PlainText().empty() || !CanBeSeen(placement)) continue;
     if (&root == &Engine::Get().Root() || placement.node->IsInside(root)) labels.push_back(label);
   }
   return labels;

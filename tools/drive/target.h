@@ -65,7 +65,7 @@ struct Sighting {
 
 /// Back to front.
 std::vector<Sighting> SightAll(const Target& target);
-/// The visible labels with a text, on or below `root`, back to front.
+/// The visible labels with a text, not an icon, on or below `root`, back to front.
 std::vector<Ref<Text>> VisibleLabels(const Node& root);
 
 /// Reads a text in double quotes, with the escapes \" \\ and \n, off the front of `rest`.
