@@ -22,6 +22,8 @@ class ResultSequencer : public Component {
   void SetResultData(SC_SUBS_COMP_CARDS_RES compCardsRes);
   /// Ends a running sequence at once, with every seat's final stack.
   void Stop();
+  /// Ends it without them, for a table that has been sent newer figures.
+  void Cancel() { mIsDoTing = false; }
 
  protected:
   /// With the first pot.

@@ -47,6 +47,8 @@ class TableRoot : public Component, public OpenTable {
 
   /// Opens the buy-in dialog for `chair`, or -1 for any. False, with a toast, when the balance is too small.
   bool OfferSitDown(int chair);
+  /// Opens the player's profile, or closes the profile that is open.
+  void ToggleProfilePage(const RoomMember& member);
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
   void ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) override;
@@ -94,6 +96,8 @@ class TableRoot : public Component, public OpenTable {
   /// `farSlot` on.
   void InitMyChair(int maxMember, int farSlot);
   virtual void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown);
+  /// The player has left the own seat. An override calls it.
+  virtual void OnStoodUp();
   /// Empty, and logged, for a chair that the table does not have.
   Ref<TableSeat> SeatAt(int chair) const;
   /// Empty for a spectator.
@@ -125,6 +129,7 @@ class TableRoot : public Component, public OpenTable {
   void ShowBet(const TexaspokerProto::SC_SUBS_SEND_BET& sendBet, bool isAddHistory);
   /// The clip of an action; empty for none.
   virtual std::string BetSound(int betType) const = 0;
+  /// Offers the pre-selections that fit the round's bets, while the player is in the hand.
   void ProcessOpenUserBar();
   void ProcessAddChips(const TexaspokerProto::SC_SUBS_ADD_CHIPS& addChips);
 
@@ -177,25 +182,31 @@ class TableRoot : public Component, public OpenTable {
   bool mIsStartPlayResult = false;  ///< from the showdown until the next hand
 
  private:
+  void WireEvents();
   void WireButtons();
+  void HandleJackpotPushEvent(const EventArgs_JackpotPush& push);
   void HandleRoomRevertEvent();
   void HandleBackEvent();
   void HandleChatEvent();
   void HandleJackpotEvent();
   void HandleHistoryEvent();
   void ShowTuiChuBox();
+  void SendBackMsg();
   void ShowCountdown();
 
   void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
   const std::vector<int>& UsedSlots(int maxMember) const;
   void ProcessPlayerLayout();
   void HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp);
+  void Vacate(TableSeat& seat);
   void UpdateChatButton();
 
+  void MoveDealerMark(bool isImmediately);
   void ShowHandNumber(int gameUniqueId);
   void ShowBoughtJackpot(int stake);
   std::string GetTipsContent(const TurnNotice& noticeBet) const;
   void OfferAddChips(std::int64_t stack);
+  void WireSequencer();
   void RestoreAccount(const HandStatus& gameStatus);
 
   Ref<Button> mBackButton;

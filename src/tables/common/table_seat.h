@@ -21,7 +21,7 @@ class TableSeat : public Component {
  public:
   void InitMode(enPlayerMode mode, bool bShow);
   /// Shows a player, or with null an empty chair.
-  virtual void SetDisplay(const RoomMember* roomMember, int iChairID, const std::string& strRoomID);
+  virtual void SetDisplay(const RoomMember* roomMember, int iChairID);
   /// Clears the seat for a new hand.
   virtual void InitStatus();
   void InitPlayerWin();
@@ -105,6 +105,9 @@ class TableSeat : public Component {
  private:
   void InitData();
   void InitViews();
+  /// Of the player's root and the two offers.
+  void ShowOnly(const Ref<Node>& root);
+  void ShowView(const Ref<SeatView>& view);
   void ShowEmptyChair();
   void SetSitDownButtonShow();
   void HandleSitdownEvent();
@@ -120,7 +123,6 @@ class TableSeat : public Component {
   int mChairID = -1;
   std::string mID;
   std::string mName;
-  std::string mRoomID;
   std::int64_t mTurnAllChip = 0;
   int mBetState = 0;
   bool mIsPlaying = false;

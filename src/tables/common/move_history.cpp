@@ -1,0 +1,36 @@
+#include "tables/common/move_history.h"
+
+#include "engine/text.h"
+#include "platform/log.h"
+
+namespace quill {
+
+void MoveHistory::AddMoveHistoryStr(std::string line) {
+  mLines.push_back(std::move(line));
+  if (mWording.capacity > 0 && mLines.size() > mWording.capacity) mLines.pop_front();
+  ++mRevision;
+}
+
+void MoveHistory::AddGameStart(int gameNum) {
+  const std::string number = std::to_string(gameNum);
+  AddMoveHistoryStr(LocManager::GetInstance().GetText(mWording.gameStart, {{MOVEHIS_KEY_GAMENUM, number}}) +
+                    mWording.afterGameStart);
+}
+
+void MoveHistory::AddBetHistory(const std::string& playerName, int betType, std::int64_t betCount) {
+  const auto text = mWording.bets.find(betType);
+  if (text == mWording.bets.end()) return LogWarning("Wrong!!! no BetType:{}", betType);
+  AddLine(text->second, playerName, mWording.betAmount(betCount));
+}
+
+void MoveHistory::AddAddChipsHistory(const std::string& playerName, std::int64_t addToChips) {
+  AddLine(mWording.addChips, playerName, mWording.addChipsAmount(addToChips));
+}
+
+void MoveHistory::AddLine(TextId text, const std::string& playerName, const std::string& amount) {
+  const std::string name = mWording.escapesNames ? Text::Escape(playerName) : playerName;
+  AddMoveHistoryStr(
+      LocManager::GetInstance().GetText(text, {{MOVEHIS_KEY_NAME, name}, {MOVEHIS_KEY_MONEY, amount}}));
+}
+
+}  // namespace quill
