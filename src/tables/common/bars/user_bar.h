@@ -52,8 +52,9 @@ class UserBar : public SlidingBar {
 
  private:
   Ref<Node> Panel() const override { return mRootImage; }
+  const Ref<UserBarItem>& Item(int value) const { return mUserBarItemArray.at(static_cast<std::size_t>(value)); }
   void HandleTurnTapEvent(int value);
-  void Choose(int value);
+  void Choose(int chosen);
 
   Ref<Node> mRootImage;
   std::vector<Ref<UserBarItem>> mUserBarItemArray;  ///< by `enPreSelection`; slot 0 is empty

@@ -27,7 +27,9 @@ class ConfirmPage : public Component {
  protected:
   /// Text ids of the game's own table, for the top preset and the slider's title.
   struct TopTexts {
-    int button = 0, title = 0;
+    template <class Id>
+    TopTexts(Id buttonText, Id titleText) : button(static_cast<int>(buttonText)), title(static_cast<int>(titleText)) {}
+    int button, title;
   };
   struct Options {
     float shownX = 0;

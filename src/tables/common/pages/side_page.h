@@ -32,7 +32,7 @@ class SidePage : public Component {
   std::string mCloseSound;
 
  private:
-  Tween SlideTo(float x, float maskOpacity, float seconds);
+  Tween SlideTo(float x, float maskAlpha, float seconds);
 
   Ref<Node> mRootImage;
   Ref<Button> mCloseButton;
