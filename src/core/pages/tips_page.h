@@ -14,6 +14,8 @@ class UITipsPage : public TimedPage {
 
   UITipsPage() : TimedPage(kDefaultDelay) {}
   void OpenTipsPage(const std::string& content, float closeDelay);
+  /// Takes it from the middle of the screen to a world position.
+  void MoveTo(Vec2 position) { mContentImage->GetNode()->SetWorldPosition(position); }
 
   void Bind(Binder& binder) override;
 

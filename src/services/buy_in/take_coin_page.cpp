@@ -19,9 +19,9 @@ bool HasCashier() { return LoginManager::GetInstance().GetIsShowCashier() && !Ed
 QUILL_SCRIPT(UITakeCoinPage)
 
 void UITakeCoinPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mAllMoneyText, mTakeMoneyText, mTakeScrollBar, mScrollClickBar, mAddBtn, mSubBtn, mBuyBtn,
-             mCloseBtn, mDragMark, mMinMaxText, mBuyBtnText, mBuySprite, mAddSprite, mGraySprite, mShowInputBtn,
-             mInputNumPage);
+  QUILL_BIND(binder, mAllMoneyText, mTakeMoneyText, mTakeScrollBar, mScrollClickBar, mAddBtn, mSubBtn,
+             mBuyBtn, mCloseBtn, mDragMark, mMinMaxText, mBuyBtnText, mBuySprite, mAddSprite, mGraySprite,
+             mShowInputBtn, mInputNumPage);
 }
 
 void UITakeCoinPage::OnCreated() {
@@ -60,7 +60,8 @@ void UITakeCoinPage::OpenTakeCoinPage(std::int64_t lAllMoney, std::int64_t lMinM
                        MoneyConvert::GetKg(lMinMoney, 2) + "/" + MoneyConvert::GetKg(lMaxMoney, 2));
   mAllMoneyText->SetText(MoneyConvert::GetThousandsSeparator(std::max(lAllMoney, stack) - stack));
   SetTakeMoney(affordable);
-  if (isSitDown) NetworkManager::SendRecord(ClientProto::CS_OPEN_INPUT_MONEY{.gameid = mGameId, .sitNum = mChairId});
+  if (isSitDown)
+    NetworkManager::SendRecord(ClientProto::CS_OPEN_INPUT_MONEY{.gameid = mGameId, .sitNum = mChairId});
 }
 
 void UITakeCoinPage::SetTakeMoney(std::int64_t money) {
@@ -72,8 +73,8 @@ void UITakeCoinPage::SetTakeMoney(std::int64_t money) {
 
 void UITakeCoinPage::UpdateSetScorllBarValue() {
   mAddSubFrameCount = Time::FrameCount();
-  const auto position =
-      static_cast<float>(static_cast<double>(mTakeMoney - mMinMoney) / static_cast<double>(mMaxMoney - mMinMoney));
+  const auto position = static_cast<float>(static_cast<double>(mTakeMoney - mMinMoney) /
+                                           static_cast<double>(mMaxMoney - mMinMoney));
   mTakeScrollBar->SetValue(position);
   UpdateSetDragMark(position);
 }
@@ -85,7 +86,9 @@ void UITakeCoinPage::UpdateTakeMoneyText() {
 void UITakeCoinPage::UpdateSetIsBuy() {
   mIsBuyNow = mAllMoney < mTakeMoney;
   const bool leadsToCashier = mIsBuyNow && HasCashier();
-  mBuyBtn->GetComponent<Image>()->SetSprite(leadsToCashier ? mBuySprite : mIsBuyNow ? mGraySprite : mAddSprite);
+  mBuyBtn->GetComponent<Image>()->SetSprite(leadsToCashier ? mBuySprite
+                                            : mIsBuyNow    ? mGraySprite
+                                                           : mAddSprite);
   mBuyBtnText->SetText(LocManager::GetInstance().GetText(leadsToCashier ? enLanguage::KEY_TAKECOIN_BTN_BUY
                                                                         : enLanguage::KEY_TAKECOIN_BTN_ADD));
 }
@@ -109,7 +112,9 @@ void UITakeCoinPage::HandleScorllBarEvent(double value) {
 
 void UITakeCoinPage::OnPointerDown(const PointerEvent& event) { mTakeScrollBar->OnDrag(event); }
 
-void UITakeCoinPage::HandleAddEvent() { SetTakeMoney(mTakeMoney + std::min(mStepMinMoney, mMaxMoney - mTakeMoney)); }
+void UITakeCoinPage::HandleAddEvent() {
+  SetTakeMoney(mTakeMoney + std::min(mStepMinMoney, mMaxMoney - mTakeMoney));
+}
 
 void UITakeCoinPage::HandleSubEvent() { SetTakeMoney(mTakeMoney - mStepMinMoney); }
 

@@ -24,12 +24,15 @@ constexpr float kScreenMargin = 8;
 
 QUILL_SCRIPT(ChatBubble)
 
-void ChatBubble::Bind(Binder& binder) { QUILL_BIND(binder, mContentBack, mContentWord, mContentEmotion); }
+void ChatBubble::Bind(Binder& binder) {
+  QUILL_BIND(binder, mContentBack, mContentTail, mContentWord, mContentEmotion);
+}
 
 void ChatBubble::SetShow(bool isEmotion, const std::string& showContent) {
   if (isEmotion && !ShowEmoticon(showContent)) return LogWarning("No emoticon is called {}", showContent);
   if (!isEmotion) ShowPhrase(showContent);
   mContentBack->SetActive(!isEmotion);
+  mContentTail->SetActive(!isEmotion);
   mContentEmotion->SetActive(isEmotion);
   showUntilTime = Time::Real() + (isEmotion ? kEmoticonTime : kPhraseTime);
   SetActive(true);

@@ -20,6 +20,7 @@ class ChatBubble : public Component {
   void ShowPhrase(const std::string& phrase);
 
   Ref<Image> mContentBack;
+  Ref<Node> mContentTail;
   Ref<Text> mContentWord;
   Ref<Image> mContentEmotion;
   double showUntilTime = 0;

@@ -45,7 +45,7 @@ class SeatView : public Component {
   /// The mark slides here from `oldDTra`.
   void SetDPlayer(bool isDPlayer, const Ref<Node>& oldDTra, bool isImmediately);
   void HideZhuangjia() { mZhangJiaImage->SetActive(false); }
-  void PlayTimeCutDown(int iCurTime, int iTotalTime);
+  virtual void PlayTimeCutDown(int iCurTime, int iTotalTime);
   void CloseTimeCutDownAnimation();
   /// May be empty.
   const Ref<DealWidget>& GetSendCardAni() const { return mSendCardAnimation; }

@@ -193,6 +193,7 @@ class TableRoot : public Component, public OpenTable {
   void ShowTuiChuBox();
   void SendBackMsg();
   void ShowCountdown();
+  void ShowToast(const std::string& text, float closeDelay);
 
   void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
   const std::vector<int>& UsedSlots(int maxMember) const;
@@ -222,6 +223,7 @@ class TableRoot : public Component, public OpenTable {
   Ref<Text> mRoomUniqueId;
   Ref<Text> mCheckCardTimeText;
   Ref<Text> mLastTurnBuyJackPotValue;
+  Ref<Node> mTipPoint;  ///< optional: where toasts go, so that they hide no card
   Ref<JackpotRoll> mJackpotRoll;
   Ref<BuyJackpot> mGame4BuyJackpot;
 

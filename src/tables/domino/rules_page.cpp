@@ -7,8 +7,8 @@ namespace quill::Game5 {
 QUILL_SCRIPT(UIGame5RulesPage)
 
 void UIGame5RulesPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mPage1RightBtn, mPage2LeftBtn, mPage2RightBtn, mPage3LeftBtn, mPage3RightBtn, mPage4LeftBtn,
-             mCloseButton, mPg1, mPg2, mPg3, mPg4);
+  QUILL_BIND(binder, mPage1RightBtn, mPage2LeftBtn, mPage2RightBtn, mPage3LeftBtn, mPage3RightBtn,
+             mPage4LeftBtn, mCloseButton, mPg1, mPg2, mPg3, mPg4);
 }
 
 void UIGame5RulesPage::OnCreated() {

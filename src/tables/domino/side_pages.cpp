@@ -72,7 +72,9 @@ QUILL_SCRIPT(UIGame5ChatShortMsgItem)
 // The table's history limits itself.
 UIGame5ChatPage::UIGame5ChatPage()
     : ChatPage(UGUITools::S_GAME5_CHATPAGE, DominoGame(),
-               {.maxLines = std::numeric_limits<std::size_t>::max(), .framesPerRefresh = 1, .followsNewest = true}) {}
+               {.maxLines = std::numeric_limits<std::size_t>::max(),
+                .framesPerRefresh = 1,
+                .followsNewest = true}) {}
 
 void UIGame5ChatPage::Bind(Binder& binder) {
   ChatPage::Bind(binder);
@@ -115,7 +117,8 @@ void UIGame5WinJackpotPage::OpenWinJackpotPage(int iValue, float fAnimationTime)
 
 QUILL_SCRIPT(UIGame5ProfilePage)
 
-UIGame5ProfilePage::UIGame5ProfilePage() : SeatProfilePage(UGUITools::S_GAME5_PROFILEPAGE, DominoGame().close) {}
+UIGame5ProfilePage::UIGame5ProfilePage()
+    : SeatProfilePage(UGUITools::S_GAME5_PROFILEPAGE, DominoGame().close) {}
 
 void UIGame5ProfilePage::ShowOffTable(std::optional<std::int64_t> amount) {
   UpdateHeadChipLength(*mChips);
@@ -130,7 +133,8 @@ void UIGame5ProfilePage::UpdateHeadChipLength(const Text& label) {
   const bool isLong = needed > kLeastLabelWidth;
   const Ref<Node> row = label.GetNode()->Parent();
   label.GetNode()->SetWidth(isLong ? needed + kLabelMargin : kLeastLabelWidth);
-  row->Find("bkg")->SetSize({isLong ? needed + kPlateMargin : kLeastPlateWidth, row->Find("Image")->Height()});
+  row->Find("bkg")->SetSize(
+      {isLong ? needed + kPlateMargin : kLeastPlateWidth, row->Find("Image")->Height()});
 }
 
 }  // namespace quill::Game5

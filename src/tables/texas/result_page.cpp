@@ -41,7 +41,8 @@ void UIGame4ResultItem::SetDisplay(const std::vector<int>& keyCardList) {
       LogError("数据不一致 ！！！");
     }
   }
-  if (mFlushImage && !keyCardList.empty()) mFlushImage->SetSprite(UIGame4Config::GetPokerColor(keyCardList[0]));
+  if (mFlushImage && !keyCardList.empty())
+    mFlushImage->SetSprite(UIGame4Config::GetPokerColor(keyCardList[0]));
   SetActive(true);
   if (mPaticObj) mPaticObj->Play();
 }

@@ -31,9 +31,9 @@ void UIGame4ConfirmPage::OnCreated() {
 }
 
 void UIGame4ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet) {
-  LogError("OpenConfirm::{}:{}:{}:{}:{}::{}:{}:{}:{}", noticeBet.iCurTurnMaxJetton, strDes, noticeBet.iAllInVal,
-           noticeBet.iHalfPot, noticeBet.iFullPot, noticeBet.iAllInMost, noticeBet.iTurnJetton,
-           noticeBet.iMyJetton, noticeBet.iRaiseLeast);
+  LogError("OpenConfirm::{}:{}:{}:{}:{}::{}:{}:{}:{}", noticeBet.iCurTurnMaxJetton, strDes,
+           noticeBet.iAllInVal, noticeBet.iHalfPot, noticeBet.iFullPot, noticeBet.iAllInMost,
+           noticeBet.iTurnJetton, noticeBet.iMyJetton, noticeBet.iRaiseLeast);
   OfferPreset(mFullPotButton, noticeBet.bCanFullPot, noticeBet.iFullPot);
   OfferPreset(mHalfPotButton, noticeBet.bCanHalfPot, noticeBet.iHalfPot);
   ConfirmPage::OpenConfirmPage(strDes, noticeBet);
@@ -79,7 +79,8 @@ void UIGame4BackPage::OnCreated() {
 void UIGame4BackPage::RememberRoomList() {
   GameManager& game = GameManager::GetInstance();
   game.func = enFunc_RoomPage;
-  if (const auto room = LobbyManager::GetInstance().roomEnterBody) game.backRoomType = room->roomInfo.roomtype;
+  if (const auto room = LobbyManager::GetInstance().roomEnterBody)
+    game.backRoomType = room->roomInfo.roomtype;
 }
 
 void UIGame4BackPage::HandleBackLobbyEvent() {

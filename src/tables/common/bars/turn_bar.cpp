@@ -32,7 +32,9 @@ void TurnBar::Bind(Binder& binder) { QUILL_BIND(binder, mTurnRootImage, mTurnOpe
 void TurnBar::OnCreated() {
   using enum Action;
   for (const Action action : {Bet, Check, Call, Fold, AllIn, Raise}) {
-    EventTriggerListener::Get(&Item(action))->onClick.Add(this, [this, action] { HandleTurnTapEvent(action); });
+    EventTriggerListener::Get(&Item(action))->onClick.Add(this, [this, action] {
+      HandleTurnTapEvent(action);
+    });
   }
 }
 
@@ -61,7 +63,8 @@ void TurnBar::ShowActions() {
 
 // A short stack can be offered a bet and an all-in at once, which makes four buttons.
 void TurnBar::ShareWidth() {
-  const auto shown = std::ranges::count_if(mTurnOperTapArray, [](const auto& item) { return item->IsActive(); });
+  const auto shown =
+      std::ranges::count_if(mTurnOperTapArray, [](const auto& item) { return item->IsActive(); });
   const auto places = static_cast<float>(std::max(static_cast<int>(shown), kUsualButtons));
   const float width = (mTurnRootImage->Width() + kButtonGap) / places - kButtonGap;
   for (const Ref<TurnBarItem>& item : mTurnOperTapArray) item->GetNode()->SetWidth(width);

@@ -52,7 +52,9 @@ class UserBar : public SlidingBar {
 
  private:
   Ref<Node> Panel() const override { return mRootImage; }
-  const Ref<UserBarItem>& Item(int value) const { return mUserBarItemArray.at(static_cast<std::size_t>(value)); }
+  const Ref<UserBarItem>& Item(int value) const {
+    return mUserBarItemArray.at(static_cast<std::size_t>(value));
+  }
   void HandleTurnTapEvent(int value);
   void Choose(int chosen);
 

@@ -68,7 +68,8 @@ void BackPage::HandleStanUpEvent() {
 
 void BackPage::ShowTuiChuBox() {
   const LocManager& texts = LocManager::GetInstance();
-  ShowClosingBox(enMessageBoxType_OK_CACNEL, texts.GetText(mTexts.leaveTitle), texts.GetText(mTexts.leaveContent),
+  ShowClosingBox(enMessageBoxType_OK_CACNEL, texts.GetText(mTexts.leaveTitle),
+                 texts.GetText(mTexts.leaveContent),
                  [] { SendBehindNetworkPage(ClientProto::CS_CMD_ROOM_BACKLOBBY{}); });
 }
 

@@ -50,7 +50,8 @@ void ConfirmPage::OnCreated() {
 void ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet) {
   mNoticeBet = noticeBet;
   mIsBet = strDes != "RaiseButton";
-  const std::int64_t least = AddChips(mIsBet ? AlreadyIn() : noticeBet.iCurTurnMaxJetton, noticeBet.iRaiseLeast);
+  const std::int64_t least =
+      AddChips(mIsBet ? AlreadyIn() : noticeBet.iCurTurnMaxJetton, noticeBet.iRaiseLeast);
   mRange = {.least = std::min(least, noticeBet.iMyJetton),
             .most = std::min(noticeBet.iAllInMost, noticeBet.iMyJetton),
             .step = 2 * std::int64_t{TableRoot::GetInstance()->GetSmallBlind()}};

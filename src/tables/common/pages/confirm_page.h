@@ -28,7 +28,8 @@ class ConfirmPage : public Component {
   /// Text ids of the game's own table, for the top preset and the slider's title.
   struct TopTexts {
     template <class Id>
-    TopTexts(Id buttonText, Id titleText) : button(static_cast<int>(buttonText)), title(static_cast<int>(titleText)) {}
+    TopTexts(Id buttonText, Id titleText)
+        : button(static_cast<int>(buttonText)), title(static_cast<int>(titleText)) {}
     int button, title;
   };
   struct Options {

@@ -9,8 +9,8 @@ void JackpotPage::Bind(Binder& binder) { QUILL_BIND(binder, mCloseButton, mTimes
 void JackpotPage::OnCreated() { PopOnClick(mCloseButton, mPath, mCloseSound); }
 
 void JackpotPage::OpenJackpotPage(const RoomSettings& fixRoomInfo) {
-  const std::array times{fixRoomInfo.royalFlushTimes, fixRoomInfo.straightFlushTimes, fixRoomInfo.fourKindTimes,
-                         fixRoomInfo.fullHouseTimes};
+  const std::array times{fixRoomInfo.royalFlushTimes, fixRoomInfo.straightFlushTimes,
+                         fixRoomInfo.fourKindTimes, fixRoomInfo.fullHouseTimes};
   for (std::size_t i = 0; i < times.size(); ++i) mTimesValuesWord[i]->SetText(fmt::format("= {}x", times[i]));
 }
 

@@ -28,8 +28,9 @@ void WinJackpotPage::Close() { UGUITools::Pop(mPath); }
 
 void WinJackpotPage::ShowNumber() {
   const double now = Time::Real();
-  const double share =
-      now >= mShowNumberEndTime ? 1 : (now - mShowNumberStartTime) / (mShowNumberEndTime - mShowNumberStartTime);
+  const double share = now >= mShowNumberEndTime
+                           ? 1
+                           : (now - mShowNumberStartTime) / (mShowNumberEndTime - mShowNumberStartTime);
   const auto digits = static_cast<int>(std::to_string(mShowMoney).size());
   mContentText->SetText(ZeroPad(static_cast<std::int64_t>(mShowMoney * share), digits));
 }

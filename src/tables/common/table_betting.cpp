@@ -1,0 +1,97 @@
+#include "core/page.h"
+#include "model/login_manager.h"
+#include "tables/common/bars/turn_bar.h"
+#include "tables/common/bars/user_bar.h"
+#include "tables/common/table_root.h"
+
+namespace quill {
+namespace {
+
+constexpr float kTurnTipTime = 2;
+
+}  // namespace
+
+using namespace TexaspokerProto;
+
+void TableRoot::ProcessNoticeBet(const TurnNotice& noticeBet) {
+  mCheckCardEndTime = 0;
+  const Ref<TableSeat> seat = SeatAt(noticeBet.iCharId);
+  if (seat && noticeBet.remaindSec > 0) seat->PlayTimeCutDown(noticeBet.remaindSec, noticeBet.remaindSec);
+  if (!seat || seat != MySeat()) return mTurnBar->Close();
+
+  ShowToast(GetTipsContent(noticeBet), kTurnTipTime);
+  mUserBar->Close();
+  PlaySound(mKind.sounds.turn);
+  mTurnBar->Open(noticeBet, seat->GetTurnBet(), seat->GetPlayerJetton());
+}
+
+std::string TableRoot::GetTipsContent(const TurnNotice& noticeBet) const {
+  const auto tip = [](TextId text, std::int64_t amount) {
+    return LocManager::GetInstance().GetText(text, {{"{0}", std::to_string(amount)}});
+  };
+  if (noticeBet.iAllInVal > 0) return tip(mKind.texts.tipAllIn, noticeBet.iAllInVal);
+  if (noticeBet.callValue > 0) return tip(mKind.texts.tipCall, noticeBet.callValue);
+  return noticeBet.bShowCheck ? tip(mKind.texts.tipCheck, 0) : std::string();
+}
+
+void TableRoot::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
+  UGUITools::Pop(mKind.pages.confirm);
+  const Ref<TableSeat> seat = SeatAt(sendBet.iCharId);
+  if (!seat) return;
+  if (isAddHistory) {
+    const int shownType = sendBet.totalJetton <= 0 ? enTPBetState_ALLIN : sendBet.betType;
+    moveHistory.AddBetHistory(seat->GetPlayerName(), shownType, sendBet.betCount);
+  }
+  seat->CloseTimeCutDownAnimation();
+
+  const bool isMe = seat == MySeat();
+  if (isMe) {
+    mTurnBar->Close();
+    LoginManager::GetInstance().SetMyCoin(sendBet.allPacketJetton);
+  }
+  if (const std::string sound = BetSound(sendBet.betType); !sound.empty()) PlaySound(sound);
+  if (sendBet.totalJetton == 0) PlaySound(mKind.sounds.allIn);
+  if (sendBet.betType == enTPBetState_FOLD) {
+    seat->FoldHandCard();
+    isMe ? OfferAddChips(sendBet.totalJetton) : seat->FoldHandCardAnimation();
+  }
+  seat->SetGoldDisplay(sendBet.totalJetton, true);
+  seat->UserHeadShow(sendBet.betType, sendBet.betCount);
+  if (sendBet.betType != enTPBetState_SMALLBLIND) ProcessOpenUserBar();
+}
+
+void TableRoot::OfferAddChips(std::int64_t stack) {
+  if (mFixRoomTexasInfoCache && stack < mFixRoomTexasInfoCache->maxGold) mAddChipsButton->SetActive(true);
+}
+
+void TableRoot::ProcessOpenUserBar() {
+  const Ref<TableSeat> mine = MySeat();
+  if (!mine || !mine->GetIsPlaying() || mine->GetBetState() == enTPBetState_FOLD) return;
+  if (mine->GetPlayerJetton() <= 0) return mUserBar->Close();
+
+  std::int64_t maxOther = 0;
+  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+    if (seat != mine && seat->GetIsPlaying()) maxOther = std::max(maxOther, seat->GetTurnBet());
+  }
+  if (AddChips(mine->GetTurnBet(), mine->GetPlayerJetton()) <= maxOther) {
+    mUserBar->Open(UserBar::TYPE_OPEN_ALLIN);
+  } else {
+    mUserBar->Open(mine->GetTurnBet() >= maxOther ? UserBar::TYPE_OPEN_BET : UserBar::TYPE_OPEN_CALL);
+  }
+}
+
+void TableRoot::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {
+  const Ref<TableSeat> seat = SeatAt(addChips.iCharId);
+  if (!seat) return;
+  moveHistory.AddAddChipsHistory(seat->GetPlayerName(), addChips.addToJetton);
+  seat->CloseTimeCutDownAnimation();
+  seat->SetGoldDisplay(addChips.addToJetton);
+  if (seat != MySeat()) return;
+  LoginManager::GetInstance().SetMyCoin(addChips.allPacketJetton);
+  if (addChips.addToJetton >= mFixRoomTexasInfoCache->maxGold) {
+    mAddChipsButton->SetActive(false);
+    UGUITools::Pop(UGUITools::S_TAKECOINPAGE);
+  }
+}
+
+}  // namespace quill

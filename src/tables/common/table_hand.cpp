@@ -1,0 +1,111 @@
+#include "core/page.h"
+#include "model/login_manager.h"
+#include "tables/common/bars/buy_jackpot.h"
+#include "tables/common/bars/turn_bar.h"
+#include "tables/common/bars/user_bar.h"
+#include "tables/common/table_root.h"
+
+namespace quill {
+
+using namespace TexaspokerProto;
+
+void TableRoot::BeginHand(int gameUniqueId, int button, const ChairStatusList& players) {
+  CloseTakeInCoinPage();
+  moveHistory.AddMoveHistoryStr({});
+  mIsStartPlayResult = false;
+  mZhuangJiaChair = button;
+  UGUITools::Pop(mKind.pages.winJackpot);
+  mAddChipsButton->SetActive(false);
+  mGameResultControl->Stop();
+  ClearAll();
+  ClearTurnChip();
+  ClearBetState();
+  ClearIsPlaying();
+  mPreSelectIndex = enSelectNull;
+  mIsGameStart = true;
+  ShowHandNumber(gameUniqueId);
+  ShowShuffle(true);
+  ShowBoughtJackpot(0);
+  moveHistory.AddGameStart(gameUniqueId);
+  mGame4BuyJackpot->Init();
+
+  for (const ChairStatus& player : players) {
+    const Ref<TableSeat> seat = SeatAt(player.charId);
+    if (!seat) continue;
+    seat->SetIsPlaying(true);
+    if (player.charId != MemberList::MyChair()) continue;
+    LoginManager::GetInstance().SetMyCoin(player.allPacketJetton);
+    ShowBoughtJackpot(player.lastTurnBuyJackpot);
+    mGame4BuyJackpot->SetBuyChoose(player.thisTurnBuyJackpot);
+  }
+}
+
+SC_SUBS_SEND_BET TableRoot::BlindOf(const ChairStatus& player) {
+  return {player.charId, player.betType, player.iTurnJetton, player.totalJetton, player.allPacketJetton};
+}
+
+void TableRoot::FinishHandStart(const ChairStatusList& players) {
+  for (const ChairStatus& player : players) {
+    if (const Ref<TableSeat> seat = SeatAt(player.charId)) seat->SetGoldDisplay(player.totalJetton);
+  }
+  MoveDealerMark(false);
+}
+
+void TableRoot::MoveDealerMark(bool isImmediately) {
+  Ref<Node> oldMark;
+  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+    if (!oldMark && !isImmediately) oldMark = seat->FindActiveDTransform();
+    seat->SetDPlayer(false);
+  }
+  if (const Ref<TableSeat> seat = SeatAt(mZhuangJiaChair)) seat->SetDPlayer(true, oldMark, isImmediately);
+}
+
+void TableRoot::ShowHandNumber(int gameUniqueId) {
+  mRoomUniqueId->SetText(LocManager::GetInstance().GetText(mKind.texts.handNumber) +
+                         std::to_string(gameUniqueId));
+  mRoomUniqueId->SetActive(gameUniqueId > 0);
+}
+
+void TableRoot::ShowBoughtJackpot(int stake) {
+  mLastTurnBuyJackPotValue->SetText(LocManager::GetInstance().GetText(mKind.texts.boughtJackpot) +
+                                    std::to_string(stake));
+  mLastTurnBuyJackPotValue->SetActive(stake > 0);
+}
+
+void TableRoot::ClearAll() {
+  for (const Ref<TableSeat>& seat : mGamePlayerList) seat->InitStatus();
+  mUserBar->Close();
+  ShowShuffle(false);
+}
+
+std::vector<Ref<TableSeat>> TableRoot::DealOrder() const {
+  const int chairs = static_cast<int>(mGamePlayerList.size());
+  const bool isDealerIn =
+      mZhuangJiaChair >= 0 && mZhuangJiaChair < chairs && mGamePlayerList[mZhuangJiaChair]->IsInGamePlayer();
+  const int last = isDealerIn ? mZhuangJiaChair : 0;
+  std::vector<Ref<TableSeat>> order;
+  for (int step = 1; step <= chairs; ++step) {
+    const Ref<TableSeat>& seat = mGamePlayerList[(last + step) % chairs];
+    if (seat->IsInGamePlayer()) order.push_back(seat);
+  }
+  return order;
+}
+
+void TableRoot::ClearTurnChip() {
+  for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->SetTurnChip(0);
+}
+
+void TableRoot::ClearBetState() {
+  for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->SetBetState(0);
+}
+
+void TableRoot::ClearIsPlaying() {
+  for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->SetIsPlaying(false);
+}
+
+void TableRoot::CloseBars() {
+  mUserBar->Close();
+  mTurnBar->Close();
+}
+
+}  // namespace quill

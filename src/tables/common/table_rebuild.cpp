@@ -1,0 +1,104 @@
+#include "core/page.h"
+#include "model/login_manager.h"
+#include "tables/common/bars/buy_jackpot.h"
+#include "tables/common/table_root.h"
+
+namespace quill {
+
+using namespace TexaspokerProto;
+
+namespace {
+
+const ChairStatus* FindMyEntry(const HandStatus& gameStatus) {
+  const ChairStatusList& entries = gameStatus.chairStatusList;
+  const auto mine = std::ranges::find(entries, MemberList::MyChair(), &ChairStatus::charId);
+  return mine == entries.end() || MemberList::IsWatch() ? nullptr : &*mine;
+}
+
+/// Shows the round's bet with the last action.
+void RestoreBet(TableSeat& seat, const ChairStatus& entry, bool isImmediately) {
+  const bool isFolded = entry.betType == enTPBetState_FOLD;
+  if (isFolded) {
+    seat.SetShowHeadMaskShow();
+    seat.FoldHandCard();
+  }
+  const bool hasActed = entry.betType > enTPBetState_FOLD;
+  if (entry.iTurnJetton > 0 || (hasActed && entry.betType != enTPBetState_ALLIN)) {
+    seat.UserHeadShow(hasActed ? entry.betType : enTPBetState_FOLD, entry.iTurnJetton, isImmediately);
+  }
+  seat.SetBetState(entry.betType);
+}
+
+}  // namespace
+
+void TableRoot::BeginRebuild(const HandStatus& gameStatus) {
+  mZhuangJiaChair = gameStatus.button;
+  mIsGameStart = false;
+  mCheckCardEndTime = 0;
+  mGameResultControl->Stop();
+  ClearTurnChip();
+  ClearBetState();
+  ClearIsPlaying();
+  UGUITools::Pop(mKind.pages.winJackpot);
+  mAddChipsButton->SetActive(false);
+  ShowHandNumber(gameStatus.gameUniqueId);
+  ShowBoughtJackpot(0);
+  MoveDealerMark(true);
+  mGrilAni->ClearGirlMove();
+  RestoreAccount(gameStatus);
+}
+
+void TableRoot::RestoreAccount(const HandStatus& gameStatus) {
+  const ChairStatus* mine = FindMyEntry(gameStatus);
+  mGame4BuyJackpot->Init();
+  mGame4BuyJackpot->SetBuyChoose(mine ? mine->thisTurnBuyJackpot : 0);
+  if (mine || gameStatus.myAllPackageMoney >= 0) {
+    LoginManager::GetInstance().SetMyCoin(mine ? mine->allPacketJetton : gameStatus.myAllPackageMoney);
+  }
+}
+
+void TableRoot::RestoreSeats(const HandStatus& gameStatus, bool isImmediately) {
+  for (const ChairStatus& entry : gameStatus.chairStatusList) {
+    const Ref<TableSeat> seat = SeatAt(entry.charId);
+    if (!seat) continue;
+    seat->SetIsPlaying(entry.isPlaying);
+    seat->SetGoldDisplay(entry.totalJetton);
+    RestoreBet(*seat, entry, isImmediately);
+    if (!entry.isPlaying) seat->SetShowHeadMaskShow();
+    mIsGameStart = mIsGameStart || entry.isPlaying;
+  }
+  const Ref<TableSeat> mine = MySeat();
+  if (mIsGameStart && mine && mine->IsZeroPlayer() && !mine->GetIsPlaying()) mine->SetWaitGameNext(true);
+}
+
+const ChairStatus* TableRoot::RestoreMyEntry(const HandStatus& gameStatus) {
+  const ChairStatus* mine = FindMyEntry(gameStatus);
+  if (!mine || !mine->isPlaying || !MySeat()) return nullptr;
+  mine->betType == enTPBetState_FOLD ? OfferAddChips(mine->totalJetton) : CloseTakeInCoinPage();
+  ShowBoughtJackpot(mine->lastTurnBuyJackpot);
+  return mine;
+}
+
+std::vector<Ref<TableSeat>> TableRoot::OthersInHand(const HandStatus& gameStatus) const {
+  std::vector<Ref<TableSeat>> others;
+  for (const ChairStatus& entry : gameStatus.chairStatusList) {
+    if (entry.charId == MemberList::MyChair() || !entry.isPlaying || entry.betType == enTPBetState_FOLD)
+      continue;
+    if (const Ref<TableSeat> seat = SeatAt(entry.charId)) others.push_back(seat);
+  }
+  return others;
+}
+
+bool TableRoot::IsMyTurn(const HandStatus& gameStatus) {
+  return !MemberList::IsWatch() && gameStatus.curOpChair == MemberList::MyChair();
+}
+
+void TableRoot::RestoreTurn(const HandStatus& gameStatus) {
+  if (!IsMyTurn(gameStatus)) ProcessOpenUserBar();
+  if (gameStatus.curOpRemainSec < 1 || gameStatus.curOpChair < 0) return;
+  if (const Ref<TableSeat> seat = SeatAt(gameStatus.curOpChair)) {
+    seat->PlayTimeCutDown(gameStatus.curOpRemainSec, gameStatus.curOpAllSce);
+  }
+}
+
+}  // namespace quill
