@@ -7,6 +7,7 @@ namespace quill {
 namespace {
 
 constexpr float kOpenTime = 0.4f;
+constexpr float kFadeTime = 0.15f;
 constexpr float kLeastTextWidth = 66;
 constexpr float kLeastWidth = 100;
 constexpr float kWidthAroundText = 44;
@@ -17,7 +18,7 @@ constexpr float kBadgeInset = 6;
 QUILL_SCRIPT(UIGame4PlayerChip)
 
 void UIGame4PlayerChip::Bind(Binder& binder) {
-  QUILL_BIND(binder, mTypeArray, mValueText, mTableChipRootTrans);
+  QUILL_BIND(binder, mTypeArray, mValueText, mTableChipRootTrans, mPlayerChipRootImage);
 }
 
 void UIGame4PlayerChip::OnBound() { mCachePos = GetNode()->LocalPosition(); }
@@ -32,9 +33,9 @@ void UIGame4PlayerChip::OpenChipsAnimation(enChipType type, std::int64_t iChips,
   StopTween();
   mValueText->SetText(MoneyConvert::GetThousandsSeparator(iChips));
   UpdateHeadChipLength();
-  const Ref<Node>& badge = mTypeArray[static_cast<std::size_t>(type)];
-  for (const Ref<Node>& each : mTypeArray) each->SetActive(each == badge);
-  badge->SetLocalX(kBadgeInset - GetNode()->Width() / 2);
+  mBadge = mTypeArray[static_cast<std::size_t>(type)];
+  for (const Ref<Node>& each : mTypeArray) each->SetActive(each == mBadge);
+  mBadge->SetLocalX(kBadgeInset - GetNode()->Width() / 2);
   // Without chips there is nothing to put on the felt: the word over the head names the action.
   SetActive(iChips != 0);
   if (isImmediately) return GetNode()->SetScale(1);
@@ -52,13 +53,21 @@ void UIGame4PlayerChip::PlaySendChipToTableRootAnimation() {
   if (!IsActive()) return Init();
   StopTween();
   GetNode()->SetScale(1);
-  chipTween =
-      Animate().Move(this, mTableChipRootTrans->WorldPosition(), kCollectTime).OnComplete([this] { Init(); });
+  // Only the chip arrives: several amounts on top of each other could not be read.
+  chipTween = Animate()
+                  .Timeline()
+                  .Append(Animate().Move(this, mTableChipRootTrans->WorldPosition(), kCollectTime))
+                  .Join(Animate().LocalMoveX(mBadge, 0, kCollectTime))
+                  .Join(Animate().Fade(mPlayerChipRootImage, 0, kFadeTime))
+                  .Join(Animate().Fade(mValueText, 0, kFadeTime))
+                  .OnComplete([this] { Init(); });
 }
 
 void UIGame4PlayerChip::StopTween() {
   chipTween.Kill();
   GetNode()->SetLocalPosition(mCachePos);
+  mPlayerChipRootImage->SetAlpha(1);
+  mValueText->SetAlpha(1);
 }
 
 }  // namespace quill

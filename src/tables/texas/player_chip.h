@@ -33,6 +33,8 @@ class UIGame4PlayerChip : public Component {
   std::array<Ref<Node>, 6> mTypeArray;  ///< by `enChipType`
   Ref<Text> mValueText;
   Ref<Node> mTableChipRootTrans;
+  Ref<Image> mPlayerChipRootImage;  ///< of this node
+  Ref<Node> mBadge;                 ///< the one on show
   Tween chipTween;
   Vec2 mCachePos;
 };

@@ -21,6 +21,7 @@ class UIGame4PlayerPoker : public SeatView {
   void PlayUserHeadAnimation();
   void SetHistoryItem(const TexaspokerProto::hisMemberInfo& memberInfo, bool isZhuang);
 
+  void PlayTimeCutDown(int iCurTime, int iTotalTime) override;
   void FoldHandCard() override;
   void UserHeadShow(int betState, std::int64_t iChip, bool isImmediately) override;
   void ResultShowHandCard(const std::vector<int>& handCardArray) override;

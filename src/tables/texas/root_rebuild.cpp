@@ -1,0 +1,57 @@
+#include "core/page.h"
+#include "core/widgets/sprite_animation.h"
+#include "tables/texas/result_page.h"
+#include "tables/texas/root.h"
+
+namespace quill {
+
+using namespace TexaspokerProto;
+
+namespace {
+
+// Of `gamePlayingStatus`.
+constexpr int kShuffling = 1;
+constexpr int kDealing = 2;
+constexpr int kPeeking = 3;
+
+}  // namespace
+
+void UIGame4Root::StopPendingSteps() {
+  mGame4ResultPage->SetActive(false);
+  mCheckCardCor.Stop();
+}
+
+void UIGame4Root::ProcessGameStatus(const HandStatus& gameStatus) {
+  mSendHandCard.clear();
+  UGUITools::Pop(UGUITools::S_CHECKCARD);
+  BeginRebuild(gameStatus);
+  mPot->Restore(SumChips(gameStatus.potList));
+  mBoard->Restore(gameStatus.publicCardList);
+  if (gameStatus.gameStatus != enGameState_playing) return;
+
+  RestoreSeats(gameStatus, false);
+  if (gameStatus.gamePlayingStatus == kShuffling && !mGame4CutdownRoot->IsActive()) ShowShuffle(true);
+  if (gameStatus.gamePlayingStatus == kPeeking && gameStatus.leftCheckCardTime > 0) {
+    const int wholeSeconds = gameStatus.leftCheckCardTime / 1000;
+    mCheckCardEndTime = Time::Real() + wholeSeconds;
+  }
+  RestoreCards(gameStatus);
+  if (IsMyTurn(gameStatus)) ProcessNoticeBet(gameStatus.noticeBet);
+  RestoreTurn(gameStatus);
+}
+
+void UIGame4Root::RestoreCards(const HandStatus& gameStatus) {
+  if (const ChairStatus* mine = RestoreMyEntry(gameStatus)) mSendHandCard = mine->holeCards;
+  if (gameStatus.gamePlayingStatus < kDealing) return;
+
+  const bool isDealRunning = gameStatus.leftSendCardTime > 0;
+  for (const Ref<TableSeat>& seat : OthersInHand(gameStatus)) seat->GetSendAnimation()->ShowImmediately();
+  if (HoldsCards()) {
+    MyPlayer()->SetHandCard(mSendHandCard, !isDealRunning);
+    if (isDealRunning) MyPlayer()->GetSendAnimation()->ShowImmediately();
+    ShowHandLabel(0);
+  }
+  if (isDealRunning) SendCardAnimation(gameStatus.leftSendCardTime);
+}
+
+}  // namespace quill
