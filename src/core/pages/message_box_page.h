@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/text/text_ids.h"
 #include "engine/text.h"
 #include "engine/widgets/button.h"
 
@@ -26,6 +27,8 @@ class UIMessageBoxPage : public Component {
   /// OK and Cancel only call back: closing is up to `callback`. The close button closes without calling it.
   void OpenMessageBox(enMessageBoxType type, std::string title, std::string content,
                       HandleMessageBoxDelegate callback);
+  /// Renames the button of a box that has only one.
+  void SetSingleOkCaption(enLanguage caption);
 
   void Bind(Binder& binder) override;
 

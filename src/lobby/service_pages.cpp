@@ -1,0 +1,26 @@
+#include "lobby/service_pages.h"
+
+#include "core/page.h"
+#include "model/login_manager.h"
+
+namespace quill::service_pages {
+
+bool HasCashier() { return LoginManager::GetInstance().GetIsShowCashier() || Editions::IsShowStore(); }
+
+void OpenCashier() { UGUITools::Push(UGUITools::S_BANKPAGE()); }
+
+void OpenMail() { UGUITools::Push(UGUITools::S_MAILPAGE()); }
+
+void OpenSettings() { UGUITools::Push(UGUITools::S_SETTINGPAGE()); }
+
+void OpenRecords() { UGUITools::Push(UGUITools::S_BANKRECORDPAGE()); }
+
+void OpenHistory() { UGUITools::Push(UGUITools::S_HISTORYPAGE); }
+
+void OpenJackpots() { UGUITools::Push(UGUITools::S_JACKPOTPAGE); }
+
+void OpenBonus() { UGUITools::Push(UGUITools::S_BOUNSPAGE); }
+
+void OpenTutorial() { UGUITools::Push(UGUITools::S_TUTORIALPAGE); }
+
+}  // namespace quill::service_pages
