@@ -5,7 +5,8 @@ namespace quill {
 namespace {
 
 constexpr Color kCellColor = Color::FromRgb(0x060b12);
-constexpr Shape kCell{.top = kCellColor, .bottom = kCellColor, .stroke = kWhite.WithAlpha(0.14f), .radius = 4};
+constexpr Shape kCell{
+    .top = kCellColor, .bottom = kCellColor, .stroke = kWhite.WithAlpha(0.14f), .radius = 4};
 constexpr float kGap = 2;
 
 }  // namespace

@@ -42,10 +42,10 @@ QUILL_SCRIPT(UILobby)
 Ref<UILobby> UILobby::GetInstance() { return Engine::Get().State<CurrentLobby>().instance; }
 
 void UILobby::Bind(Binder& binder) {
-  QUILL_BIND(binder, mMailButton, mTutorialButton, mSettingButton, mHistoryButton, mJackpotButton, mCashierButton,
-             mTransactionButton, mShareInviteCodeButton, mCachierFather, mBroadcast, mJackpotNameText,
-             mJackpotVlaueText, mTexasSelectGo, mDominoSelectGo, mSevenSelectGo, mLiveStreamGameBtn, mHLG, mCVP,
-             mSpacing, isShowDomino, isShowSeven);
+  QUILL_BIND(binder, mMailButton, mTutorialButton, mSettingButton, mHistoryButton, mJackpotButton,
+             mCashierButton, mTransactionButton, mShareInviteCodeButton, mCachierFather, mBroadcast,
+             mJackpotNameText, mJackpotVlaueText, mTexasSelectGo, mDominoSelectGo, mSevenSelectGo,
+             mLiveStreamGameBtn, mHLG, mCVP, mSpacing, isShowDomino, isShowSeven);
 }
 
 void UILobby::OnCreated() {
@@ -116,7 +116,8 @@ void UILobby::OnUpdate() {
   LobbyPage::OnUpdate();
   if (Time::Now() <= mNextQueryJeackPotTime) return;
   // These two lists poll the jackpot themselves.
-  if (UGUITools::IsExist(UGUITools::S_ROOMPAGE_TEXAS) || UGUITools::IsExist(UGUITools::S_ROOMPAGE_DOMINO)) return;
+  if (UGUITools::IsExist(UGUITools::S_ROOMPAGE_TEXAS) || UGUITools::IsExist(UGUITools::S_ROOMPAGE_DOMINO))
+    return;
   mNextQueryJeackPotTime = Time::Now() + LobbyManager::QUERY_JACKPOT_AND_PLAYERCOUNT_CD;
   LobbyManager::GetInstance().SendQueryJackPot();
 }

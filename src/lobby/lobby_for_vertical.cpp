@@ -11,8 +11,8 @@ class UILobbyForVertical final : public LobbyPage {
  public:
   void Bind(Binder& binder) override {
     QUILL_BIND(binder, m_MailButtonH, m_MailButtonV, m_SettingButtonH, m_SettingButtonV, m_TransactionButtonH,
-               m_TransactionButtonV, m_CashierButtonH, m_CashierButtonV, m_PlayButtonH, m_PlayButtonV, m_TileButtonH, m_TileButtonV,
-               m_CachierFatherH, m_CachierFatherV);
+               m_TransactionButtonV, m_CashierButtonH, m_CashierButtonV, m_PlayButtonH, m_PlayButtonV,
+               m_TileButtonH, m_TileButtonV, m_CachierFatherH, m_CachierFatherV);
   }
 
  private:

@@ -23,7 +23,8 @@ bool NeedsNickname() {
 
 void AskForNickname() {
   LogError("startPage");
-  if (const auto page = UGUITools::Push<UIInputNamePage>(UGUITools::S_INPUTNAMEPAGE)) page->OpenInputNamePage();
+  if (const auto page = UGUITools::Push<UIInputNamePage>(UGUITools::S_INPUTNAMEPAGE))
+    page->OpenInputNamePage();
 }
 
 void ShowBackReason() {
@@ -77,7 +78,8 @@ void LobbyPage::CloseRoomPage() {
 void LobbyPage::ShowTuiChuBox() {
   const LocManager& texts = LocManager::GetInstance();
   ShowClosingBox(enMessageBoxType_OK_CACNEL, texts.GetText(enLanguage::KEY_NOTICE_TITLE),
-                 texts.GetText(enLanguage::KEY_ESCAPE_LOBBY), [] { CStateMachine::ChangeState(kStateLogin); });
+                 texts.GetText(enLanguage::KEY_ESCAPE_LOBBY),
+                 [] { CStateMachine::ChangeState(kStateLogin); });
   mEscapeMessageBox = UGUITools::GetTopStackPage();
 }
 

@@ -34,7 +34,9 @@ std::optional<Listing> FindListing() {
 
 std::string& Identifier() { return Engine::Get().State<Remembered>().oldApkPackageName; }
 
-bool IsInstallApp(const std::string& identifier) { return GetPlatform().device.installedApps.contains(identifier); }
+bool IsInstallApp(const std::string& identifier) {
+  return GetPlatform().device.installedApps.contains(identifier);
+}
 
 void StartOpenLink(enBoxType pressed) {
   const std::optional<Listing> listing = FindListing();
@@ -64,9 +66,10 @@ void Offer() {
   const LocManager& texts = LocManager::GetInstance();
   const bool isInstalled = IsInstallApp(Identifier());
   const enLanguage notice = isInstalled ? KEY_DOWNLOAD_OLD_LINK_OPEN_NOTICE : KEY_DOWNLOAD_OLD_LINK_NOTICE;
-  box->SetSingleOkCaption(isInstalled ? KEY_DOWNLOAD_OLD_LINK_OPEN_BUTTON_TEXT : KEY_DOWNLOAD_OLD_LINK_BUTTON_TEXT);
-  box->OpenMessageBox(enMessageBoxType_OK, texts.GetText(KEY_NOTICE_TITLE), texts.GetText(notice, {{"{LINK}", link}}),
-                      isInstalled ? StartOpenApp : StartOpenLink);
+  box->SetSingleOkCaption(isInstalled ? KEY_DOWNLOAD_OLD_LINK_OPEN_BUTTON_TEXT
+                                      : KEY_DOWNLOAD_OLD_LINK_BUTTON_TEXT);
+  box->OpenMessageBox(enMessageBoxType_OK, texts.GetText(KEY_NOTICE_TITLE),
+                      texts.GetText(notice, {{"{LINK}", link}}), isInstalled ? StartOpenApp : StartOpenLink);
 }
 
 }  // namespace quill::older_app

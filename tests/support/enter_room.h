@@ -21,8 +21,8 @@ inline void OpenList(Driver& game, const std::string& gameId) {
   game.TapWhenReady(tile);
 }
 
-/// From the lobby through the list to the table, on the practice server. The room is of the type that the list
-/// opens with: 1 to 40, or a machine from 501 to 524.
+/// From the lobby through the list to the table, on the practice server. The room is of the type that the
+/// list opens with: 1 to 40, or a machine from 501 to 524.
 inline void EnterRoom(Driver& game, const std::string& gameId, int room) {
   OpenList(game, gameId);
   const bool isMachine = gameId == "6";

@@ -33,7 +33,8 @@ void OpenMachineList() {
   const auto switcher = UGUITools::Push<UIWhirlScp>(UGUITools::S_ROOMPAGE_SEVENPOKER);
   if (!switcher) return;
   if (Editions::IsSkin12()) return switcher->SetEnabled(true);
-  switcher->GetNode()->GetComponentInChildren<UIRoomSevenPage>()->OpenRoomPage(std::string(kSevenPokerGameId), true);
+  switcher->GetNode()->GetComponentInChildren<UIRoomSevenPage>()->OpenRoomPage(std::string(kSevenPokerGameId),
+                                                                               true);
 }
 
 QUILL_SCRIPT(UIRoomSevenPage)
@@ -164,7 +165,8 @@ void UIRoomSevenPage::SortList() {
   if (const auto key = kColumns.at(CurSortIndex)) {
     std::ranges::sort(mRoomCatchLst, {}, [key](const Machine* m) { return std::pair(m->*key, m->roomId); });
   } else {
-    std::ranges::sort(mRoomCatchLst, {}, [](const Machine* m) { return std::pair(ToLower(m->nowName), m->roomId); });
+    std::ranges::sort(mRoomCatchLst, {},
+                      [](const Machine* m) { return std::pair(ToLower(m->nowName), m->roomId); });
   }
   if (mIsLargestFirst) std::ranges::reverse(mRoomCatchLst);
   ShowRows();

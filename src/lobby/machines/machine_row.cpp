@@ -13,9 +13,9 @@ namespace {
 
 /// By history code.
 constexpr std::array<std::string_view, 25> kAbbreviations{
-    "mROYAL", "",     "mSTR",  "m4K",   "mROYALf", "",     "mSTRf", "m4Kf",    "ROYAL",
-    "5K",     "STR",  "4K",    "ROYALf", "5Kf",    "STRf", "4Kf",   "FUL",     "JP4K",
-    "JP4Kf",  "JPSTR", "JPSTRf", "JP5K", "JP5Kf",  "JPROYAL", "JPROYALf"};
+    "mROYAL", "",      "mSTR",   "m4K",    "mROYALf", "",        "mSTRf",   "m4Kf", "ROYAL",
+    "5K",     "STR",   "4K",     "ROYALf", "5Kf",     "STRf",    "4Kf",     "FUL",  "JP4K",
+    "JP4Kf",  "JPSTR", "JPSTRf", "JP5K",   "JP5Kf",   "JPROYAL", "JPROYALf"};
 /// All others are rare, and shown in red.
 constexpr std::array<std::string_view, 7> kCommonHands{"m4K", "m4Kf", "4K", "4Kf", "FUL", "JP4K", "JP4Kf"};
 
@@ -35,7 +35,8 @@ std::string DayText(const std::vector<int>& codes) {
   for (const int code : codes) {
     const std::string_view hand = HistoryTrans(code);
     if (!text.empty()) text += ' ';
-    text += std::ranges::count(kCommonHands, hand) ? std::string(hand) : fmt::format("<color=#FF0000FF>{}</color>", hand);
+    text += std::ranges::count(kCommonHands, hand) ? std::string(hand)
+                                                   : fmt::format("<color=#FF0000FF>{}</color>", hand);
   }
   return text;
 }
@@ -45,8 +46,8 @@ std::string DayText(const std::vector<int>& codes) {
 QUILL_SCRIPT(UIRoomSevenPageItem)
 
 void UIRoomSevenPageItem::Bind(Binder& binder) {
-  QUILL_BIND(binder, mNoText, mNameText, mRoyalText, mFiveKText, mSTRText, mFourKText, mHistoryText, mHistoryButton,
-             mJoinButton, mBtnRedSprite, mBtnGraySprite);
+  QUILL_BIND(binder, mNoText, mNameText, mRoyalText, mFiveKText, mSTRText, mFourKText, mHistoryText,
+             mHistoryButton, mJoinButton, mBtnRedSprite, mBtnGraySprite);
 }
 
 void UIRoomSevenPageItem::OnCreated() {

@@ -26,7 +26,8 @@ Choices& Chosen() { return Engine::Get().State<Choices>(); }
 
 /// Shows the buttons on offer alone; a choice that is none of them becomes the lowest.
 void Offer(const std::vector<Ref<Button>>& buttons, const std::set<int>& offered, int& choice) {
-  for (int index = 0; index < std::ssize(buttons); ++index) buttons[index]->SetActive(offered.contains(index));
+  for (int index = 0; index < std::ssize(buttons); ++index)
+    buttons[index]->SetActive(offered.contains(index));
   if (!offered.contains(choice)) choice = offered.empty() ? 0 : *offered.begin();
 }
 
@@ -35,7 +36,8 @@ void Offer(const std::vector<Ref<Button>>& buttons, const std::set<int>& offered
 QUILL_SCRIPT(UIQuickSeatPage)
 
 void UIQuickSeatPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mSearchBtn, mCloseButton, mTableLimitTapBar, mPlayerLimitTapBar, mSpeedLimitTapBar, mEmptyState);
+  QUILL_BIND(binder, mSearchBtn, mCloseButton, mTableLimitTapBar, mPlayerLimitTapBar, mSpeedLimitTapBar,
+             mEmptyState);
 }
 
 void UIQuickSeatPage::OnCreated() {
@@ -85,7 +87,8 @@ void UIQuickSeatPage::SetLimitSpeedAndPlayerActive() {
 
   std::set<int> speeds;
   for (const auto& offer : info->openThings) {
-    if (offer.roomType == chosen.RoomType() && offer.maxPlayer == chosen.TableSize()) speeds.insert(offer.isFast);
+    if (offer.roomType == chosen.RoomType() && offer.maxPlayer == chosen.TableSize())
+      speeds.insert(offer.isFast);
   }
   Offer(mSpeedLimitTapBar, speeds, chosen.sSpeedLimitIndex);
 
@@ -103,7 +106,8 @@ void UIQuickSeatPage::HandleSearchEvent() {
   mSearchBtn->SetInteractable(false);
   mNextShowSearchButtonTime = Time::Real() + kSearchPause;
   const Choices& chosen = Chosen();
-  LobbyManager::GetInstance().SendAutoSeat(mGameId, chosen.RoomType(), chosen.TableSize(), chosen.sSpeedLimitIndex);
+  LobbyManager::GetInstance().SendAutoSeat(mGameId, chosen.RoomType(), chosen.TableSize(),
+                                           chosen.sSpeedLimitIndex);
 }
 
 void UIQuickSeatPage::OnUpdate() {

@@ -29,10 +29,11 @@ bool ForEachRoom(const std::string& tokens, Visit visit) {
 
 }  // namespace
 
-std::optional<RoomListData> RoomListData::MakeRoomListData(const ClientProto::SC_CMD_QUERY_ROOMLIST_body& reply) {
+std::optional<RoomListData> RoomListData::MakeRoomListData(
+    const ClientProto::SC_CMD_QUERY_ROOMLIST_body& reply) {
   RoomListData data;
-  const bool isSound = data.AddRooms(reply.roomList.roomId.value_or("")) && data.SetProperties(reply.roomList) &&
-                       data.SetRoomListsCurMember(reply.playerCount);
+  const bool isSound = data.AddRooms(reply.roomList.roomId.value_or("")) &&
+                       data.SetProperties(reply.roomList) && data.SetRoomListsCurMember(reply.playerCount);
   return isSound ? std::optional(std::move(data)) : std::nullopt;
 }
 
@@ -53,7 +54,8 @@ bool RoomListData::ChangeRooms(const std::string& tokens, Change change) {
 bool RoomListData::SetProperties(const ClientProto::RoomList& list) {
   if (!ChangeRooms(list.fastRoom, [](RoomInfo& room) { room.isFast = true; })) return false;
   for (int seats = 0; seats < std::ssize(list.maxMemberRoomId); ++seats) {
-    if (!ChangeRooms(list.maxMemberRoomId[seats], [seats](RoomInfo& room) { room.maxmember = seats; })) return false;
+    if (!ChangeRooms(list.maxMemberRoomId[seats], [seats](RoomInfo& room) { room.maxmember = seats; }))
+      return false;
   }
   const auto setLimits = [this](const ClientProto::RoomMinMax& limits) {
     return ChangeRooms(limits.room, [&](RoomInfo& room) {

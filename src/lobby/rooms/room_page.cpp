@@ -38,8 +38,9 @@ void UIRoomDuominoPage::OpenRoomPage(const std::string& strGameID) {
 
 void RoomListPage::Bind(Binder& binder) {
   QUILL_BIND(binder, mHomeButton, mQuickStartButton, mCashierButton, mRoomIDSortButton, mRoomChipsSortButton,
-             mRoomHumanCountSortButton, mRoomIDSortArrow, mRoomChipsSortArrow, mRoomHumanSortArrow, mRoomTapArray,
-             mTableScroll, mEmptyState, mJackpotNameText, mJackpotVlaueText, mSearchInputField);
+             mRoomHumanCountSortButton, mRoomIDSortArrow, mRoomChipsSortArrow, mRoomHumanSortArrow,
+             mRoomTapArray, mTableScroll, mEmptyState, mJackpotNameText, mJackpotVlaueText,
+             mSearchInputField);
 }
 
 void RoomListPage::OnCreated() {
@@ -59,7 +60,8 @@ void RoomListPage::OnCreated() {
 }
 
 void RoomListPage::Open(const std::string& strGameID, int roomTypeIndex) {
-  for (const auto& arrow : {mRoomIDSortArrow, mRoomChipsSortArrow, mRoomHumanSortArrow}) arrow->SetActive(false);
+  for (const auto& arrow : {mRoomIDSortArrow, mRoomChipsSortArrow, mRoomHumanSortArrow})
+    arrow->SetActive(false);
   mNextQueryJeackPotTime = Time::Now() + LobbyManager::QUERY_JACKPOT_AND_PLAYERCOUNT_CD;
   mGameID = strGameID;
   Subscribe(EVENT_CMD_QUERY_ROOMLIST, this, &RoomListPage::HandleQueryRoomListEvent);
@@ -161,15 +163,16 @@ void RoomListPage::SetData(SortType iSordType) {
   }
   SortRoomListCache();
   mEmptyState->SetActive(mRoomListCache.empty());
-  mTableScroll->SetItems<RoomListItem>(static_cast<int>(mRoomListCache.size()), [this](RoomListItem& item, int at) {
-    item.SetDisplay(mGameID, *mRoomListCache.at(at));
-  });
+  mTableScroll->SetItems<RoomListItem>(
+      static_cast<int>(mRoomListCache.size()),
+      [this](RoomListItem& item, int at) { item.SetDisplay(mGameID, *mRoomListCache.at(at)); });
 }
 
 void RoomListPage::SortRoomListCache() {
   const auto sortBy = [this](int RoomInfo::*column, std::int64_t direction) {
-    std::ranges::sort(mRoomListCache, {},
-                      [=](const RoomInfo* room) { return std::pair(direction * room->*column, room->number); });
+    std::ranges::sort(mRoomListCache, {}, [=](const RoomInfo* room) {
+      return std::pair(direction * room->*column, room->number);
+    });
   };
   switch (mNowSortType) {
     case TYPE_SORT_NORMAL:

@@ -27,7 +27,8 @@ QUILL_SCRIPT(UIRoomPageItem)
 QUILL_SCRIPT(UIRoomDuominoPageItem)
 
 void RoomListItem::Bind(Binder& binder) {
-  QUILL_BIND(binder, mRoomPageItemButton, mIndexText, mTableMemberCountText, mBlindText, mMinMaxText, mFastImg);
+  QUILL_BIND(binder, mRoomPageItemButton, mIndexText, mTableMemberCountText, mBlindText, mMinMaxText,
+             mFastImg);
 }
 
 void RoomListItem::OnCreated() { OnClick(mRoomPageItemButton, this, &RoomListItem::HandleTableItemEvent); }
