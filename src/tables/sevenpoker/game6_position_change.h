@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/tween.h"
+#include "engine/widgets/button.h"
+
+namespace quill {
+
+/// Moves the machine's parts between its landscape layout and its portrait one, which lies on its side in the
+/// same screen. It is part of the machine's scene, and ends with it.
+class UIGame6PositionChange : public QuillMonoSingleton<UIGame6PositionChange> {
+ public:
+  enum class enPositionType { HorizontalScreen, VerticalScreen };
+  static constexpr float TIME_TWEEN = 0.5f;
+
+  /// The layout has changed; the parts are on their way.
+  Signal<> onWhirlEvent;
+
+  void UIPositionChange(enPositionType positionType);
+  bool IsPortrait() const { return curPositionType == enPositionType::VerticalScreen; }
+
+  void Bind(Binder& binder) override;
+
+ private:
+  void OnShown() override;
+  void HandleChangeButtonClick();
+  void DoPositionChange(std::string_view pathStr, const Ref<Node>& anchor);
+  void ResetJackpotTextColumn();
+  void StopTween();
+
+  Ref<Button> mChangeButton;
+  /// Each has a top, a middle and a bottom group of empty nodes, which stand where the parts go.
+  Ref<Node> mHorizontalTf;
+  Ref<Node> mVerticalTf;
+  std::vector<Tween> tweenerLst;
+  enPositionType curPositionType = enPositionType::HorizontalScreen;
+};
+
+}  // namespace quill

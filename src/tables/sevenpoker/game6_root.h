@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/pages/message_box_page.h"
+#include "net/open_table.h"
+#include "net/protocol/poker7_proto.h"
+#include "tables/common/logic_sequence.h"
+
+namespace quill {
+
+class UIGame6Chips;
+class UIGame6Poker;
+class UIGame6ResultControl;
+class UIGame6UserBar;
+struct Game6_EventArgs_GameMsg;
+
+/// The controller of the seven-card machine. One account plays it against the house, and others may watch.
+class UIGame6Root : public Component, public OpenTable {
+ public:
+  enum class GameState { NoPlayer, Player, Watcher };
+
+  /// Empty while the machine's scene is not loaded.
+  static Ref<UIGame6Root> GetInstance();
+
+  int GetLogicSeq() const override { return mLogicSeq.Current(); }
+  /// Replaces the tip that is showing.
+  void ShowTips(const std::string& strContent) override;
+  const std::vector<int>& CurrentCards() const { return CurCard; }
+
+  // Requests (game6_root_requests.cpp).
+
+  /// False, and nothing is sent, when the credit does not cover a bet.
+  [[nodiscard]] bool SendBet(int betType);
+  void SendFold(int betType);
+  void SendSave();
+  /// Each moves so many of the machine's units between cash and credit.
+  void SendCoinIn(int beishu);
+  void SendCoinOut(int beishu);
+  /// Opens the full-house chooser, which answers with `SendFulText`.
+  void FullHose();
+  void SendFulText(int card);
+  void SendRefreshEvent();
+
+  // For the result's presentation.
+
+  /// Deals those of `cardShow` that are not yet on the table, `speed` a second.
+  void ShowCardAnimation(float speed, const std::vector<int>& cardShow);
+  void ShowSave();
+
+  void Bind(Binder& binder) override;
+
+ private:
+  using Result = Poker7Proto::SC_SUBS_COMP_CARDS_RES;
+
+  // game6_root.cpp: the scene, its buttons and its pages.
+  void OnCreated() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void FollowTilt();
+  void ShowTishiPage(enMessageBoxType type, std::string title, std::string content,
+                     HandleMessageBoxDelegate delage);
+  void PopAllPage();
+  void ShowTuiChuBox();
+  void SendBackMsg(enBoxType eType);
+  void HandleCashierEvent();
+
+  // game6_root_room.cpp: building the table from a snapshot, and resetting it between games.
+  void SetRoomInfo();
+  void TakeRoleAtEntry();
+  void ResumeGame(const Poker7Proto::SC_SUBS_GAME_STATUS& status);
+  void ReplayResult(const Poker7Proto::SC_SUBS_GAME_STATUS& status);
+  void UpdateRoom();
+  void HandleUpdateRoomDataEvent();
+  void HandleRoomRevertEvent();
+  void InitRoom();
+  void HandleGameStart();
+  void HandleGameWaite();
+  void OfferFirstBet();
+  void OfferCoinIn();
+  void ShowRoomLabels();
+  GameState RoleInGame() const;
+  void SetFulValue(int val);
+  /// Stops the attract loop, the deal, the highlight and the count into credit.
+  void StopAnimation();
+  Sequence PlayWaitAnimation();
+
+  // game6_root_messages.cpp
+  void HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message);
+  void ProcessCallInChips(const Poker7Proto::SC_SUBS_CALL_IN& callIn);
+  void ProcessSetFull(const Poker7Proto::SC_SUBS_SET_FULL& setFul);
+  void ProcessBet(const Poker7Proto::SC_SUBS_SEND_BET& bet);
+  void ProcessSendCard(const Poker7Proto::SC_SUBS_SEND_HAND_CARD& cards);
+  void ProcessGameStart(const Poker7Proto::SC_SUBS_GAME_START& start);
+  void ProcessBackLobby(const Poker7Proto::SC_SUBS_ROOM_BACKLOBBY& backLobby);
+  void ProcessRefeshBanlace(const Poker7Proto::SC_SUBS_REFRESH_BALANCE& refb);
+
+  // game6_root_requests.cpp
+  void Send(Poker7Proto::command sub, std::string json) const;
+  void AfterPlayerClick();
+  void StopWin();
+
+  // game6_root_result.cpp
+  void WireResultControl();
+  void ProcessCompCardsRes(const Result& res, bool isShowCard);
+  void ProcessSaveEvent(const Result& res);
+  void EndHand();
+  void MarkPrizes(const Result& res);
+  Sequence CountIntoCredit(Result res);
+  void SetSelectCard(const std::vector<int>& keyCard);
+  void SetAllCardShow(const std::vector<int>& card, const std::vector<int>& keyCard);
+  void SetJappyValueJump(int cardType, int jpCardType, std::int64_t winValue);
+  void SetFulWin(std::int64_t value);
+  void SetMurniWin(std::int64_t value, int cardType, std::int64_t totalWin);
+  void SetOnluWin(std::int64_t value, int cardType);
+
+  Ref<Button> mRulerButton;
+  Ref<Button> mExitButton;
+  Ref<Button> mCashierButton;
+  Ref<Button> mStopWinButoon;
+  Ref<Text> mRoomIdText;
+  Ref<Text> mPlayerNameText;
+  Ref<Text> mUniqueIdText;
+  Ref<Node> mTishiText;     ///< the notice of a free machine
+  Ref<Node> mViewModeText;  ///< the notice to a watcher
+  Ref<UIGame6Poker> mGamePoker;
+  Ref<UIGame6Chips> mGameChips;
+  Ref<UIGame6UserBar> mUserBar;
+  Ref<UIGame6ResultControl> mGameResulet;
+
+  std::string mGameId;
+  std::string mRoomId;
+  LogicSequence mLogicSeq;
+  GameState mCurGameState = GameState::Player;
+  Poker7Proto::ChairStatus CurPlayerInfo;
+  std::int64_t mCurCashCount = 0;
+  std::int64_t mCurChipsCount = 0;  ///< the credit
+  int mCurBlindCount = 0;           ///< the least credit for a bet
+  int mCoinToCash = 0;
+  int mUniqueId = 0;
+  std::vector<int> CurJpGet;  ///< the base pay, by hand type
+  std::vector<int> CurBetLst;
+  std::vector<int> CurCard;
+  int CurFulVal = 1;
+  bool IsCountWin = false;  ///< STOP may skip the count
+  bool IsStart = true;      ///< a coin-in switches BET on
+
+  SequenceHandle WaitAniCor;
+  SequenceHandle ShowCardCor;
+  SequenceHandle SelecCardCor;
+  SequenceHandle EndWinCor;
+};
+
+}  // namespace quill

@@ -1,0 +1,156 @@
+// UIGame6Root: the server's messages.
+
+#include "core/page.h"
+#include "model/game_event_args.h"
+#include "model/game_manager.h"
+#include "model/lobby_manager.h"
+#include "model/login_manager.h"
+#include "tables/sevenpoker/game6_chips.h"
+#include "tables/sevenpoker/game6_poker.h"
+#include "tables/sevenpoker/game6_position_change.h"
+#include "tables/sevenpoker/game6_root.h"
+#include "tables/sevenpoker/game6_user_bar.h"
+
+namespace quill {
+namespace {
+
+using namespace Poker7Proto;
+using enum enSound_SevenPoker;
+
+/// Cards a second.
+constexpr float kDealSpeed = 6.5f;
+
+}  // namespace
+
+void UIGame6Root::HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message) {
+  const auto inSequence = [this](const auto& record) {
+    return record && !mLogicSeq.ProcessNeedRevertGame(record->logicSeq);
+  };
+  switch (message.iCmd) {
+    case SUBS_CALL_IN:
+      if (inSequence(message.mCallIn)) ProcessCallInChips(*message.mCallIn);
+      break;
+    case SUBS_SET_FULL:
+      if (inSequence(message.mSendFull)) ProcessSetFull(*message.mSendFull);
+      break;
+    case SUBS_BET:
+      if (inSequence(message.mSendBet)) ProcessBet(*message.mSendBet);
+      break;
+    case SUBS_SEND_CARD:
+      if (inSequence(message.mSendHandCard)) ProcessSendCard(*message.mSendHandCard);
+      break;
+    case SUBS_COMP_CARDS_RES:
+      if (inSequence(message.mCompCardsRes)) ProcessCompCardsRes(*message.mCompCardsRes, false);
+      break;
+    case SUBS_COMP_SAVE_COIN:
+      if (inSequence(message.mCompCardsRes2)) ProcessSaveEvent(*message.mCompCardsRes2);
+      break;
+    case SUBS_GAME_START:
+      if (inSequence(message.mGameStart)) ProcessGameStart(*message.mGameStart);
+      break;
+    case SUBS_REFRESH_BALANCE:
+      if (inSequence(message.mRefreshBalance)) ProcessRefeshBanlace(*message.mRefreshBalance);
+      break;
+    // These three count whatever their number.
+    case SUBS_CALL_OUT: return ProcessCallInChips(message.mCallIn.value());
+    case SUBS_FOLD: return ProcessBet(message.mSendBet.value());
+    case SUBS_LEAVE: return ProcessBackLobby(message.mBackLobby.value());
+    default: break;
+  }
+}
+
+void UIGame6Root::ProcessCallInChips(const SC_SUBS_CALL_IN& callIn) {
+  if (callIn.nowCoin == 0) {
+    PlayMachineSound(SevenPoker_CHIPS_TAKEOUT);
+  } else if (IsStart) {
+    mUserBar->ShowBFButton();
+  }
+  UGUITools::Pop(UGUITools::S_NETWORKPAGE);
+  mCurChipsCount = callIn.nowCoin;
+  mCurCashCount = callIn.allPacketJetton;
+  mGameChips->SetTFCrditValue(mCurChipsCount, true);
+  mGameChips->SetCash(mCurCashCount, true);
+}
+
+void UIGame6Root::ProcessSetFull(const SC_SUBS_SET_FULL& setFul) {
+  UGUITools::Pop(UGUITools::S_NETWORKPAGE);
+  UGUITools::Pop(UIGame6Config::S_GAME6_EDITFULPAGE);
+  SetFulValue(setFul.card);
+}
+
+void UIGame6Root::ProcessBet(const SC_SUBS_SEND_BET& bet) {
+  CurBetLst = bet.betLists;
+  StopAnimation();
+  mGamePoker->StopCardAnimator();
+  mGameChips->Init(false);
+  IsStart = false;
+  UGUITools::Pop(UGUITools::S_NETWORKPAGE);
+  if (bet.betType != enTPBetState_BET) return;
+
+  mCurChipsCount = bet.totalJetton;
+  mCurCashCount = bet.allPacketJetton;
+  mGameChips->SetTFCrditValue(mCurChipsCount, true);
+  mGameChips->SetCash(mCurCashCount, false);
+  mGameChips->SetChipsCount(bet.mGameState, true, CurBetLst);
+  mGameChips->SetChipsPrize(bet.murniWinGet);
+}
+
+void UIGame6Root::ProcessSendCard(const SC_SUBS_SEND_HAND_CARD& cards) {
+  StopAnimation();
+  mGamePoker->StopCardAnimator();
+  PopAllPage();
+  IsCountWin = false;
+  IsStart = true;
+  mTishiText->SetActive(false);
+  mCurGameState = RoleInGame();
+  ShowCardAnimation(kDealSpeed, cards.cardList);
+  mUserBar->ShowFulButton(false);
+}
+
+void UIGame6Root::ShowCardAnimation(float speed, const std::vector<int>& cardShow) {
+  CurCard = cardShow;
+  ShowCardCor.Stop();
+  const bool isWholeHand = cardShow.size() == UIGame6Config::kCardCount;
+  if (!isWholeHand) mUserBar->ShowBetFoldButtonAfterSendCard();
+  ShowCardCor = StartSequence(mGamePoker->ShowCardAni2(cardShow, speed, [this, isWholeHand] {
+    if (!isWholeHand) return;
+    mGamePoker->SetHandCard(CurCard);
+    mGamePoker->ShowLastThreeCard(true);
+  }));
+}
+
+void UIGame6Root::ProcessGameStart(const SC_SUBS_GAME_START& start) {
+  CurPlayerInfo = start.nowPlayer;
+  mCurChipsCount = start.nowPlayer.totalJetton;
+  mUniqueId = start.gameUniqueId;
+  mGameChips->SetChipsPrize(start.murniWinGet);
+  if (start.gameStatus == enGameState_noStart) {
+    HandleGameWaite();
+    return mGameChips->SetTFCrditValue(0, false);
+  }
+  IsStart = true;
+  start.gameStatus == enGameState_waitBet_1 ? HandleGameStart() : UpdateRoom();
+}
+
+void UIGame6Root::ProcessBackLobby(const SC_SUBS_ROOM_BACKLOBBY& backLobby) {
+  if (!backLobby.result) {
+    UGUITools::Pop(UGUITools::S_NETWORKPAGE);
+    return GameManager::ShowReasonType(backLobby.reason, GameManager::enType_Tip);
+  }
+  if (backLobby.levelPlayerId != LoginManager::GetInstance().MyId()) return;
+  LobbyManager::GetInstance().ReturnToLobby(backLobby.jetton, backLobby.reason);
+  if (Editions::IsSkin12() && CStateMachine::IsIn(kStateGame)) {
+    // The lobby opens the way the phone is being held.
+    const bool upright = UIGame6PositionChange::GetInstance().IsPortrait();
+    Screen::Allow(upright ? Screen::Orientations::Portrait : Screen::Orientations::Landscape);
+  }
+  PlayMachineSound(SevenPoker_GAME_OUT);
+}
+
+void UIGame6Root::ProcessRefeshBanlace(const SC_SUBS_REFRESH_BALANCE& refb) {
+  UGUITools::Pop(UGUITools::S_WAITPAGE);
+  mCurCashCount = refb.allPacketJetton;
+  mGameChips->SetCash(mCurCashCount, false);
+}
+
+}  // namespace quill

@@ -1,0 +1,61 @@
+// UIGame6Root: what the player asks of the server.
+
+#include "core/page.h"
+#include "net/network_manager.h"
+#include "tables/sevenpoker/game6_config.h"
+#include "tables/sevenpoker/game6_root.h"
+#include "tables/sevenpoker/game6_user_bar.h"
+#include "tables/sevenpoker/pages/game6_edit_ful_page.h"
+
+namespace quill {
+
+using namespace Poker7Proto;
+
+void UIGame6Root::Send(command sub, std::string json) const {
+  UGUITools::SendGameMessageReq(ClientProto::CMD_GAME_MESSAGE, mGameId, sub, std::move(json));
+}
+
+bool UIGame6Root::SendBet(int betType) {
+  if (mCurChipsCount < mCurBlindCount) return false;
+  Send(SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
+  AfterPlayerClick();
+  return true;
+}
+
+void UIGame6Root::SendFold(int betType) {
+  Send(SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
+  AfterPlayerClick();
+}
+
+void UIGame6Root::AfterPlayerClick() {
+  mUserBar->HideBFButton();
+  const int seq = mLogicSeq.Current();
+  if (seq < std::numeric_limits<int>::max()) mLogicSeq.Reset(seq + 1);
+  // A heartbeat ahead of the answer would report a number that the server has not reached.
+  NetworkManager::SetSendHeartBeatTime(Time::Real());
+}
+
+void UIGame6Root::SendSave() { Send(SUBS_COMP_SAVE_COIN, ToJson(CS_SUBS_SEND_BET{})); }
+
+void UIGame6Root::StopWin() {
+  if (IsCountWin && mCurGameState == GameState::Player) Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
+}
+
+void UIGame6Root::SendCoinIn(int beishu) { Send(SUBS_CALL_IN, ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu})); }
+
+void UIGame6Root::SendCoinOut(int beishu) {
+  Send(SUBS_CALL_OUT, ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu}));
+}
+
+void UIGame6Root::FullHose() {
+  UGUITools::Push<UIGame6EditFULPage>(UIGame6Config::S_GAME6_EDITFULPAGE)->OpenEidtFULPage(CurFulVal);
+}
+
+void UIGame6Root::SendFulText(int card) { Send(SUBS_SET_FULL, ToJson(CS_SUBS_SET_FULL{card})); }
+
+void UIGame6Root::SendRefreshEvent() {
+  UGUITools::Push(UGUITools::S_WAITPAGE);
+  Send(SUBS_REFRESH_BALANCE, ToJson(SC_SUBS_REFRESH_BALANCE{}));
+}
+
+}  // namespace quill

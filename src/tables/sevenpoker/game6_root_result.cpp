@@ -1,0 +1,138 @@
+// UIGame6Root: the result of a hand, and its count into the credit.
+
+#include "core/page.h"
+#include "tables/sevenpoker/amounts.h"
+#include "tables/sevenpoker/game6_chips.h"
+#include "tables/sevenpoker/game6_poker.h"
+#include "tables/sevenpoker/game6_result_control.h"
+#include "tables/sevenpoker/game6_root.h"
+#include "tables/sevenpoker/game6_user_bar.h"
+
+namespace quill {
+namespace {
+
+using namespace Poker7Proto;
+using enum enSound_SevenPoker;
+
+constexpr std::int64_t kLargestSmallWin = 100'000;
+constexpr std::pair<int, enSound_SevenPoker> kHandSounds[] = {
+    {CT_4T_SINGLE, SevenPoker_CARDTYPE_4OFKIND},
+    {CT_5STRAIGHT_FLUSH, SevenPoker_CARDTYPE_STRAIGHTFLUSH},
+    {CT_5T_SINGLE, SevenPoker_CARDTYPE_5OFKIND},
+    {CT_5STRAIGHT_FLUSH_RROYAL, SevenPoker_CARDTYPE_ROYALFLUSH},
+};
+
+int RowOf(int cardType) { return UIGame6Chips::NearestRow(cardType); }
+
+void PlayWinSound(std::int64_t value) {
+  PlayMachineSound(value > kLargestSmallWin ? SevenPoker_GAME_WIN_BIG : SevenPoker_GAME_WIN);
+}
+
+}  // namespace
+
+void UIGame6Root::WireResultControl() {
+  mGameResulet->OnShowCard.Add(this, &UIGame6Root::SetAllCardShow);
+  mGameResulet->mJpWin.Add(this, &UIGame6Root::SetJappyValueJump);
+  mGameResulet->mFullWin.Add(this, &UIGame6Root::SetFulWin);
+  mGameResulet->mMurniWin.Add(this, &UIGame6Root::SetMurniWin);
+  mGameResulet->mShadowWin.Add(mGameChips.Get(), &UIGame6Chips::SetShadowWin);
+  mGameResulet->mOnlyWin.Add(this, &UIGame6Root::SetOnluWin);
+}
+
+void UIGame6Root::EndHand() {
+  StopAnimation();
+  PopAllPage();
+  IsStart = false;
+  mGameChips->Init(false);
+  mUserBar->ShowFulButton(false);
+  mUserBar->HideBFButton();
+}
+
+void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
+  EndHand();
+  mCurChipsCount = res.nowPlayer.totalJetton;
+  IsCountWin = TotalWin(res.nowPlayer) <= 0;
+  mGamePoker->Init(CurCard, false);
+  mGameResulet->SetResultData(res, this, isShowCard);
+}
+
+void UIGame6Root::ProcessSaveEvent(const Result& res) {
+  const std::int64_t total = TotalWin(res.nowPlayer);
+  EndHand();
+  mCurChipsCount = AddAmounts(mCurChipsCount, total);
+  IsCountWin = true;
+  if (mCurGameState == GameState::Player) mStopWinButoon->SetActive(true);
+  mUserBar->Init(GameState::Watcher, false);
+  mGameChips->SetChipsCount(enGameState_sendCard_4, false, CurBetLst);
+  mGamePoker->ShowLastThreeCard(false);
+  SetSelectCard(res.ShowKeyCard);
+  MarkPrizes(res);
+
+  SoundManager::GetInstance().StopSound();
+  PlayWinSound(total);
+  EndWinCor = StartSequence(CountIntoCredit(res));
+}
+
+void UIGame6Root::MarkPrizes(const Result& res) {
+  const CmpPlayer& won = res.nowPlayer;
+  if (won.jpWin > 0) mGameChips->SetJappyValue(RowOf(res.cardType));
+  if (won.shadowWin > 0) mGameChips->SetShadowBonusValue(won.shadowWin);
+  if (won.murniWin > 0) mGameChips->SetMurinWin(won.murniWin, res.cardType, won.winJetton);
+  if (won.winJetton > 0) mGameChips->SetValueRed(RowOf(res.cardType), won.winJetton);
+}
+
+Sequence UIGame6Root::CountIntoCredit(Result res) {
+  CmpPlayer& won = res.nowPlayer;
+  if (won.jpWin > 0) {
+    const std::int64_t amount = AddAmounts(won.jpWin, std::exchange(won.winJetton, 0));
+    co_await Seconds{mGameChips->EndJappyWin(RowOf(res.cardType), RowOf(res.jPCardType), amount)};
+  }
+  if (won.fullWin > 0) {
+    mGamePoker->ShowFulWin();
+    co_await Seconds{mGameChips->EndFullWIn(won.fullWin)};
+  }
+  if (won.murniWin > 0) {
+    mGamePoker->ShowWinImg();
+    co_await Seconds{mGameChips->EndMurinWin(won.murniWin, res.cardType, won.winJetton)};
+  }
+  if (won.shadowWin > 0) co_await Seconds{mGameChips->EndShadowWin(won.shadowWin)};
+  if (won.winJetton > 0) mGameChips->EndOnlyWin(won.winJetton, res.cardType);
+}
+
+void UIGame6Root::ShowSave() { mUserBar->ShowSaveButton(); }
+
+void UIGame6Root::SetSelectCard(const std::vector<int>& keyCard) {
+  SelecCardCor = StartSequence(mGamePoker->SelectWinCard(keyCard));
+}
+
+void UIGame6Root::SetAllCardShow(const std::vector<int>& card, const std::vector<int>& keyCard) {
+  StopAnimation();
+  mGamePoker->GetPokerFromServer(card, false);
+  mGamePoker->ShowLastThreeCard(true);
+  SetSelectCard(keyCard);
+}
+
+void UIGame6Root::SetJappyValueJump(int cardType, int jpCardType, std::int64_t winValue) {
+  mGamePoker->ShowWinImg();
+  mGameChips->PlayJappyBonus(RowOf(cardType), RowOf(jpCardType), winValue);
+}
+
+void UIGame6Root::SetFulWin(std::int64_t value) {
+  PlayMachineSound(SevenPoker_FUL_GOLD);
+  mGamePoker->ShowFulWin();
+  mGameChips->SetFullWin(value);
+}
+
+void UIGame6Root::SetMurniWin(std::int64_t value, int cardType, std::int64_t totalWin) {
+  mGamePoker->ShowWinImg();
+  mGameChips->SetMurinWin(value, cardType, totalWin);
+}
+
+void UIGame6Root::SetOnluWin(std::int64_t value, int cardType) {
+  for (const auto& [hand, sound] : kHandSounds) {
+    if (hand == cardType) PlayMachineSound(sound);
+  }
+  mGameChips->SetOnlyWin(value, cardType);
+}
+
+}  // namespace quill

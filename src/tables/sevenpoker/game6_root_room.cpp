@@ -1,0 +1,191 @@
+// UIGame6Root: building the table from a snapshot, and resetting it between games.
+
+#include "core/page.h"
+#include "model/lobby_manager.h"
+#include "model/login_manager.h"
+#include "net/protocol/json.h"
+#include "tables/sevenpoker/game6_chips.h"
+#include "tables/sevenpoker/game6_poker.h"
+#include "tables/sevenpoker/game6_root.h"
+#include "tables/sevenpoker/game6_user_bar.h"
+
+namespace quill {
+namespace {
+
+using namespace Poker7Proto;
+using enum enLanguage_7Poker;
+using CoinLayout = UIGame6UserBar::CoinLayout;
+
+constexpr std::array kAttractHand{66, 1, 65, 2, 13, 61, 45};
+constexpr float kAttractStep = 1;
+
+std::optional<PveRoomPoker7Info> ReadRoom(const ClientProto::SC_CMD_ROOM_ENTER_body& body) {
+  const std::string& json = body.roomInfo.fixRoomPrivate;
+  auto room = json.empty() ? std::nullopt : FromJson<PveRoomPoker7Info>(json);
+  if (!room) LogError("fixRoomPrivate is null !!");
+  return room;
+}
+
+}  // namespace
+
+void UIGame6Root::SetRoomInfo() {
+  const auto body = LobbyManager::GetInstance().roomEnterBody;
+  const auto room = body ? ReadRoom(*body) : std::nullopt;
+  if (!room) return;
+  const SC_SUBS_GAME_STATUS& status = room->gameStatus;
+  const ChairStatus& player = status.nowPlayer;
+  mGameId = body->gameid;
+  mRoomId = body->roomid;
+  mCurBlindCount = room->blind;
+  mCoinToCash = room->coinToCash;
+  mLogicSeq.Reset(status.logicSeq);
+  mUniqueId = status.gameUniqueId;
+  CurJpGet = status.mWinGet;
+  CurPlayerInfo = player;
+  CurCard = player.holeCards;
+  CurBetLst = player.betLists;
+  mCurChipsCount = player.totalJetton;
+  mCurCashCount = player.allPacketJetton != 0 ? player.allPacketJetton : LoginManager::GetInstance().MyCoin();
+
+  mStopWinButoon->SetActive(false);
+  ShowRoomLabels();
+  TakeRoleAtEntry();
+  mGamePoker->Init(CurCard, false);
+  mGameChips->Init(true);
+  mGameChips->SetChipsInfo(status);
+  mGameChips->SetCash(mCurCashCount, false);
+  mGameChips->SetTFBetValue(std::to_string(mCoinToCash));
+  mUserBar->Init(mCurGameState, true);
+  ResumeGame(status);
+
+  if (std::exchange(body->isReconnect, false)) ShowTips(MachineText(KEY_GAME6_REVERT_OVER));
+  SetFulValue(player.playerid.empty() ? status.fullSet : player.fullSet);
+}
+
+void UIGame6Root::TakeRoleAtEntry() {
+  mCurGameState = CurPlayerInfo.playerid.empty() ? GameState::NoPlayer : RoleInGame();
+  mTishiText->SetActive(mCurGameState == GameState::NoPlayer);
+  mViewModeText->SetActive(mCurGameState == GameState::Watcher);
+  mCurGameState == GameState::Player ? mGameChips->ShowCash() : mGameChips->HideCash();
+  if (mCurGameState == GameState::Watcher) ShowTips(MachineText(KEY_GAME6_INFO_PALYING));
+}
+
+void UIGame6Root::ResumeGame(const SC_SUBS_GAME_STATUS& status) {
+  IsStart = status.gameStatus != enGameState_noStart;
+  switch (status.gameStatus) {
+    case enGameState_noStart: mGameChips->HideCash(); return OfferCoinIn();
+    case enGameState_waitBet_1: return OfferFirstBet();
+    case enGameState_CompareCard:
+    case enGameState_CompareCard_2: return ReplayResult(status);
+    default:
+      mUserBar->ShowCoinButton(false, CoinLayout::InOnly);
+      mUserBar->ShowBetFoldButton(true, true);
+      mUserBar->ShowFulButton(false);
+  }
+}
+
+void UIGame6Root::ReplayResult(const SC_SUBS_GAME_STATUS& status) {
+  const Result& result = status.gameResult;
+  CurCard = result.cardList;
+  mCurChipsCount = result.nowPlayer.totalJetton;
+  mGamePoker->SetHandCard(CurCard);
+  mUserBar->ShowCoinButton(false, CoinLayout::InOnly);
+  mGameChips->SetChipsCount(enGameState_waitBet_3, false, status.nowPlayer.betLists);
+  mGameChips->SetTFCrditValue(mCurChipsCount, false);
+  status.gameStatus == enGameState_CompareCard ? ProcessCompCardsRes(result, true) : ProcessSaveEvent(result);
+}
+
+void UIGame6Root::UpdateRoom() {
+  StopAnimation();
+  PopAllPage();
+  SetRoomInfo();
+}
+
+void UIGame6Root::HandleUpdateRoomDataEvent() {
+  LogInfo("==========HandleUpdateRoomDataEvent=========");
+  UpdateRoom();
+}
+
+void UIGame6Root::HandleRoomRevertEvent() {
+  const auto body = LobbyManager::GetInstance().roomEnterBody;
+  if (!body) return;
+  if (const auto room = body->isReconnect ? ReadRoom(*body) : std::nullopt) {
+    const int seq = room->gameStatus.logicSeq;
+    if (seq != 0 && seq == mLogicSeq.Current()) return;
+  }
+  UpdateRoom();
+}
+
+void UIGame6Root::InitRoom() {
+  StopAnimation();
+  PopAllPage();
+  IsCountWin = false;
+  CurCard = CurPlayerInfo.holeCards;
+  mCurGameState = RoleInGame();
+  mStopWinButoon->SetActive(false);
+  mTishiText->SetActive(false);
+  mViewModeText->SetActive(mCurGameState == GameState::Watcher);
+  ShowRoomLabels();
+  mGameChips->SetJappyValue(CurJpGet);
+  mGamePoker->Init(CurCard, false);
+  mGameChips->Init(true);
+  mUserBar->Init(mCurGameState, true);
+  SetFulValue(CurPlayerInfo.fullSet);
+}
+
+void UIGame6Root::HandleGameStart() {
+  SoundManager::GetInstance().StopSound();
+  InitRoom();
+  mGameChips->SetTFCrditValue(mCurChipsCount, false);
+  OfferFirstBet();
+}
+
+void UIGame6Root::HandleGameWaite() {
+  SoundManager::GetInstance().StopSound();
+  InitRoom();
+  OfferCoinIn();
+}
+
+void UIGame6Root::OfferFirstBet() {
+  mUserBar->ShowCoinButton(true, CoinLayout::InAndOut);
+  mUserBar->ShowBetFoldButton(true, false);
+  mUserBar->ShowFulButton(true);
+  mGamePoker->ShowLogo(true);
+}
+
+void UIGame6Root::OfferCoinIn() {
+  WaitAniCor = StartSequence(PlayWaitAnimation());
+  mUserBar->ShowCoinButton(false, CoinLayout::Convert);
+  mUserBar->HideBFButton();
+  mUserBar->ShowFulButton(false);
+}
+
+void UIGame6Root::ShowRoomLabels() {
+  mRoomIdText->SetText(MachineText(KEY_GAME6_INFO_ROOM) + " " + mRoomId);
+  mPlayerNameText->SetText(CurPlayerInfo.playerNickName);
+  mUniqueIdText->SetText("P: " + std::to_string(mUniqueId));
+}
+
+UIGame6Root::GameState UIGame6Root::RoleInGame() const {
+  const std::string& owner = CurPlayerInfo.playerid;
+  return !owner.empty() && owner == LoginManager::GetInstance().MyId() ? GameState::Player : GameState::Watcher;
+}
+
+void UIGame6Root::SetFulValue(int val) {
+  CurFulVal = val == 0 ? 1 : val;
+  mGameChips->SetFulShow(CurFulVal);
+}
+
+void UIGame6Root::StopAnimation() {
+  for (SequenceHandle* sequence : {&WaitAniCor, &ShowCardCor, &SelecCardCor, &EndWinCor}) sequence->Stop();
+  mGameChips->SetShadowBonusValue(0);
+}
+
+Sequence UIGame6Root::PlayWaitAnimation() {
+  for (std::size_t count = 1;; count = (count + 1) % (kAttractHand.size() + 1)) {
+    co_await Seconds{kAttractStep};
+    mGamePoker->ShowPokerAni({kAttractHand.begin(), kAttractHand.begin() + count});
+  }
+}
+
+}  // namespace quill

@@ -1,0 +1,150 @@
+#include "tables/sevenpoker/game6_user_bar.h"
+
+#include "engine/ui.h"
+#include "tables/sevenpoker/game6_config.h"
+
+namespace quill {
+namespace {
+
+using enum enSound_SevenPoker;
+using enum enLanguage_7Poker;
+
+constexpr float kDimmed = 0.5f;
+constexpr double kBetDelay = 1;
+constexpr float kParkedX = -200;
+constexpr float kSlideTimeScale = 6;
+
+UIGame6Root& Root() { return *UIGame6Root::GetInstance(); }
+
+void SetLit(const Ref<Button>& button, bool lit) { button->GetNode()->SetOpacity(lit ? 1 : kDimmed); }
+
+}  // namespace
+
+QUILL_SCRIPT(UIGame6UserBar)
+
+void UIGame6UserBar::Bind(Binder& binder) {
+  QUILL_BIND(binder, mBetButton, mFoldButton, mCardAsBetButton, mLogoAsBetButton, mFullHouseBtn, mConvertButton,
+             mCoinInButton, mCoinOutButton, mCrditAsCoinButton, mCashRefreshButton, mCoinBtnRoot, mFullCahRoot,
+             mCashText, mFULBtnSprite, mGrayBtnSprite);
+}
+
+void UIGame6UserBar::OnCreated() {
+  mBetButton->onClick.Add(this, &UIGame6UserBar::HandleMainEvent);
+  for (const Ref<Button>& card : mCardAsBetButton) card->onClick.Add(this, &UIGame6UserBar::HandleMainEvent);
+  mLogoAsBetButton->onClick.Add(this, &UIGame6UserBar::HandleBetEvent);
+  mFoldButton->onClick.Add(this, &UIGame6UserBar::HandleFlodEvent);
+  mFullHouseBtn->onClick.Add(this, &UIGame6UserBar::HandleFullHouseOpenEvent);
+  for (const Ref<Button>& button : {mConvertButton, mCoinInButton, mCrditAsCoinButton}) {
+    button->onClick.Add(this, &UIGame6UserBar::HandleConvertEvent);
+  }
+  mCoinOutButton->onClick.Add(this, &UIGame6UserBar::HandleCoinOutEvent);
+  mCashRefreshButton->onClick.Add(this, [] { Root().SendRefreshEvent(); });
+}
+
+void UIGame6UserBar::OnUpdate() {
+  if (!WillShowBetTime || !IsShowBet || Time::Real() < *WillShowBetTime + kBetDelay) return;
+  WillShowBetTime.reset();
+  ShowBetFoldButton(true, true);
+}
+
+void UIGame6UserBar::Init(UIGame6Root::GameState role, bool changeCash) {
+  // What an earlier hand left pending would offer FOLD before the next one's first bet.
+  WillShowBetTime.reset();
+  for (const Ref<Button>& button : {mConvertButton, mCoinInButton, mCoinOutButton}) KillTweensOf(button, true);
+  const bool shown = role != UIGame6Root::GameState::Watcher;
+  mBetButton->SetActive(shown);
+  mFoldButton->SetActive(shown);
+  mCoinBtnRoot->SetActive(shown);
+  mFullCahRoot->SetActive(shown);
+  if (changeCash) mCashText->SetActive(shown);
+  SetCaption(KEY_GAME6_BUTTON_BET);
+}
+
+void UIGame6UserBar::ShowBetFoldButton(bool bet, bool fold) {
+  mMainAction = bet ? MainAction::Bet : MainAction::None;
+  IsShowBet = bet;
+  IsShowFold = fold;
+  SetLit(mBetButton, bet);
+  SetLit(mFoldButton, fold);
+}
+
+void UIGame6UserBar::ShowBFButton() {
+  SetCaption(KEY_GAME6_BUTTON_BET);
+  ShowBetFoldButton(true, IsShowFold);
+}
+
+void UIGame6UserBar::ShowSaveButton() {
+  WillShowBetTime.reset();
+  SetCaption(KEY_GAME6_BUTTON_SAVE);
+  ShowBetFoldButton(true, false);
+  mMainAction = MainAction::Save;
+}
+
+void UIGame6UserBar::ShowBetFoldButtonAfterSendCard() {
+  IsShowBet = true;
+  WillShowBetTime = Time::Real();
+}
+
+void UIGame6UserBar::ShowFulButton(bool enabled) {
+  mFulEnabled = enabled;
+  mFullHouseBtn->GetComponent<Image>()->SetSprite(enabled ? mFULBtnSprite : mGrayBtnSprite);
+  SetLit(mFullHouseBtn, enabled);
+  mCoinOutButton->SetActive(enabled);
+}
+
+void UIGame6UserBar::ShowCoinButton(bool slide, CoinLayout layout) {
+  const bool converting = layout == CoinLayout::Convert;
+  mCoinOutButton->SetActive(layout != CoinLayout::InOnly);
+  DoButtonLocalMovexX(mConvertButton, converting ? 0 : kParkedX, slide);
+  DoButtonLocalMovexX(mCoinInButton, converting ? kParkedX : 0, slide);
+  DoButtonLocalMovexX(mCoinOutButton, converting ? kParkedX : 0, slide);
+}
+
+void UIGame6UserBar::DoButtonLocalMovexX(const Ref<Button>& button, float x, bool slide) {
+  KillTweensOf(button);
+  if (!slide) return button->GetNode()->SetLocalX(x);
+  Animate().LocalMoveX(button, x, UIGame6Config::TWEEN_BUTTON_FLY_TIME).SetTimeScale(kSlideTimeScale);
+}
+
+void UIGame6UserBar::SetCaption(enLanguage_7Poker caption) {
+  mBetButton->GetNode()->GetComponentInChildren<Text>(true)->SetText(MachineText(caption));
+}
+
+void UIGame6UserBar::HandleMainEvent() {
+  if (mMainAction == MainAction::Bet) return HandleBetEvent();
+  if (mMainAction == MainAction::Save) HandleSaveEvent();
+}
+
+void UIGame6UserBar::HandleBetEvent() {
+  if (Root().SendBet(Poker7Proto::enTPBetState_BET)) return PlayMachineSound(SevenPoker_GAME_BET);
+  Root().ShowTips(MachineText(KEY_GAME6_INFO_NOCHIPS));
+}
+
+void UIGame6UserBar::HandleFlodEvent() {
+  if (!IsShowFold) return;
+  Root().SendFold(Poker7Proto::enTPBetState_FOLD);
+  PlayMachineSound(SevenPoker_GAME_FOLD);
+}
+
+void UIGame6UserBar::HandleSaveEvent() {
+  PlayMachineSound(SevenPoker_CLICK);
+  Root().SendSave();
+}
+
+void UIGame6UserBar::HandleFullHouseOpenEvent() {
+  if (!mFulEnabled) return;
+  PlayMachineSound(SevenPoker_CLICK);
+  Root().FullHose();
+}
+
+void UIGame6UserBar::HandleConvertEvent() {
+  PlayMachineSound(SevenPoker_CHIPS_REDEEM);
+  Root().SendCoinIn(1);
+}
+
+void UIGame6UserBar::HandleCoinOutEvent() {
+  PlayMachineSound(SevenPoker_CLICK);
+  Root().SendCoinOut(1);
+}
+
+}  // namespace quill

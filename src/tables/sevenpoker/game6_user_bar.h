@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/text/text_ids.h"
+#include "engine/text.h"
+#include "engine/widgets/button.h"
+#include "tables/sevenpoker/game6_root.h"
+
+namespace quill {
+
+/// The machine's buttons. The root says which are on, and a press calls the root.
+class UIGame6UserBar : public Component {
+ public:
+  enum class CoinLayout {
+    Convert = 1,  ///< no game runs: the one button that starts the machine
+    InAndOut,
+    InOnly,  ///< during a hand
+  };
+
+  /// Hides the buttons from a watcher and shows them to others; with `changeCash` also the cash.
+  void Init(UIGame6Root::GameState role, bool changeCash);
+
+  void ShowBetFoldButton(bool bet, bool fold);
+  void HideBFButton() { ShowBetFoldButton(false, false); }
+  /// Switches BET on, and leaves FOLD as it is.
+  void ShowBFButton();
+  /// Turns BET into SAVE.
+  void ShowSaveButton();
+  /// Switches BET and FOLD on a second from now.
+  void ShowBetFoldButtonAfterSendCard();
+  /// Coin out comes and goes with it.
+  void ShowFulButton(bool enabled);
+  void ShowCoinButton(bool slide, CoinLayout layout);
+
+  void Bind(Binder& binder) override;
+
+ private:
+  enum class MainAction { None, Bet, Save };
+
+  void OnCreated() override;
+  void OnUpdate() override;
+  void SetCaption(enLanguage_7Poker caption);
+  void DoButtonLocalMovexX(const Ref<Button>& button, float x, bool slide);
+
+  void HandleMainEvent();
+  void HandleBetEvent();
+  void HandleFlodEvent();
+  void HandleSaveEvent();
+  void HandleFullHouseOpenEvent();
+  void HandleConvertEvent();
+  void HandleCoinOutEvent();
+
+  Ref<Button> mBetButton;
+  Ref<Button> mFoldButton;
+  std::vector<Ref<Button>> mCardAsBetButton;
+  Ref<Button> mLogoAsBetButton;
+  Ref<Button> mFullHouseBtn;
+  /// These three slide out of their parents, which clip them.
+  Ref<Button> mConvertButton;
+  Ref<Button> mCoinInButton;
+  Ref<Button> mCoinOutButton;
+  Ref<Button> mCrditAsCoinButton;
+  Ref<Button> mCashRefreshButton;
+  Ref<Node> mCoinBtnRoot;
+  Ref<Node> mFullCahRoot;
+  Ref<Text> mCashText;
+  Sprite mFULBtnSprite;
+  Sprite mGrayBtnSprite;
+
+  MainAction mMainAction = MainAction::None;
+  bool IsShowBet = true;
+  bool IsShowFold = true;
+  bool mFulEnabled = false;
+  /// When the last deal began, on the real-time clock, while BET and FOLD wait to come back.
+  std::optional<double> WillShowBetTime;
+};
+
+}  // namespace quill
