@@ -85,7 +85,10 @@ T Parsed(std::string_view text) {
 
 Anchoring ParseAnchoring(std::string_view text) {
   const auto named = std::ranges::find(kAnchorings, text, &Anchoring::name);
-  return named != std::end(kAnchorings) ? *named : Anchoring{text, Parsed<Vec2>(text)};
+  if (named != std::end(kAnchorings)) return *named;
+  const std::vector<std::string_view> corners = SplitList(text, ',');
+  if (corners.size() == 2) return {text, Parsed<Vec2>(corners[0]), Parsed<Vec2>(corners[1])};
+  return {text, Parsed<Vec2>(text)};
 }
 
 /// What the attributes say about a node's rectangle; they depend on each other, so it is set in one go.

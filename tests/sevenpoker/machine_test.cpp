@@ -1,0 +1,288 @@
+#include "core/text/loc_manager.h"
+#include "machine_fixture.h"
+#include "model/login_manager.h"
+#include "tables/sevenpoker/game6_config.h"
+#include "tables/sevenpoker/game6_poker.h"
+#include "tables/sevenpoker/number_counter.h"
+
+namespace quill {
+namespace {
+
+constexpr std::string_view kSeven = R"("cardList":[9,25,41,2,57,20,45],"ShowKeyCard":[9,25,41,57])";
+
+/// The members of a result that starts from a credit of 460.
+std::string Result(std::string_view prizes, int cardType, int jackpotType = 0) {
+  return fmt::format(R"({},"nowPlayer":{{"totalJetton":460,{}}},"cardType":{},"jPCardType":{})", kSeven, prizes,
+                     cardType, jackpotType);
+}
+
+class MachineTest : public ScriptedMachineTest {
+ protected:
+  /// After the fourth bet and its deal.
+  static Snapshot AtShowdown(int state = 9, std::string result = "{}") {
+    return {.state = state,
+            .player = R"("playerid":"1001","totalJetton":460,"allPacketJetton":9000,"betLists":[10,10,10,10],)"
+                      R"("holeCards":[9,25,41,2,57,20,45])",
+            .result = std::move(result)};
+  }
+
+  /// The rows that the jackpot light visits until SAVE is offered.
+  std::string WatchJackpotLight() {
+    std::string visited;
+    Game().UntilTrue([&] {
+      const Ref<Node> table = Game().Find("UIGame6Chips.mJackPotRoot");
+      for (int row = 0; row < table->ChildCount(); ++row) {
+        const char digit = static_cast<char>('0' + row);
+        const bool lit = table->Child(row)->Find("Mask")->GetComponent<Image>()->GetColor().a > 0;
+        if (lit && !visited.ends_with(digit)) visited += digit;
+      }
+      return Game().Text(kBet) == "SAVE";
+    });
+    return visited;
+  }
+};
+
+TEST(WinPaceTest, TakesTheTimesThatTheServerWaits) {
+  const std::pair<int, float> cases[] = {{0, 0},       {50, 0},       {150, 1.5f},  {1000, 10},   {1050, 10.5f},
+                                         {2050, 11.5f}, {12345, 6.45f}, {100000, 28}, {1000000, 37}};
+  for (const auto& [amount, seconds] : cases) EXPECT_NEAR(WinPace(amount).Seconds(), seconds, 1e-4) << amount;
+  EXPECT_NEAR(WinPace(12345).CountedAfter(2), 200, 1);
+  EXPECT_NEAR(WinPace(12345).CountedAfter(4.45f), 1345, 2);
+  EXPECT_NEAR(WinPace(12345).CountedAfter(5.95f), 7345, 3);
+}
+
+TEST_F(MachineTest, CardCodesHavePicturesOnlyInTheDeck) {
+  Game().Frames(1);
+  const std::pair<int, const char*> faces[] = {{1, "1D"}, {29, "13H"}, {33, "1C"}, {61, "13S"}, {65, "14S"}, {66, "14H"}};
+  for (const auto& [code, face] : faces) {
+    EXPECT_EQ(UIGame6Config::GetPokerSprite(code).Name(), std::string("Game6Poker/") + face);
+  }
+  for (const int code : {-15, 0, 14, 16, 30, 62, 64, 67}) EXPECT_FALSE(UIGame6Config::GetPokerSprite(code)) << code;
+}
+
+TEST_F(MachineTest, AFreeMachineAttractsUntilACoinClaimsIt) {
+  Driver& game = Enter({.state = 0, .player = R"("playerid":"")"});
+  EXPECT_TRUE(game.IsVisible("UIGame6Root.mTishiText"));
+  EXPECT_EQ(game.Text("UIGame6Chips.mTFFULText"), "FUL Q");
+  EXPECT_EQ(game.Text("UIGame6Chips.mChipsCountTexts[0]"), "400");
+  for (const char* hidden : {kCash, "UIGame6UserBar.mCoinInButton", "UIGame6UserBar.mCoinOutButton"}) {
+    EXPECT_FALSE(game.IsVisible(hidden)) << hidden;
+  }
+  game.Wait(0.4);
+  for (const char* cards : {"", "14H", "14H ?", "14H ? 14S", "14H ? 14S ?", "14H ? 14S ? 13D", "14H ? 14S ? 13D 13S",
+                            "14H ? 14S ? 13D 13S 13C", "", "14H"}) {
+    EXPECT_EQ(Cards(game), cards);
+    game.Wait(1);
+  }
+
+  game.Tap(kBet);
+  game.Tap("UIGame6UserBar.mFullHouseBtn");
+  game.Tap("UIGame6UserBar.mConvertButton");
+  EXPECT_EQ(Asked(), Strings{R"(1 {"nowCoin":0,"callCoinCount":1})"});
+  Say(1, R"("nowCoin":500,"allPacketJetton":4990000)");
+  Say(9, R"("nowPlayer":{"playerid":"1001","totalJetton":500},"gameStatus":1,"gameUniqueId":78)");
+  game.Wait(2);
+  EXPECT_EQ(Cards(game), "");
+  EXPECT_TRUE(game.IsVisible("UIGame6Poker.mLogoImg"));
+  EXPECT_FALSE(game.IsVisible("UIGame6UserBar.mConvertButton"));
+  EXPECT_TRUE(IsLit(game, kBet) && IsLit(game, "UIGame6UserBar.mFullHouseBtn") && !IsLit(game, kFold));
+  EXPECT_EQ(game.Text(kCredit), "500");
+  EXPECT_EQ(game.Text(kCash), "CASH: 4,990,000");
+  game.Tap("UIGame6UserBar.mCoinOutButton");
+  EXPECT_EQ(Asked(), Strings{R"(2 {"nowCoin":500,"callCoinCount":1})"});
+}
+
+TEST_F(MachineTest, FourBetsLayTheCardsAndRaiseThePay) {
+  struct Step {
+    const char* bets;
+    const char* dealt;
+    const char* cards;
+    const char* royalPay;
+    const char* fulBonus;
+  };
+  const Step steps[] = {
+      {"1", "9,0,41", "9D ? 9C", "1,000", "10"},
+      {"1,2", "9,0,41,0,57", "9D ? 9C ? 9S", "4,000", "30"},
+      {"1,2,2", "9,0,41,0,57,20", "9D ? 9C ? 9S 4H", "6,000", "50"},
+      {"1,2,2,2000000000", "9,25,41,2,57,20,45", "9D 9H 9C 2D 9S 4H 13C", "8,000,000,000,000", "20000000050"},
+  };
+  Driver& game = Enter();
+  int state = 0;
+  for (const Step& step : steps) {
+    game.Tap(kBet);
+    game.Tap(kBet);
+    EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+    Say(4, fmt::format(R"("betType":5,"betLists":[{}],"totalJetton":400,"mGameState":{})", step.bets, state += 2));
+    Say(6, fmt::format(R"("cardList":[{}])", step.dealt));
+    game.Wait(0.8);
+    EXPECT_FALSE(IsLit(game, kBet));
+    game.Wait(0.3);
+    EXPECT_EQ(IsLit(game, kBet) && IsLit(game, kFold), state < 8);
+    EXPECT_EQ(Cards(game), step.cards);
+    EXPECT_EQ(game.Text(PayRow(0)), step.royalPay);
+    EXPECT_EQ(game.Text("UIGame6Chips.mBonusCountText"), step.fulBonus);
+  }
+}
+
+TEST_F(MachineTest, ABetNeedsTheCreditAndCashFallsBackToTheBalance) {
+  Driver& game = Enter({.player = R"("playerid":"1001","totalJetton":9)"});
+  EXPECT_EQ(game.Text(kCash), "CASH: 5,000,000");
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{});
+  game.Until(Label("Not enough credit."), 0.3);
+  Say(1, R"("nowCoin":10)");
+  game.Tap("UIGame6UserBar.mLogoAsBetButton");
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+}
+
+TEST_F(MachineTest, AFoldedHandIsCompletedAndLoses) {
+  Driver& game = Enter({.state = 3, .player = R"("playerid":"1001","totalJetton":460,"holeCards":[9,0,41])"});
+  game.Tap(kFold);
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":1})"});
+  Say(4, R"("betType":1,"betLists":[10],"totalJetton":1)");
+  Say(7, Result(R"("winJetton":0)", 0));
+  game.Wait(1.7);
+  EXPECT_EQ(Cards(game), "9D 9H 9C (2D) 9S (4H) (13C)");
+  EXPECT_EQ(game.Text(kCredit), "460");
+  EXPECT_FALSE(IsLit(game, kBet));
+  EXPECT_TRUE(Mentions(game.Sounds(), "sevenpoker_game_lose"));
+}
+
+TEST_F(MachineTest, SaveDrainsEveryKindOfPrizeIntoTheCredit) {
+  struct Case {
+    const char* prizes;
+    int cardType;
+    double saveAfter;
+    const char* credit;
+  };
+  const Case cases[] = {
+      {R"("winJetton":500)", 7, 1, "960"},
+      {R"("shadowWin":120)", 0, 2, "580"},
+      {R"("fullWin":300,"murniWin":100,"shadowWin":120,"winJetton":50)", 7, 4, "1,030"},
+      // The murni label holds less than the prize, so its count ends while the credit's still runs.
+      {R"("murniWin":900,"winJetton":200)", 7, 2, "1,560"},
+      // No label for either prize.
+      {R"("murniWin":150,"winJetton":150)", 0, 2, "760"},
+      {R"("murniWin":150,"winJetton":150)", 2, 2, "760"},
+      {R"("winJetton":150)", -2147483647, 1, "610"},
+  };
+  Driver& game = Enter();
+  for (const Case& win : cases) {
+    SCOPED_TRACE(win.prizes);
+    Restore(AtShowdown());
+    Say(7, Result(win.prizes, win.cardType));
+    game.Wait(win.saveAfter - 0.2);
+    EXPECT_EQ(game.Text(kBet), "BET");
+    game.Wait(0.3);
+    EXPECT_EQ(game.Text(kBet), "SAVE");
+    game.Tap("UIGame6UserBar.mCardAsBetButton[0]");
+    EXPECT_EQ(Asked(), Strings{R"(8 {"betType":0})"});
+    Say(8, Result(win.prizes, win.cardType));
+    EXPECT_TRUE(IsEffectLooping(game));
+    game.Wait(8);
+    EXPECT_EQ(game.Text(kCredit), win.credit);
+    EXPECT_FALSE(IsEffectLooping(game));
+  }
+}
+
+TEST_F(MachineTest, StopEndsTheCountAndItsSound) {
+  Driver& game = Enter(AtShowdown(11, "{" + Result(R"("murniWin":100,"winJetton":5000)", 7) + "}"));
+  game.Wait(0.3);
+  EXPECT_TRUE(IsEffectLooping(game));
+  EXPECT_FALSE(game.IsVisible(kBet));
+  game.Tap(kStop);
+  EXPECT_EQ(Asked(), Strings{R"(14 {"card":0})"});
+  Say(9, R"("nowPlayer":{"playerid":"1001","totalJetton":5560},"gameStatus":1,"murniWinGet":[55,200,300,400])");
+  game.Wait(2);
+  EXPECT_FALSE(IsEffectLooping(game));
+  EXPECT_FALSE(game.IsVisible(kStop));
+  EXPECT_EQ(game.Text(kCredit), "5,560");
+  EXPECT_EQ(game.Text("UIGame6Chips.mChipsCountTexts[3]"), "55");
+  EXPECT_EQ(game.Text(PayRow(3)), "100");
+}
+
+TEST_F(MachineTest, TheJackpotLightStopsOnItsRowAndOnlyThenOffersSave) {
+  struct Case {
+    int cardType;
+    int jackpotType;
+    const char* rows;
+  };
+  const Case cases[] = {{3, 10, "7654321098765432109876543210"},
+                        {8, 5, "2109876543210987654321098765"},
+                        {0, 0, "987654321098765432109"}};
+  Driver& game = Enter();
+  for (const Case& run : cases) {
+    const std::string result = Result(R"("jpWin":500,"winJetton":20)", run.cardType, run.jackpotType);
+    Restore(AtShowdown());
+    Say(7, result);
+    EXPECT_EQ(WatchJackpotLight(), run.rows);
+    game.Wait(0.6);
+    EXPECT_EQ(game.Text(PayRow(run.rows[0] - '0')), "520");
+    Say(8, result);
+    game.Wait(5.5);
+    EXPECT_EQ(game.Text(kCredit), "980");
+  }
+}
+
+TEST_F(MachineTest, APendingEnableNeverTurnsSaveBackIntoBet) {
+  Driver& game = Enter(AtShowdown(5));
+  Say(6, R"("cardList":[9,0,41,0,57,20])");
+  Say(7, Result(R"("winJetton":500)", 7));
+  game.Wait(3);
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{R"(8 {"betType":0})"});
+}
+
+TEST_F(MachineTest, AGapInTheSequenceAsksForTheTableAgain) {
+  Driver& game = Enter();
+  game.Recv(GameFrame("6", 2, R"({"nowCoin":300,"logicSeq":99})"));
+  game.Recv(GameFrame("4", 3, R"({"logicSeq":99})"));
+  EXPECT_EQ(game.Sent(51), Strings{});
+  game.Recv(GameFrame("6", 1, R"({"nowCoin":1,"logicSeq":13})"));
+  EXPECT_EQ(game.Sent(51).size(), 1u);
+  game.Wait(1);
+  EXPECT_EQ(game.Text(kCredit), "300");
+
+  Snapshot inHand{.state = 5, .player = R"("playerid":"1001","holeCards":[9,0,41,0,57])", .reconnect = true};
+  Restore(inHand);
+  game.Until(Label("You are back at the machine."), 0.3);
+  EXPECT_EQ(Cards(game), "9D ? 9C ? 9S");
+  EXPECT_TRUE(IsLit(game, kBet) && IsLit(game, kFold));
+
+  // A reconnect that finds the table current leaves it alone.
+  Restore({.reconnect = true});
+  EXPECT_EQ(Cards(game), "9D ? 9C ? 9S");
+}
+
+TEST_F(MachineTest, OnlyTheOwnGrantedLeaveReturnsToTheLobby) {
+  Driver& game = Enter();
+  game.PressKey(Key::Escape);
+  game.PressKey(Key::Escape);
+  game.TapWhenReady("UIGame6TishiPage.mOkButton");
+  EXPECT_FALSE(game.HasPage(UIGame6Config::S_GAME6_TISHIPAGE));
+  EXPECT_EQ(game.Sent(32), Strings{R"({"cmd":32})"});
+  game.Recv(GameFrame("6", 13, R"({"result":false,"reason":"Not now"})"));
+  game.Until(Label("Not now"), 0.3);
+  game.Recv(GameFrame("6", 13, R"({"result":true,"levelPlayerId":"2","jetton":1})"));
+  EXPECT_EQ(game.State(), kStateGame);
+  game.Recv(GameFrame("6", 13, R"({"result":true,"levelPlayerId":"1001","jetton":777,"reason":"0"})"));
+  EXPECT_EQ(game.State(), kStateHome);
+  EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 777);
+}
+
+TEST_F(MachineTest, OddHandsFromTheWireAreHarmlessAndAHandCanBeFlipped) {
+  Driver& game = Enter();
+  Say(6, R"("cardList":[1,2,3,4,5,6,7,8,9,-4,999])");
+  game.Wait(2);
+  EXPECT_EQ(Cards(game), "1D ? 3D ? 5D 6D 7D");
+
+  game.Get<UIGame6Poker>("UIGame6Root.mGamePoker")->Init({1, 0, 3}, true);
+  EXPECT_EQ(Cards(game), "? ? ?");
+  game.Wait(0.7);
+  EXPECT_EQ(Cards(game), "1D ? ?");
+  game.Wait(0.6);
+  EXPECT_EQ(Cards(game), "1D ? 3D");
+}
+
+}  // namespace
+}  // namespace quill
