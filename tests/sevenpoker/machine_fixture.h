@@ -30,9 +30,10 @@ inline std::string Cards(Driver& game) {
 
 inline bool IsLit(Driver& game, const Target& button) { return game.Find(button)->Opacity() == 1; }
 
-/// Source 0 has the music.
 inline bool IsEffectLooping(Driver& game) {
-  return game.GetAudio().channels[1].looping || game.GetAudio().channels[2].looping;
+  return std::ranges::any_of(game.GetAudio().channels, [](const RecordingAudio::Channel& channel) {
+    return channel.loop && !channel.clip.empty() && channel.clip != "sevenpoker_bg";
+  });
 }
 
 /// What a room-enter answer says about the machine. The signed-in account is "1001".
