@@ -52,7 +52,7 @@ TEST(WinPaceTest, TakesTheTimesThatTheServerWaits) {
 }
 
 TEST_F(MachineTest, CardCodesHavePicturesOnlyInTheDeck) {
-  Game().Frames(1);
+  Start({.peer = Peer::Script}).Frames(1);
   const std::pair<int, const char*> faces[] = {{1, "1D"}, {29, "13H"}, {33, "1C"}, {61, "13S"}, {65, "14S"}, {66, "14H"}};
   for (const auto& [code, face] : faces) {
     EXPECT_EQ(UIGame6Config::GetPokerSprite(code).Name(), std::string("Game6Poker/") + face);
