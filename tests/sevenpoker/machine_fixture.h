@@ -39,7 +39,8 @@ inline bool IsEffectLooping(Driver& game) {
 /// What a room-enter answer says about the machine. The signed-in account is "1001".
 struct Snapshot {
   int state = 1;
-  std::string player = R"("playerid":"1001","playerNickName":"alice","totalJetton":500,"allPacketJetton":9000)";
+  std::string player =
+      R"("playerid":"1001","playerNickName":"alice","totalJetton":500,"allPacketJetton":9000)";
   std::string result = "{}";
   int seq = 10;
   bool reconnect = false;

@@ -12,8 +12,8 @@ constexpr std::string_view kSeven = R"("cardList":[9,25,41,2,57,20,45],"ShowKeyC
 
 /// The members of a result that starts from a credit of 460.
 std::string Result(std::string_view prizes, int cardType, int jackpotType = 0) {
-  return fmt::format(R"({},"nowPlayer":{{"totalJetton":460,{}}},"cardType":{},"jPCardType":{})", kSeven, prizes,
-                     cardType, jackpotType);
+  return fmt::format(R"({},"nowPlayer":{{"totalJetton":460,{}}},"cardType":{},"jPCardType":{})", kSeven,
+                     prizes, cardType, jackpotType);
 }
 
 class MachineTest : public ScriptedMachineTest {
@@ -21,8 +21,9 @@ class MachineTest : public ScriptedMachineTest {
   /// After the fourth bet and its deal.
   static Snapshot AtShowdown(int state = 9, std::string result = "{}") {
     return {.state = state,
-            .player = R"("playerid":"1001","totalJetton":460,"allPacketJetton":9000,"betLists":[10,10,10,10],)"
-                      R"("holeCards":[9,25,41,2,57,20,45])",
+            .player =
+                R"("playerid":"1001","totalJetton":460,"allPacketJetton":9000,"betLists":[10,10,10,10],)"
+                R"("holeCards":[9,25,41,2,57,20,45])",
             .result = std::move(result)};
   }
 
@@ -43,8 +44,9 @@ class MachineTest : public ScriptedMachineTest {
 };
 
 TEST(WinPaceTest, TakesTheTimesThatTheServerWaits) {
-  const std::pair<int, float> cases[] = {{0, 0},       {50, 0},       {150, 1.5f},  {1000, 10},   {1050, 10.5f},
-                                         {2050, 11.5f}, {12345, 6.45f}, {100000, 28}, {1000000, 37}};
+  const std::pair<int, float> cases[] = {{0, 0},         {50, 0},       {150, 1.5f},
+                                         {1000, 10},     {1050, 10.5f}, {2050, 11.5f},
+                                         {12345, 6.45f}, {100000, 28},  {1000000, 37}};
   for (const auto& [amount, seconds] : cases) EXPECT_NEAR(WinPace(amount).Seconds(), seconds, 1e-4) << amount;
   EXPECT_NEAR(WinPace(12345).CountedAfter(2), 200, 1);
   EXPECT_NEAR(WinPace(12345).CountedAfter(4.45f), 1345, 2);
@@ -53,11 +55,13 @@ TEST(WinPaceTest, TakesTheTimesThatTheServerWaits) {
 
 TEST_F(MachineTest, CardCodesHavePicturesOnlyInTheDeck) {
   Start({.peer = Peer::Script}).Frames(1);
-  const std::pair<int, const char*> faces[] = {{1, "1D"}, {29, "13H"}, {33, "1C"}, {61, "13S"}, {65, "14S"}, {66, "14H"}};
+  const std::pair<int, const char*> faces[] = {{1, "1D"},   {29, "13H"}, {33, "1C"},
+                                               {61, "13S"}, {65, "14S"}, {66, "14H"}};
   for (const auto& [code, face] : faces) {
     EXPECT_EQ(UIGame6Config::GetPokerSprite(code).Name(), std::string("Game6Poker/") + face);
   }
-  for (const int code : {-15, 0, 14, 16, 30, 62, 64, 67}) EXPECT_FALSE(UIGame6Config::GetPokerSprite(code)) << code;
+  for (const int code : {-15, 0, 14, 16, 30, 62, 64, 67})
+    EXPECT_FALSE(UIGame6Config::GetPokerSprite(code)) << code;
 }
 
 TEST_F(MachineTest, AFreeMachineAttractsUntilACoinClaimsIt) {
@@ -69,8 +73,8 @@ TEST_F(MachineTest, AFreeMachineAttractsUntilACoinClaimsIt) {
     EXPECT_FALSE(game.IsVisible(hidden)) << hidden;
   }
   game.Wait(0.4);
-  for (const char* cards : {"", "14H", "14H ?", "14H ? 14S", "14H ? 14S ?", "14H ? 14S ? 13D", "14H ? 14S ? 13D 13S",
-                            "14H ? 14S ? 13D 13S 13C", "", "14H"}) {
+  for (const char* cards : {"", "14H", "14H ?", "14H ? 14S", "14H ? 14S ?", "14H ? 14S ? 13D",
+                            "14H ? 14S ? 13D 13S", "14H ? 14S ? 13D 13S 13C", "", "14H"}) {
     EXPECT_EQ(Cards(game), cards);
     game.Wait(1);
   }
@@ -112,7 +116,8 @@ TEST_F(MachineTest, FourBetsLayTheCardsAndRaiseThePay) {
     game.Tap(kBet);
     game.Tap(kBet);
     EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
-    Say(4, fmt::format(R"("betType":5,"betLists":[{}],"totalJetton":400,"mGameState":{})", step.bets, state += 2));
+    Say(4, fmt::format(R"("betType":5,"betLists":[{}],"totalJetton":400,"mGameState":{})", step.bets,
+                       state += 2));
     Say(6, fmt::format(R"("cardList":[{}])", step.dealt));
     game.Wait(0.8);
     EXPECT_FALSE(IsLit(game, kBet));
@@ -192,7 +197,8 @@ TEST_F(MachineTest, StopEndsTheCountAndItsSound) {
   EXPECT_FALSE(game.IsVisible(kBet));
   game.Tap(kStop);
   EXPECT_EQ(Asked(), Strings{R"(14 {"card":0})"});
-  Say(9, R"("nowPlayer":{"playerid":"1001","totalJetton":5560},"gameStatus":1,"murniWinGet":[55,200,300,400])");
+  Say(9,
+      R"("nowPlayer":{"playerid":"1001","totalJetton":5560},"gameStatus":1,"murniWinGet":[55,200,300,400])");
   game.Wait(2);
   EXPECT_FALSE(IsEffectLooping(game));
   EXPECT_FALSE(game.IsVisible(kStop));

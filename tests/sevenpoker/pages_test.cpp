@@ -89,7 +89,14 @@ TEST_F(MachinePagesTest, TheCoinPageStepsInUnitsWithinWhatIsLeft) {
       {10, 5, 9000, 1, {"+10"}, "50", "Cash 8,500", {R"(1 {"nowCoin":500,"callCoinCount":10})"}},
       {3, 2, 500, 2, {"+1"}, "6", "Credit 494", {R"(2 {"nowCoin":500,"callCoinCount":3})"}},
       {10, 5, 170, 1, {"+10"}, "15", "Cash 20", {R"(1 {"nowCoin":500,"callCoinCount":3})"}},
-      {1000000, 500, 9000000000, 1, {"+10", "−1"}, "4500", "Cash 4,500,000,000", {R"(1 {"nowCoin":500,"callCoinCount":9})"}},
+      {1000000,
+       500,
+       9000000000,
+       1,
+       {"+10", "−1"},
+       "4500",
+       "Cash 4,500,000,000",
+       {R"(1 {"nowCoin":500,"callCoinCount":9})"}},
       {30, 2, 500, 2, {"+1", "−10"}, "0", "Credit 500", {}},
   };
   Driver& game = Enter();
@@ -119,12 +126,14 @@ TEST_F(MachinePagesTest, HistoryListsTheNewestGameFirst) {
 
   game.Recv(fmt::format(
       R"({{"cmd":84,"body":{{"hisList":[{},"broken",{}]}}}})",
-      Embedded(R"({"roomId":12,"time":0,"tipe":"FUL","name":"old","cardList":[1,2,3],"ShowKeyCard":[3,1,3]})"),
+      Embedded(
+          R"({"roomId":12,"time":0,"tipe":"FUL","name":"old","cardList":[1,2,3],"ShowKeyCard":[3,1,3]})"),
       Embedded(R"({"roomId":7,"tipe":"ROYAL","name":"new","bet":40,"score":4000})")));
   EXPECT_EQ(game.Text("UIGame6HistoryPage.mHistoryIdText"), "012");
   EXPECT_EQ(game.Text("UIGame6HistoryPage.mPlayerText"), "new");
   EXPECT_EQ(game.Text("UIGame6HistoryPage.mScoreText"), "Score: 4,000");
-  EXPECT_EQ(game.Get<Text>("UIGame6HistoryPage.mTypeText")->GetText(), "Hand: <color=#FF0000FF>ROYAL</color>");
+  EXPECT_EQ(game.Get<Text>("UIGame6HistoryPage.mTypeText")->GetText(),
+            "Hand: <color=#FF0000FF>ROYAL</color>");
   EXPECT_FALSE(game.IsVisible("UIGame6HistoryPage.mCardImage"));
 
   game.TapWhenReady("UIGame6HistoryPage.mLeftButtonArray[1]");

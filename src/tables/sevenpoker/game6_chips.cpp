@@ -71,8 +71,8 @@ void UIGame6Chips::SetChipsCount(int gameState, bool animate, std::span<const in
   for (std::size_t i = 0; i < mChipsValueTexts.size(); ++i) {
     mChipsValueTexts[i]->SetText(i < bets.size() ? MoneyConvert::GetThousandsSeparator(bets[i]) : "");
   }
-  const bool inHand =
-      gameState >= Poker7Proto::enGameState_sendCard_1 && gameState <= Poker7Proto::enGameState_waitCompareCard;
+  const bool inHand = gameState >= Poker7Proto::enGameState_sendCard_1 &&
+                      gameState <= Poker7Proto::enGameState_waitCompareCard;
   const std::int64_t staked = std::accumulate(bets.begin(), bets.end(), std::int64_t{0});
   const std::int64_t multiplier = bets.empty() ? 0 : std::ssize(bets) * bets.back();
   ShowFulBonus(inHand ? staked * kFulBonusPerBet : 0, animate);
@@ -87,7 +87,8 @@ void UIGame6Chips::SetJappyValue(std::vector<int> basePay) {
 void UIGame6Chips::ShowPay(std::int64_t multiplier, bool animate) {
   for (int row = 0; row < kRows; ++row) {
     const int cardType = kRows - row;
-    const std::int64_t pay = cardType < std::ssize(mBasePay) ? MultiplyAmounts(multiplier, mBasePay[cardType]) : 0;
+    const std::int64_t pay =
+        cardType < std::ssize(mBasePay) ? MultiplyAmounts(multiplier, mBasePay[cardType]) : 0;
     const Color color = row % 2 == 0 ? TextColor_Yellow : kWhite;
     const Ref<Text>& value = mJappyValueTexts[row];
     value->SetColor(color);
@@ -140,7 +141,8 @@ void UIGame6Chips::SetShadowBonusValue(std::int64_t value) {
 }
 
 void UIGame6Chips::Highlight(int row, bool lit) {
-  mJackPotRoot->Child(row)->Find("Mask")->GetComponent<Image>()->SetColor(kWhite.WithAlpha(lit ? kLitMask : 0));
+  mJackPotRoot->Child(row)->Find("Mask")->GetComponent<Image>()->SetColor(
+      kWhite.WithAlpha(lit ? kLitMask : 0));
 }
 
 void UIGame6Chips::ControlTextFlashing(const Ref<Text>& label, float seconds) {
@@ -156,7 +158,9 @@ void UIGame6Chips::StopFlashing(const Ref<Text>& label) {
   std::erase(mFlashing, label);
 }
 
-void UIGame6Chips::OnlyJPTextFlash() { ControlTextFlashing(mJappyPointText, UIGame6Config::TWEEN_JPTEXT_TIME); }
+void UIGame6Chips::OnlyJPTextFlash() {
+  ControlTextFlashing(mJappyPointText, UIGame6Config::TWEEN_JPTEXT_TIME);
+}
 
 void UIGame6Chips::StopJappyTween() {
   mJappyAniCor.Stop();

@@ -35,7 +35,9 @@ constexpr Part kParts[] = {
 
 QUILL_SCRIPT(UIGame6PositionChange)
 
-void UIGame6PositionChange::Bind(Binder& binder) { QUILL_BIND(binder, mChangeButton, mHorizontalTf, mVerticalTf); }
+void UIGame6PositionChange::Bind(Binder& binder) {
+  QUILL_BIND(binder, mChangeButton, mHorizontalTf, mVerticalTf);
+}
 
 void UIGame6PositionChange::OnShown() {
   mChangeButton->onClick.Set(this, &UIGame6PositionChange::HandleChangeButtonClick);

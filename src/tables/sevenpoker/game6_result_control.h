@@ -11,8 +11,8 @@ namespace quill {
 
 class UIGame6Root;
 
-/// Presents a result: the cards, then one kind of prize a second, and last SAVE or the loss. Nothing but a new
-/// result cuts that short.
+/// Presents a result: the cards, then one kind of prize a second, and last SAVE or the loss. Nothing but a
+/// new result cuts that short.
 class UIGame6ResultControl : public Component {
  public:
   /// The seven cards, and those that make the hand.

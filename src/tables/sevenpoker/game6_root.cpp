@@ -110,7 +110,8 @@ void UIGame6Root::ShowTuiChuBox() {
   ReopenMachineListInLobby(mGameId);
   const LocManager& texts = LocManager::GetInstance();
   ShowTishiPage(enMessageBoxType_OK_CACNEL, texts.GetText(enLanguage::KEY_NOTICE_TITLE),
-                texts.GetText(enLanguage::KEY_ESCAPE_TABLE), [this](enBoxType pressed) { SendBackMsg(pressed); });
+                texts.GetText(enLanguage::KEY_ESCAPE_TABLE),
+                [this](enBoxType pressed) { SendBackMsg(pressed); });
 }
 
 void UIGame6Root::SendBackMsg(enBoxType eType) {

@@ -41,7 +41,9 @@ void UIGame6Root::StopWin() {
   if (IsCountWin && mCurGameState == GameState::Player) Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
 }
 
-void UIGame6Root::SendCoinIn(int beishu) { Send(SUBS_CALL_IN, ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu})); }
+void UIGame6Root::SendCoinIn(int beishu) {
+  Send(SUBS_CALL_IN, ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu}));
+}
 
 void UIGame6Root::SendCoinOut(int beishu) {
   Send(SUBS_CALL_OUT, ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu}));

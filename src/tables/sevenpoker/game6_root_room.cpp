@@ -168,7 +168,8 @@ void UIGame6Root::ShowRoomLabels() {
 
 UIGame6Root::GameState UIGame6Root::RoleInGame() const {
   const std::string& owner = CurPlayerInfo.playerid;
-  return !owner.empty() && owner == LoginManager::GetInstance().MyId() ? GameState::Player : GameState::Watcher;
+  return !owner.empty() && owner == LoginManager::GetInstance().MyId() ? GameState::Player
+                                                                       : GameState::Watcher;
 }
 
 void UIGame6Root::SetFulValue(int val) {

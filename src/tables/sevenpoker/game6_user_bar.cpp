@@ -23,9 +23,9 @@ void SetLit(const Ref<Button>& button, bool lit) { button->GetNode()->SetOpacity
 QUILL_SCRIPT(UIGame6UserBar)
 
 void UIGame6UserBar::Bind(Binder& binder) {
-  QUILL_BIND(binder, mBetButton, mFoldButton, mCardAsBetButton, mLogoAsBetButton, mFullHouseBtn, mConvertButton,
-             mCoinInButton, mCoinOutButton, mCrditAsCoinButton, mCashRefreshButton, mCoinBtnRoot, mFullCahRoot,
-             mCashText, mFULBtnSprite, mGrayBtnSprite);
+  QUILL_BIND(binder, mBetButton, mFoldButton, mCardAsBetButton, mLogoAsBetButton, mFullHouseBtn,
+             mConvertButton, mCoinInButton, mCoinOutButton, mCrditAsCoinButton, mCashRefreshButton,
+             mCoinBtnRoot, mFullCahRoot, mCashText, mFULBtnSprite, mGrayBtnSprite);
 }
 
 void UIGame6UserBar::OnCreated() {
@@ -50,7 +50,8 @@ void UIGame6UserBar::OnUpdate() {
 void UIGame6UserBar::Init(UIGame6Root::GameState role, bool changeCash) {
   // What an earlier hand left pending would offer FOLD before the next one's first bet.
   WillShowBetTime.reset();
-  for (const Ref<Button>& button : {mConvertButton, mCoinInButton, mCoinOutButton}) KillTweensOf(button, true);
+  for (const Ref<Button>& button : {mConvertButton, mCoinInButton, mCoinOutButton})
+    KillTweensOf(button, true);
   const bool shown = role != UIGame6Root::GameState::Watcher;
   mBetButton->SetActive(shown);
   mFoldButton->SetActive(shown);

@@ -20,7 +20,9 @@ class NumberWriter {
     const std::size_t colon = text.rfind(':');
     if (colon != std::string::npos) mPrefix = Replace(text.substr(0, colon), ":", "") + ": ";
   }
-  void operator()(std::int64_t value) const { mLabel->SetText(mPrefix + NumberCounter::Format(value, mDigits)); }
+  void operator()(std::int64_t value) const {
+    mLabel->SetText(mPrefix + NumberCounter::Format(value, mDigits));
+  }
 
  private:
   Ref<Text> mLabel;

@@ -14,8 +14,8 @@ using enum enLanguage_7Poker;
 QUILL_SCRIPT(UIGame6ButChipsPage)
 
 void UIGame6ButChipsPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mCloseButton, mMaskButton, mConfirmButton, mAddOneButton, mAddTenButton, mReduceOneButton,
-             mReduceTenButton, mTitleText, mCashText, mBuyCountText, mRatioText);
+  QUILL_BIND(binder, mCloseButton, mMaskButton, mConfirmButton, mAddOneButton, mAddTenButton,
+             mReduceOneButton, mReduceTenButton, mTitleText, mCashText, mBuyCountText, mRatioText);
 }
 
 void UIGame6ButChipsPage::OnCreated() {

@@ -74,13 +74,15 @@ void UIGame6TishiPage::OpenMessageBox(enMessageBoxType messageboxType, std::stri
 }
 
 void UIGame6RulesPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mPage1RightBtn, mPage2LeftBtn, mPage2RightBtn, mPage3LeftBtn, mCloseButton, mPg1, mPg2, mPg3);
+  QUILL_BIND(binder, mPage1RightBtn, mPage2LeftBtn, mPage2RightBtn, mPage3LeftBtn, mCloseButton, mPg1, mPg2,
+             mPg3);
 }
 
 void UIGame6RulesPage::OnCreated() {
   const std::string click = MachineClip(enSound_SevenPoker::SevenPoker_CLICK);
   const auto leadsTo = [&](const Ref<Button>& arrow, const Ref<Node>& page) {
-    OnClick(arrow, this, [this, page] { SetPgAct(page); }, click);
+    OnClick(
+        arrow, this, [this, page] { SetPgAct(page); }, click);
   };
   leadsTo(mPage1RightBtn, mPg2);
   leadsTo(mPage2LeftBtn, mPg1);
