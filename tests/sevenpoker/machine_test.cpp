@@ -1,4 +1,4 @@
-#include "core/text/loc_manager.h"
+#include "core/card_text.h"
 #include "machine_fixture.h"
 #include "model/login_manager.h"
 #include "tables/sevenpoker/game6_config.h"
@@ -51,6 +51,11 @@ TEST(WinPaceTest, TakesTheTimesThatTheServerWaits) {
   EXPECT_NEAR(WinPace(12345).CountedAfter(2), 200, 1);
   EXPECT_NEAR(WinPace(12345).CountedAfter(4.45f), 1345, 2);
   EXPECT_NEAR(WinPace(12345).CountedAfter(5.95f), 7345, 3);
+}
+
+TEST(MachineCardTextTest, PutsTheSuitFirstAndSpellsOutTheTen) {
+  EXPECT_EQ(Game6::GetPokerString({"AH", "", "0S", "KD", "2C", "JOKER"}), "♥A-♠10-♦K-♣2-JOKER");
+  EXPECT_EQ(Game6::GetPokerString({"", ""}), "");
 }
 
 TEST_F(MachineTest, CardCodesHavePicturesOnlyInTheDeck) {

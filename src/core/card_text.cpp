@@ -1,0 +1,27 @@
+#include "core/card_text.h"
+
+#include <array>
+
+#include "core/strings.h"
+
+namespace quill::Game6 {
+namespace {
+
+constexpr std::string_view kSuitLetters = "DHCS";
+constexpr std::array<std::string_view, 4> CARD_TYPE_SHOW{"♦", "♥", "♣", "♠"};
+
+}  // namespace
+
+std::string GetPokerString(const std::vector<std::string>& cardStr) {
+  std::string text;
+  for (const std::string& card : cardStr) {
+    if (card.empty()) continue;
+    const std::size_t suit = kSuitLetters.find(card.back());
+    text += suit == std::string_view::npos ? card : std::string(CARD_TYPE_SHOW[suit]) + Utf8Truncate(card, 1);
+    text += '-';
+  }
+  text.erase(text.find_last_not_of('-') + 1);
+  return Replace(text, "0", "10");
+}
+
+}  // namespace quill::Game6
