@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "services/notices/announcement_page.h"
 #include "services/notices/url_ads.h"
+#include "services/store/store_purchases.h"
 
 namespace quill {
 namespace {
@@ -58,6 +59,7 @@ void Boot::OnStart() {
   SoundManager::GetInstance().Init();
   GameManager::GetInstance().Init();
   LoginManager::GetInstance().pages = {OpenAnnouncement, OpenAdvert};
+  LoginManager::GetInstance().onSignedIn.Add(&StorePurchases::GetInstance(), &StorePurchases::OnSignedIn);
   NetworkManager::Init();
   NetworkManager::ConnectEvent().Add(this, &Boot::HandleNetworkConnectedEvent);
   NetworkManager::CloseEvent().Add(this, &Boot::HandleNetworkClosedEvent);

@@ -2,12 +2,13 @@
 
 #include "core/page.h"
 #include "model/login_manager.h"
+#include "services/cashier/cashier.h"
 
 namespace quill::service_pages {
 
 bool HasCashier() { return LoginManager::GetInstance().GetIsShowCashier() || Editions::IsShowStore(); }
 
-void OpenCashier() { UGUITools::Push(UGUITools::S_BANKPAGE()); }
+void OpenCashier() { quill::OpenCashier(); }
 
 void OpenMail() { UGUITools::Push(UGUITools::S_MAILPAGE()); }
 

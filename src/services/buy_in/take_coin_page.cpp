@@ -6,6 +6,7 @@
 #include "net/network_manager.h"
 #include "net/open_table.h"
 #include "net/protocol/client_proto.h"
+#include "services/cashier/cashier.h"
 
 namespace quill {
 namespace {
@@ -120,7 +121,7 @@ void UITakeCoinPage::HandleSubEvent() { SetTakeMoney(mTakeMoney - mStepMinMoney)
 
 void UITakeCoinPage::HandleBuyEvent() {
   if (mIsBuyNow) {
-    if (HasCashier() && !Editions::IsLiveOnDevice()) UGUITools::Push(UGUITools::S_BANKPAGE());
+    if (HasCashier() && !Editions::IsLiveOnDevice()) OpenCashier(true, false, mRoomId);
     return;
   }
   OpenTable* table = OpenTable::Get();
