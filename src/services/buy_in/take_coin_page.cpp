@@ -33,7 +33,7 @@ void UITakeCoinPage::OnCreated() {
   OnClick(mShowInputBtn, this, [this] { mInputNumPage->OpenPage(); });
   mTakeScrollBar->onValueChanged.Add(this, &UITakeCoinPage::HandleScorllBarEvent);
   mScrollClickBar->onPointDown.Add(this, &UITakeCoinPage::OnPointerDown);
-  mScrollClickBar->onDrag.Add(this, &UITakeCoinPage::OnPointerDown);
+  mScrollClickBar->onDrag.Add(mTakeScrollBar.Get(), &Slider::OnDrag);
   mInputNumPage->Init();
   mInputNumPage->onInputOk.Add(this, &UITakeCoinPage::SetTakeMoney);
 }
@@ -76,6 +76,7 @@ void UITakeCoinPage::UpdateSetScorllBarValue() {
   mAddSubFrameCount = Time::FrameCount();
   const auto position = static_cast<float>(static_cast<double>(mTakeMoney - mMinMoney) /
                                            static_cast<double>(mMaxMoney - mMinMoney));
+  LogInfo("nowValue:{}", position);
   mTakeScrollBar->SetValue(position);
   UpdateSetDragMark(position);
 }
@@ -99,8 +100,10 @@ void UITakeCoinPage::UpdateSetDragMark(float fValue) {
 }
 
 void UITakeCoinPage::HandleScorllBarEvent(double value) {
-  if (mAddSubFrameCount == Time::FrameCount()) return;
   const auto fValue = static_cast<float>(value);
+  LogInfo("HandleScorllBarEvent:{0}:{1}:{2}:{3}:{2}:{4}:{5}", fValue, mMaxMoney, mMinMoney, mStepMinMoney,
+          mAddSubFrameCount, Time::FrameCount());
+  if (mAddSubFrameCount == Time::FrameCount()) return;
   mTakeMoney = mMaxMoney;
   if (fValue < 1) {
     const auto above = static_cast<std::int64_t>(static_cast<float>(mMaxMoney - mMinMoney) * fValue);
@@ -111,7 +114,11 @@ void UITakeCoinPage::HandleScorllBarEvent(double value) {
   UpdateSetDragMark(fValue);
 }
 
-void UITakeCoinPage::OnPointerDown(const PointerEvent& event) { mTakeScrollBar->OnDrag(event); }
+void UITakeCoinPage::OnPointerDown(const PointerEvent& event) {
+  LogInfo("eventDataDrag:{},{}:{},{}:{},{}:{}", event.delta.x, event.delta.y, event.position.x,
+          event.position.y, event.pressPosition.x, event.pressPosition.y, event.wheel.y);
+  mTakeScrollBar->OnDrag(event);
+}
 
 void UITakeCoinPage::HandleAddEvent() {
   SetTakeMoney(mTakeMoney + std::min(mStepMinMoney, mMaxMoney - mTakeMoney));

@@ -46,8 +46,10 @@ void UIGame4ConfirmPage::OnChangeBet(std::int64_t betValue) {
 }
 
 void UIGame4ConfirmPage::HandleAddEvent() {
+  LogError("HandleAddEvent");
   if (mConfirmValue < mRange.most) PlaySound(mGame.chips);
   SetBet(AddChips(mConfirmValue, mRange.step));
+  LogError("HandleAddEvent222");
 }
 
 void UIGame4ConfirmPage::HandleCutEvent() {

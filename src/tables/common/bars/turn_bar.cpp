@@ -117,6 +117,7 @@ void TurnBar::Perform(Action action) {
 void TurnBar::OpenConfirmPage(const std::string& strDes) {
   const Ref<Node> page = UGUITools::Push(mGame.confirmPage);
   if (!page) return;
+  LogError("send CS_SUBS_OPEN_RAISE");
   if (const auto confirm = page->GetComponent<ConfirmPage>()) confirm->OpenConfirmPage(strDes, mNoticeBet);
   LogError("send CS_SUBS_OPEN_RAISE");
   NetworkManager::SendGameRecord(mGame.gameId, SUBS_OPEN_RAISE, CS_SUBS_OPEN_RAISE{});

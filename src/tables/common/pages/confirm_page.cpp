@@ -100,7 +100,7 @@ void ConfirmPage::OfferPreset(const Ref<Button>& button, bool isOffered, std::in
 }
 
 void ConfirmPage::SetButtonEnable(bool on, const Ref<Button>& button) {
-  button->SetInteractable(on);
+  button->SetEnabled(on);
   button->GetComponent<Image>()->SetColor(on ? kColorImageYellow : kColorImageGray);
   button->GetNode()->GetComponentInChildren<Text>()->SetColor(on ? kColorTextYellow : kColorTextGray);
 }
