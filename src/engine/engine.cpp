@@ -35,6 +35,8 @@ struct Dice {
 struct Display {
   Vec2 size;
   Screen::Orientations allowed = Screen::Orientations::Landscape;
+  /// How the screen was held before it was made to turn.
+  std::optional<bool> heldUpright;
 };
 
 Ref<Node> FindShown(const Node& parent, std::string_view name) {
@@ -198,9 +200,17 @@ float Random::Range(float min, float max) {
 Vec2 Screen::Size() { return Engine::Get().State<Display>().size; }
 
 void Screen::Allow(Orientations orientations) {
+  Display& display = Engine::Get().State<Display>();
+  display.allowed = orientations;
+  const bool heldUpright = std::exchange(display.heldUpright, {}).value_or(IsPortrait());
+  const bool isFree = orientations == Orientations::Any;
+  const bool upright = isFree ? heldUpright : orientations == Orientations::Portrait;
+  if (upright != heldUpright) display.heldUpright = heldUpright;
+  if (upright != IsPortrait()) Turn();
+}
+
+void Screen::Turn() {
   Engine& engine = Engine::Get();
-  engine.State<Display>().allowed = orientations;
-  if (orientations == Orientations::Any || IsPortrait() == (orientations == Orientations::Portrait)) return;
   engine.GetPlatform().window->Turn();
   FollowWindowSize(engine);
 }

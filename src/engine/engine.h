@@ -135,9 +135,12 @@ enum class Orientations { Landscape, Portrait, Any };
 /// In pixels.
 Vec2 Size();
 inline bool IsPortrait() { return Size().y >= Size().x; }
-/// The ways in which the screen may be held; landscape at first. A window of another shape is turned.
+/// The ways in which the screen may be held; landscape at first. A window of another shape is turned, and
+/// turned back once any way is allowed.
 void Allow(Orientations orientations);
 Orientations Allowed();
+/// Swaps the window's width and height; `Size` follows at once.
+void Turn();
 
 }  // namespace Screen
 }  // namespace quill

@@ -63,10 +63,10 @@ void UILobby::OnCreated() {
 void UILobby::Furnish() {
   ChangeDomino(isShowDomino);
   ChangeSevenPoker(isShowSeven);
-  ControlGameItemShow();
   if (LoginManager::GetInstance().GetGameListBody() && !older_app::IsListed()) mLiveStreamGameBtn->Destroy();
+  ControlGameItemShow();
 
-  mCachierFather->SetActive(service_pages::HasCashier());
+  service_pages::OfferCashier(mCachierFather);
   mMailButton->SetActive(HasMail());
   for (const auto& button : {mTransactionButton, mTutorialButton, mJackpotButton}) {
     button->SetActive(!Editions::IsShowStore());
@@ -90,7 +90,9 @@ void UILobby::ControlGameItemShow() {
     ++removed;
   }
   mHLG->SetSpacing(removed == 1 ? static_cast<float>(mSpacing[1]) : 0);
-  mCVP->initPageIndex = removed == 1 ? 0 : static_cast<int>(games.size() / 2);
+  // Ids of games that have no tile here count too, and must not lead beyond the row.
+  const int lastTile = std::max(mHLG->GetNode()->ChildCount() - 1, 0);
+  mCVP->initPageIndex = removed == 1 ? 0 : std::min(static_cast<int>(games.size() / 2), lastTile);
 }
 
 void UILobby::ChangeDomino(bool isShow) {

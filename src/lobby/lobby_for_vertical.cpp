@@ -26,7 +26,8 @@ class UILobbyForVertical final : public LobbyPage {
   }
 
   void Furnish() override {
-    Show(m_CachierFatherH, m_CachierFatherV, service_pages::HasCashier());
+    service_pages::OfferCashier(m_CachierFatherH);
+    service_pages::OfferCashier(m_CachierFatherV);
     Show(m_MailButtonH, m_MailButtonV, HasMail());
     Show(m_TransactionButtonH, m_TransactionButtonV, !Editions::IsShowStore());
   }

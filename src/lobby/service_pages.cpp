@@ -1,12 +1,16 @@
 #include "lobby/service_pages.h"
 
 #include "core/page.h"
+#include "core/text/loc_text.h"
 #include "model/login_manager.h"
 #include "services/cashier/cashier.h"
 
 namespace quill::service_pages {
 
-bool HasCashier() { return LoginManager::GetInstance().GetIsShowCashier() || Editions::IsShowStore(); }
+void OfferCashier(const NodeArg& button) {
+  button->SetActive(LoginManager::GetInstance().GetIsShowCashier() || Editions::IsShowStore());
+  if (Editions::IsShowStore()) button->GetComponentInChildren<UGUILocText>()->SetLocId(enLanguage::KEY_STORE_TITLE);
+}
 
 void OpenCashier() { quill::OpenCashier(); }
 

@@ -2,10 +2,13 @@
 
 // The account's pages, as the lobby and its lists open them.
 
+#include "engine/node.h"
+
 namespace quill::service_pages {
 
-/// By the login reply's flag; the store edition always has its store.
-bool HasCashier();
+/// Shows a cashier button, or the group that holds it, as the login reply says. The store edition always
+/// has it, and calls it the store.
+void OfferCashier(const NodeArg& button);
 
 void OpenCashier();
 void OpenMail();

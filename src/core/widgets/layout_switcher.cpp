@@ -77,7 +77,7 @@ void UIWhirlScp::FollowKeys() {
   if (!wantsPortrait && !Controls::WasPressed(Key{'w'})) return;
   // Where the screen's shape decides, it would undo the key at once; so the key turns the screen.
   if (Screen::Allowed() == Screen::Orientations::Any && Screen::IsPortrait() != wantsPortrait) {
-    GetPlatform().window->Turn();
+    Screen::Turn();
   } else {
     ChangeForward(wantsPortrait ? enForwardType::Vertical : enForwardType::Horizontal, false);
   }

@@ -53,7 +53,7 @@ void UIRoomSevenPage::OnBound() {
   OnClick(mHomeButton, this, &UIRoomSevenPage::HandleHomeEvent);
   mRefreshButton->onClick.Add(this, [this] { SelectRoomTap(CurRoomIndex); });
   mSearchInput->onValueChanged.Add(this, &UIRoomSevenPage::SearchRoom);
-  mCashierButton->SetActive(service_pages::HasCashier());
+  service_pages::OfferCashier(mCashierButton);
   for (const Ref<Button>& tab : mRoomTypeButton) tab->SetActive(Editions::IsSkin12());
 }
 

@@ -46,17 +46,21 @@ void RoomListPage::Bind(Binder& binder) {
 void RoomListPage::OnCreated() {
   OnClick(mHomeButton, this, &RoomListPage::HandleHomeEvent);
   OnClick(mQuickStartButton, this, &RoomListPage::HandleQuickStartEvent);
-  OnClick(mCashierButton, this, service_pages::OpenCashier);
+  OnClick(mCashierButton, this, [] {
+    LogInfo("现金兑换");
+    service_pages::OpenCashier();
+  });
   OnChoice(mRoomTapArray, this, &RoomListPage::HandleRoomTapEvent);
-  const auto sortsBy = [this](SortType column) {
-    return [this, column] {
+  const auto sortsBy = [this](SortType column, const char* logLine) {
+    return [this, column, logLine] {
       if (mHasRoomList) SetData(GetNowType(column));
+      LogInfo("{}", logLine);
     };
   };
-  OnClick(mRoomIDSortButton, this, sortsBy(TYPE_SORT_ID_UP));
-  OnClick(mRoomChipsSortButton, this, sortsBy(TYPE_SORT_JETTON_UP));
-  OnClick(mRoomHumanCountSortButton, this, sortsBy(TYPE_SORT_PLAYER_UP));
-  mCashierButton->SetActive(service_pages::HasCashier());
+  OnClick(mRoomIDSortButton, this, sortsBy(TYPE_SORT_ID_UP, "ID排序"));
+  OnClick(mRoomChipsSortButton, this, sortsBy(TYPE_SORT_JETTON_UP, "砝码排序"));
+  OnClick(mRoomHumanCountSortButton, this, sortsBy(TYPE_SORT_PLAYER_UP, "人数排序"));
+  service_pages::OfferCashier(mCashierButton);
 }
 
 void RoomListPage::Open(const std::string& strGameID, int roomTypeIndex) {
@@ -93,11 +97,13 @@ void RoomListPage::HandleRoomTapEvent(int iIndex) {
 }
 
 void RoomListPage::HandleHomeEvent() {
+  LogInfo("返回主界面");
   UnsubscribeAll(this);
   LeaveList(GetNode()->Name());
 }
 
 void RoomListPage::HandleQuickStartEvent() {
+  LogInfo("快速开始");
   if (const auto page = UGUITools::Push<UIQuickSeatPage>(UGUITools::S_QUICKSEATPAGE)) {
     page->OpenQuickSeatPage(mGameID);
   }
