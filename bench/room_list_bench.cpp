@@ -50,7 +50,12 @@ void OpenRoomList(benchmark::State& state) {
       state, [&] { lobby.CloseList(); }, [&] { lobby.OpenList(); });
   if (lobby.Grid()->Count() != state.range(0)) state.SkipWithError("the list did not take its rooms");
 }
-BENCHMARK(OpenRoomList)->Arg(100)->Arg(10'000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRoomList)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// A frame, drawing included, of a fling over the last forty columns.
 void ScrollRoomList(benchmark::State& state) {
@@ -68,7 +73,12 @@ void ScrollRoomList(benchmark::State& state) {
         lobby.Frame();
       });
 }
-BENCHMARK(ScrollRoomList)->Arg(100)->Arg(10'000)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollRoomList)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quill

@@ -9,7 +9,8 @@ namespace quill::service_pages {
 
 void OfferCashier(const NodeArg& button) {
   button->SetActive(LoginManager::GetInstance().GetIsShowCashier() || Editions::IsShowStore());
-  if (Editions::IsShowStore()) button->GetComponentInChildren<UGUILocText>()->SetLocId(enLanguage::KEY_STORE_TITLE);
+  if (Editions::IsShowStore())
+    button->GetComponentInChildren<UGUILocText>()->SetLocId(enLanguage::KEY_STORE_TITLE);
 }
 
 void OpenCashier() { quill::OpenCashier(); }

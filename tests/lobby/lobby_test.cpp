@@ -17,9 +17,12 @@ class LobbyTest : public LobbyFixture {
     Game().GetEngine().LoadScene("Lobby");
     Game().Frames(3);
   }
-  void Broadcast(std::string_view line) { Game().Recv(fmt::format(R"({{"cmd":48,"body":{{"msg":"{}"}}}})", line)); }
+  void Broadcast(std::string_view line) {
+    Game().Recv(fmt::format(R"({{"cmd":48,"body":{{"msg":"{}"}}}})", line));
+  }
   void OfferOlderApp(std::string_view entry) {
-    Driver& game = Arrive({.flags = R"("gameId":[4])", .games = fmt::format(R"([{{"gameid":"1000","name":"{}"}}])", entry)});
+    Driver& game = Arrive(
+        {.flags = R"("gameId":[4])", .games = fmt::format(R"([{{"gameid":"1000","name":"{}"}}])", entry)});
     game.GetPlatform().device.installedApps = {"org.example.installed"};
     OpenList(game, "100");
     game.TapWhenReady("UIMessageBoxPage.mSingleOkButton");
@@ -61,7 +64,8 @@ TEST_F(LobbyTest, RestylesAGameThatIsComingSoon) {
 
 TEST_F(LobbyTest, ShowsTheJackpotAndTheAccount) {
   Driver& game = Arrive();
-  for (const auto& [coin, shown] : {std::pair{123456, "123,456"}, {1'500'000'000, "999,999,999"}, {-5, "-5"}}) {
+  for (const auto& [coin, shown] :
+       {std::pair{123456, "123,456"}, {1'500'000'000, "999,999,999"}, {-5, "-5"}}) {
     game.Recv(fmt::format(R"({{"cmd":44,"body":{{"name":"Budi","coin":{}}}}})", coin));
     EXPECT_EQ(game.Text("UILobby.mJackpotVlaueText"), shown);
   }

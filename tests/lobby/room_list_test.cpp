@@ -6,11 +6,16 @@ namespace quill {
 namespace {
 
 TEST(RoomListDataTest, UnpacksNumbersAndRanges) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1-3,7", "1 2 3 7 "},  {"5-3", ""},           {",,4,", "4 "},
-      {"1-3-9", "1 2 3 "},    {"07,07-08", "07 7 8 "}, {"2147483647-2147483647", "2147483647 "},
-      {"1,x", "malformed"},   {"1-", "malformed"},   {"1-2000000000", "malformed"},
-      {"1-60000,1-60000", "malformed"}};
+  const std::pair<const char*, const char*> cases[] = {{"1-3,7", "1 2 3 7 "},
+                                                       {"5-3", ""},
+                                                       {",,4,", "4 "},
+                                                       {"1-3-9", "1 2 3 "},
+                                                       {"07,07-08", "07 7 8 "},
+                                                       {"2147483647-2147483647", "2147483647 "},
+                                                       {"1,x", "malformed"},
+                                                       {"1-", "malformed"},
+                                                       {"1-2000000000", "malformed"},
+                                                       {"1-60000,1-60000", "malformed"}};
   for (const auto& [tokens, expected] : cases) {
     const auto data = RoomListData::MakeRoomListData({.roomList = {.roomId = tokens}});
     std::string ids = data ? "" : "malformed";
@@ -21,11 +26,13 @@ TEST(RoomListDataTest, UnpacksNumbersAndRanges) {
 
 TEST(RoomListDataTest, TheFirstRecordOfAnIdTakesTheLastValue) {
   auto data = RoomListData::MakeRoomListData(
-      {.roomList = {.roomId = "10-12,10,011", .minMax = {{1, 2, "10-11"}, {3, 4, "10"}}}, .playerCount = {"10", "2,,5,9"}});
+      {.roomList = {.roomId = "10-12,10,011", .minMax = {{1, 2, "10-11"}, {3, 4, "10"}}},
+       .playerCount = {"10", "2,,5,9"}});
   ASSERT_TRUE(data);
   EXPECT_FALSE(data->SetRoomListsCurMember({"10", "7,x"}));
   Strings rooms;
-  for (const RoomInfo& room : data->Rooms()) rooms.push_back(fmt::format("{} {}", room.curMember, room.maxCoin));
+  for (const RoomInfo& room : data->Rooms())
+    rooms.push_back(fmt::format("{} {}", room.curMember, room.maxCoin));
   EXPECT_EQ(rooms, (Strings{"2 4", "0 2", "5 0", "0 0", "0 0"}));
 }
 
@@ -103,7 +110,8 @@ TEST_F(RoomListTest, CountsAndJackpotChangeEveryTenSecondsWithoutRowsMoving) {
 }
 
 TEST_F(RoomListTest, RecyclesItsRowsToTheEndOfTenThousandAndSearchesFromThere) {
-  Driver& game = Open("4", R"("roomList":{"roomId":"1-10000","blind":[{"small":5,"big":10,"room":"10000"}]})");
+  Driver& game =
+      Open("4", R"("roomList":{"roomId":"1-10000","blind":[{"small":5,"big":10,"room":"10000"}]})");
   const auto grid = game.Get<RecycledList>("UIRoomPage.mTableScroll");
   grid->SetHorizontalPosition(1);
   game.Frames(2);
@@ -157,7 +165,8 @@ TEST_F(RoomListTest, QuickSeatOffersOnlyTheListedSizesAndSpeeds) {
   };
   EXPECT_EQ(offered(), "5 9 / Fast");
   game.Tap("UIQuickSeatPage.mSearchBtn");
-  EXPECT_EQ(game.Sent(45), Strings{R"({"cmd":45,"body":{"gameid":"4","roomType":2,"playerCount":5,"isFast":1}})"});
+  EXPECT_EQ(game.Sent(45),
+            Strings{R"({"cmd":45,"body":{"gameid":"4","roomType":2,"playerCount":5,"isFast":1}})"});
   const auto search = game.Get<Button>("UIQuickSeatPage.mSearchBtn");
   EXPECT_FALSE(search->IsInteractable());
   game.Recv(R"({"cmd":45,"body":{"result":false,"reason":"199"}})");
