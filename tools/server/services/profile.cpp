@@ -1,0 +1,37 @@
+#include "net/protocol/client_account.h"
+#include "server/bot_names.h"
+#include "server/services/services.h"
+
+namespace quill::server {
+namespace {
+
+constexpr std::size_t kLongestNickname = 20;
+
+}  // namespace
+
+void ServeProfile(Router& router) {
+  using namespace ClientProto;
+  router.On<CS_CMD_CHECK_BALANCE>(
+      [](Account& account, const auto&) { return SC_CMD_CHECK_BALANCE{.body = {account.Balance()}}; });
+
+  router.On<CS_CMD_CHANGE_HEAD>([](Account& account, const auto& request) {
+    const int avatar = ParseNumber(request.body.headicon).value_or(-1);
+    if (avatar >= 0 && avatar < kAvatars) account.icon = std::to_string(avatar);
+    return SC_CMD_CHANGE_HEAD{.body = {account.icon}};
+  });
+
+  router.On<CS_CMD_CHANGE_NICKNAME>([](Account& account, const auto& request) {
+    const bool isUsable = HasLengthUpTo(request.body.nickName, kLongestNickname);
+    if (isUsable) account.nickname = request.body.nickName;
+    return SC_CMD_CHANGE_NICKNAME{.body = {isUsable, account.nickname}};
+  });
+
+  router.On<CS_CMD_CHANGE_PASSWD>([](Account& account, const auto& request) -> SC_CMD_CHANGE_PASSWD {
+    if (request.body.oldpasswd != account.password) return {.body = {false, ToText(Reason::WrongPassword)}};
+    if (request.body.newpasswd.empty()) return {.body = {false, ToText(Reason::NameOrPasswordMissing)}};
+    account.password = request.body.newpasswd;
+    return {.body = {true}};
+  });
+}
+
+}  // namespace quill::server
