@@ -75,6 +75,20 @@ TEST_F(MachinePagesTest, APhoneFollowsItsTiltAndTheLayoutEndsWithTheScene) {
   EXPECT_EQ(UIGame6PositionChange::GetInstanceWithoutCreate(), nullptr);
 }
 
+TEST_F(MachinePagesTest, RefreshAndTheCashierAskOnBehalfOfTheMachine) {
+  Driver& game = Enter();
+  game.Tap("UIGame6UserBar.mCashRefreshButton");
+  EXPECT_EQ(Asked(), Strings{R"(15 {"nowCoin":0,"allPacketJetton":0,"logicSeq":0})"});
+  EXPECT_TRUE(game.HasPage(UGUITools::S_WAITPAGE));
+  Say(15, R"("allPacketJetton":-5)");
+  EXPECT_EQ(game.Text(kCash), "CASH: 0");
+
+  game.Tap("UIGame6Root.mCashierButton");
+  EXPECT_TRUE(game.HasPage(UGUITools::S_BANKPAGE()));
+  if (!game.Sent(98).empty()) game.Recv(R"({"cmd":98,"body":{"result":true,"content":""}})");
+  EXPECT_TRUE(Mentions({game.UntilSent(58)}, R"("isLobby":false,"tbcode":"7")"));
+}
+
 TEST_F(MachinePagesTest, TheCoinPageStepsInUnitsWithinWhatIsLeft) {
   struct Case {
     int ratio, unit;

@@ -25,7 +25,6 @@ struct UIGame6Config {
   /// The full turns of the jackpot light before its last.
   static constexpr int TWEEN_JAPPY_COUNT = 2;
   static constexpr float TWEEN_PLAY_TIME = 0.5f;
-  static constexpr float TWEEN_FLASHING_TIME_IMG = 0.1f;
   static constexpr float TWEEN_FLASHING_TIME_TEXT = 0.2f;
   static constexpr float TWEEN_SHOWCARD_TIME = 0.15f;
   static constexpr float TWEEN_BUTTON_FLY_TIME = 1;

@@ -8,6 +8,7 @@
 #include "model/lobby_manager.h"
 #include "model/login_manager.h"
 #include "net/network_manager.h"
+#include "services/cashier/cashier.h"
 #include "tables/sevenpoker/game6_chips.h"
 #include "tables/sevenpoker/game6_poker.h"
 #include "tables/sevenpoker/game6_position_change.h"
@@ -125,6 +126,7 @@ void UIGame6Root::SendBackMsg(enBoxType eType) {
 void UIGame6Root::HandleCashierEvent() {
   PlayMachineSound(SevenPoker_CLICK);
   LogInfo("cashier button click");
+  OpenCashier(true, false, mRoomId);
 }
 
 }  // namespace quill
