@@ -1,0 +1,219 @@
+#include "tables/domino/side_pages.h"
+
+#include "engine/widgets/scroll_view.h"
+#include "model/game_manager.h"
+#include "tables/domino/top_tips_page.h"
+#include "tables/scripted_table.h"
+#include "tables/texas/result_page.h"
+#include "tables/texas/side_pages.h"
+
+namespace quill {
+namespace {
+
+class SidePages : public EitherTable {
+ protected:
+  void TapInMenu(std::string_view button) {
+    if (!HasMenu()) Game().Tap("@BackButton");
+    Game().TapWhenReady(Field(fmt::format("BackPage.{}", button)));
+  }
+  bool HasMenu() { return Game().HasPage(Root().Kind().pages.back); }
+  void OpenChat() {
+    Game().Tap("@ChatButton");
+    Game().Wait(0.6);
+  }
+  Strings LogLines() { return Split(Trim(Game().Text(Field("ChatPage.mGameMoveText"))), '\n'); }
+};
+QUILL_AT_BOTH_TABLES(SidePages);
+
+TEST_P(SidePages, TheMenuStandsUpAndClosesOnAnyAnswer) {
+  Arrive();
+  TapInMenu("mStandOprButton");
+  EXPECT_THAT(Game().Sent(30), ElementsAre(R"({"cmd":30})"));
+  EXPECT_TRUE(HasMenu());
+  Game().Recv(R"({"cmd":30,"body":{"result":false}})");
+  Game().Wait(0.3);
+  EXPECT_THAT(Game().Pages(), IsEmpty());
+}
+
+TEST_P(SidePages, TheMenuSeatsOnlyThoseWithAChairAndTheMinimum) {
+  Arrive({.isSeated = false, .isFull = true}, {.coin = 999});
+  TapInMenu("mStandOprButton");
+  EXPECT_THAT(Game().Texts(), Contains("Every seat is taken."));
+
+  Enter({.isSeated = false});
+  TapInMenu("mStandOprButton");
+  EXPECT_THAT(Game().Texts(), Contains("You do not have enough chips to sit here."));
+
+  Game().Recv(R"({"cmd":81,"body":{"balance":1000}})");
+  TapInMenu("mStandOprButton");
+  Game().TapWhenReady("UITakeCoinPage.mBuyBtn");
+  EXPECT_THAT(Game().Sent(29),
+              ElementsAre(R"({"cmd":29,"body":{"roomid":"7","chair":-1,"takeInJetton":1000}})"));
+  Game().Wait(0.3);
+  EXPECT_FALSE(HasMenu());
+}
+
+TEST_P(SidePages, LeavingAsksFirstAndRemembersWhereTo) {
+  Arrive();
+  TapInMenu("mBackToRoomButton");
+  Game().TapWhenReady("UIMessageBoxPage.mCancelButton");
+  EXPECT_THAT(Game().Sent(32), IsEmpty());
+  EXPECT_EQ(GameManager::GetInstance().func, IsDomino() ? enFunc_DominoPage : enFunc_RoomPage);
+  EXPECT_EQ(GameManager::GetInstance().backRoomType, IsDomino() ? 2 : 3);
+
+  TapInMenu(IsDomino() ? "mBackToRoomButton" : "mBackToLobbyButton");
+  Game().TapWhenReady("UIMessageBoxPage.mOkButton");
+  EXPECT_THAT(Game().Sent(32), ElementsAre(R"({"cmd":32})"));
+  EXPECT_EQ(GameManager::GetInstance().func, IsDomino() ? enFunc_DominoPage : enFunc_Default);
+}
+
+TEST_P(SidePages, ANewTableIsAnyOfTheSameType) {
+  Arrive();
+  if (IsDomino()) {
+    UGUITools::Push<Game5::UIGame5TopTipsPage>(UGUITools::S_GAME5_TOPTIPSPAGE)
+        ->OpenTopTipsPage("Quiet here?");
+    Game().Wait(0.6);
+    Game().Tap("UIGame5TopTipsPage.mNewTableButton");
+    Game().Tap("UIGame5TopTipsPage.mNewTableButton");
+  } else {
+    TapInMenu("mQuickSeatButton");
+  }
+  Game().Wait(1);
+  EXPECT_THAT(
+      Game().Sent(45),
+      ElementsAre(fmt::format(
+          R"({{"cmd":45,"body":{{"gameid":"{}","roomType":3,"playerCount":-1,"isFast":-1}}}})", GameId())));
+}
+
+TEST_P(SidePages, ChatSendsOnceAndCloses) {
+  Arrive();
+  OpenChat();
+  for (const char* tab : {"\"Moves\"", "\"Chat\"", "\"Moves\"", "\"Chat\"", "\"Good luck!\""})
+    Game().Tap(tab);
+  OpenChat();
+  Game().Tap(Game().FindAll(Field("ChatEmotionItem.mIconImage")).at(2));
+  EXPECT_THAT(Game().Sent(17), ElementsAre(R"({"cmd":17,"body":{"content":{"type":2,"tent":"Good luck!"}}})",
+                                           R"({"cmd":17,"body":{"content":{"type":3,"tent":"wink"}}})"));
+  EXPECT_THAT(Game().Pages(), IsEmpty());
+}
+
+TEST_P(SidePages, TheLogShowsTheNewestMovesAndItsTabIsRemembered) {
+  Arrive();
+  StartHand();
+  for (int chips = 1; chips <= 250; ++chips) BobActs(TexaspokerProto::enTPBetState_CALL, chips);
+  OpenChat();
+  Game().Tap("\"Moves\"");
+  Game().Tap(Field("ChatPage.mCloseButton"));
+  Game().Wait(0.3);
+  OpenChat();
+  EXPECT_EQ(LogLines().front(), IsDomino() ? "Bob calls 61" : "Bob calls 71");
+  const auto scroll = Game().Get<ScrollView>(Field("ChatPage.mGameMoveScroll"));
+  EXPECT_NEAR(scroll->NormalizedPosition().y, 0, 0.001);
+
+  scroll->ScrollToStart();
+  BobActs(TexaspokerProto::enTPBetState_CHECK, 0);
+  Game().Frames(10);
+  EXPECT_EQ(LogLines().back(), "Bob checks");
+  EXPECT_NEAR(scroll->NormalizedPosition().y, IsDomino() ? 0 : 1, 0.001) << "only domino follows the newest";
+}
+
+TEST_P(SidePages, WithoutChatOnlyTheMovesAreOffered) {
+  Arrive({}, {.flags = fmt::format(R"("isShowChat":{},"isShowChat_game5":{})", IsDomino(), !IsDomino())});
+  OpenChat();
+  EXPECT_THAT(Game().Texts(Field("ChatPage.mRootImage")),
+              ElementsAre("Moves", "The moves of each hand will appear here."));
+}
+
+TEST_P(SidePages, TheJackpotPageListsTheRoomsMultipliers) {
+  Arrive();
+  Game().Tap("@JackpotButton");
+  EXPECT_THAT(Game().Texts("@Prizes"),
+              ElementsAre(IsDomino() ? "Six Devils" : "Royal Flush", "= 2000x", testing::_, "= 500x",
+                          testing::_, "= 100x", testing::_, "= 10x"));
+  Game().Tap(Field("JackpotPage.mCloseButton"));
+  EXPECT_THAT(Game().Sounds(), Contains(IsDomino() ? "domino_close" : "close"));
+  EXPECT_THAT(Game().Pages(), IsEmpty());
+}
+
+TEST_P(SidePages, AWonJackpotCountsUpAndATapFirstSkipsThenCloses) {
+  Arrive();
+  const std::string_view path = Root().Kind().pages.winJackpot;
+  const std::string amount = Field("WinJackpotPage.mContentText");
+  UGUITools::Push<WinJackpotPage>(path)->OpenWinJackpotPage(12345, 3);
+  EXPECT_EQ(Game().Text(amount), "00000");
+  Game().Wait(0.5);
+  EXPECT_NEAR(ParseInt(Game().Text(amount)).value(), 6172, 250);
+  Game().Tap(Field("WinJackpotPage.mCloseMask"));
+  EXPECT_EQ(Game().Text(amount), "12345");
+  Game().Tap(Field("WinJackpotPage.mCloseMask"));
+  EXPECT_FALSE(Game().HasPage(path));
+
+  UGUITools::Push<WinJackpotPage>(path)->OpenWinJackpotPage(7, 2);
+  EXPECT_EQ(Game().Text(amount), "7");
+  Game().Wait(2.1);
+  EXPECT_FALSE(Game().HasPage(path));
+}
+
+TEST_P(SidePages, OnlyTheOwnProfileTellsWhatIsOffTheTable) {
+  Arrive({}, {.coin = 1'000'000});
+  const auto profileOf = [this](const RoomMember& member) {
+    UGUITools::Push<SeatProfilePage>(IsDomino() ? UGUITools::S_GAME5_PROFILEPAGE
+                                                : UGUITools::S_GAME4PROFILEPAGE)
+        ->OpenGame4ProfilePage(member);
+    Game().Wait(0.6);
+    const std::string shown = Game().Text(Field("ProfilePage.mRootImage"));
+    Game().Tap(Field("ProfilePage.mCloseMask"));
+    Game().Wait(0.4);
+    return shown;
+  };
+  EXPECT_EQ(profileOf({.name = "Bob", .id = "p1", .icon = "99", .jetton = 7000}),
+            "Player Bob Table chips 7,000");
+  EXPECT_THAT(profileOf({.name = "alice", .id = "1001", .jetton = 250'000}), testing::HasSubstr("750,000"));
+  EXPECT_THAT(Game().Pages(), IsEmpty());
+}
+
+TEST_F(ScriptedTable, TheDominoRulesTurnLeafByLeafAboveTheMenu) {
+  Arrive();
+  UGUITools::Push<BackPage>(UGUITools::S_GAME5_BACKPAGE)->OpenGame4BackPage();
+  Game().TapWhenReady("UIGame5BackPage.mRulesButton");
+  for (const auto& [arrow, leaf] :
+       {std::pair{"Next", 2}, {"Next", 3}, {"Next", 4}, {"Previous", 3}, {"Previous", 2}, {"Previous", 1}}) {
+    Game().Tap(Label(arrow));
+    EXPECT_THAT(Game().Texts(), Contains(fmt::format("{} / 4", leaf)));
+    EXPECT_THAT(Game().Texts(), Contains(testing::EndsWith(" / 4")).Times(1));
+  }
+  Game().Tap("UIGame5RulesPage.mCloseButton");
+  EXPECT_THAT(Game().Pages(), ElementsAre(UGUITools::S_GAME5_BACKPAGE));
+}
+
+TEST_F(ScriptedTable, TheSeatGetsItsFinalStackWhenTheJackpotPageCloses) {
+  Arrive();
+  const Ref<TableSeat> seat = Root().GetRightGamePlayer("1001");
+  UGUITools::Push<UIGame4WinJackpotPage>(UGUITools::S_GAME4WINJACKPOTPAGE)
+      ->OpenWinJackpotPage(1000, 3, 6000, seat);
+  Game().Wait(2.9);
+  EXPECT_EQ(seat->GetPlayerJetton(), 5000);
+  Game().Wait(0.2);
+  EXPECT_EQ(seat->GetPlayerJetton(), 6000);
+}
+
+TEST_F(ScriptedTable, TheBannerNamesOneHandAtATime) {
+  Arrive();
+  const auto banner = Root().GetNode()->GetComponentInChildren<UIGame4ResultPage>(true);
+  const std::tuple<int, std::string_view, Strings> cases[] = {
+      {8, "Four of a Kind A A 10 K 2", {"Texas_cardtype_fourofakind"}},
+      {11, "One Pair A A 10 K 2", {}},
+      {12, "Two Pair A A 10 K 2", {}},
+      {13, "", {}},
+      {-1, "", {}}};
+  for (const auto& [cardType, shown, sounds] : cases) {
+    banner->SetActive(true);
+    banner->OpenResultPage({.CmpPlayerList = {{.cardType = cardType}}, .ShowKeyCard = {1, 17, 42, 61, 2}});
+    Game().Wait(0.3);
+    EXPECT_EQ(Game().Text("@ResultBanner"), shown);
+    EXPECT_EQ(Game().Sounds(), sounds);
+  }
+}
+
+}  // namespace
+}  // namespace quill
