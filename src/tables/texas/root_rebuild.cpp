@@ -42,7 +42,11 @@ void UIGame4Root::ProcessGameStatus(const HandStatus& gameStatus) {
 
 void UIGame4Root::RestoreCards(const HandStatus& gameStatus) {
   if (const ChairStatus* mine = RestoreMyEntry(gameStatus)) mSendHandCard = mine->holeCards;
-  if (gameStatus.gamePlayingStatus < kDealing) return;
+  if (gameStatus.gamePlayingStatus < kDealing) {
+    if (gameStatus.gamePlayingStatus != kShuffling && HoldsCards())
+      MyPlayer()->SetHandCard(mSendHandCard, true);
+    return;
+  }
 
   const bool isDealRunning = gameStatus.leftSendCardTime > 0;
   for (const Ref<TableSeat>& seat : OthersInHand(gameStatus)) seat->GetSendAnimation()->ShowImmediately();

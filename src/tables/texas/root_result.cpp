@@ -31,6 +31,7 @@ void UIGame4Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes
 
 void UIGame4Root::AddWinHistory(const CmpPlayer& winner, enLanguage moveType) {
   const std::string handName = UIGame4CardTypeJudgeLogic::GetCardTypeName(winner.cardType);
+  if (handName.empty() && !winner.directOver) LogError("Wrong!!! no cardType:{}", winner.cardType);
   std::string cards;
   for (const int code : winner.cardList) cards += UIGame4Config::GetPokerText(code);
   moveHistory.AddMoveHistoryStr(LocManager::GetInstance().GetText(
