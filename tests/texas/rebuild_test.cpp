@@ -104,6 +104,7 @@ TEST_F(RebuildTest, NeitherANewcomerNorASpectatorGetsTheTurn) {
 }
 
 TEST_F(RebuildTest, TheJackpotIsPolledAndRollsToEachValue) {
+  Game().Sent();
   Enter({});
   EXPECT_EQ(Game().Sent(38).size(), 1u);
   const auto push = [&](std::int64_t coin) {
