@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "server/machine/machine.h"
+#include "server/tables/games.h"
+
 namespace quill::server {
 namespace {
 
@@ -12,21 +15,17 @@ constexpr Millis kDriftPeriod{10'000};
 }  // namespace
 
 std::unique_ptr<Room> Rooms::Open(const RoomPlan& plan) {
-  switch (plan.game) {
-    case Game::Holdem: break;
-
-    case Game::Domino: break;
-
-    case Game::Machine: break;
-  }
-  return nullptr;
+  if (plan.game == Game::Machine) return std::make_unique<Machine>(mFloor, plan, ChanceOf(plan));
+  const Random random = ChanceOf(plan).Branch("visit").Branch(++mTablesOpened);
+  auto table = (plan.game == Game::Holdem ? MakeHoldemTable : MakeDominoTable)(mFloor, plan, random);
+  table->SeatBots(PlayersAt(plan));
+  return table;
 }
 
-Room* Rooms::At(const RoomPlan& plan) {
+Room& Rooms::At(const RoomPlan& plan) {
   const Key key{plan.game, plan.id};
-  if (const auto found = mRooms.find(key); found != mRooms.end()) return found->second.get();
-  std::unique_ptr<Room> room = Open(plan);
-  return room ? (mRooms[key] = std::move(room)).get() : nullptr;
+  if (!mRooms.contains(key)) mRooms.emplace(key, Open(plan));
+  return *mRooms.at(key);
 }
 
 void Rooms::Enter(Account& account, Room& room) {

@@ -12,8 +12,8 @@ class Rooms {
  public:
   explicit Rooms(Floor& floor) : mFloor(floor) {}
 
-  /// Opens the room if need be. Null for a game that the house does not run.
-  [[nodiscard]] Room* At(const RoomPlan& plan);
+  /// Opens the room if need be.
+  [[nodiscard]] Room& At(const RoomPlan& plan);
   /// Moves the account here from wherever it was.
   void Enter(Account& account, Room& room);
   void Leave(Account& account);
@@ -29,6 +29,7 @@ class Rooms {
 
   Floor& mFloor;
   std::map<Key, std::unique_ptr<Room>> mRooms;
+  int mTablesOpened = 0;
 };
 
 }  // namespace quill::server

@@ -27,9 +27,9 @@ constexpr int kMachineCards = 7;
 constexpr int kMachineBets = 4;
 constexpr int kCreditsPerBet = 10;
 constexpr int kCreditsPerCoin = 500;
-constexpr std::array kFaceDownSlots{1, 3};
+inline constexpr std::array kFaceDownSlots{1, 3};
 /// Times the total bet, by `MachineHand`.
-constexpr std::array kPayTable{0, 1, 1, 2, 3, 4, 5, 10, 25, 50, 100};
+inline constexpr std::array kPayTable{0, 1, 1, 2, 3, 4, 5, 10, 25, 50, 100};
 
 /// The growing prizes of the four top hands, from four of a kind up.
 using MurniPrizes = std::array<int, 4>;

@@ -69,8 +69,4 @@ std::vector<ClientProto::transWinLoseInfo> Ledger::HandsOn(std::string_view date
   return rows;
 }
 
-std::string RecordedCard(int card) {
-  return {std::string_view("A234567890JQK").at(card % 16 - 1), std::string_view("DHCS").at(card / 16)};
-}
-
 }  // namespace quill::server

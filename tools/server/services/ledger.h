@@ -45,7 +45,4 @@ class Ledger {
   std::vector<Hand> mHands;
 };
 
-/// A playing card as the records write it: "AS", "0H".
-[[nodiscard]] std::string RecordedCard(int card);
-
 }  // namespace quill::server

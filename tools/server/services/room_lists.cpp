@@ -3,12 +3,17 @@
 #include <map>
 #include <set>
 
+#include "server/machine/machine.h"
 #include "server/services/services.h"
 
 namespace quill::server {
 namespace {
 
 using namespace ClientProto;
+
+constexpr Phrase kMachineNotice{"The murni prizes grow with every game on a machine.",
+                                "รางวัลมูร์นีเพิ่มขึ้นทุกเกมที่เล่นบนตู้นั้น",
+                                "Hadiah murni bertambah di setiap permainan pada mesin itu."};
 
 void AddToken(std::string& tokens, int number) {
   tokens += fmt::format("{}{}", tokens.empty() ? "" : ",", number);
@@ -47,6 +52,15 @@ std::vector<QuickSeatOpenThing> QuickSeatChoices(Game game) {
   return choices;
 }
 
+Machine& MachineAt(Rooms& rooms, const RoomPlan& plan) { return static_cast<Machine&>(rooms.At(plan)); }
+
+Poker7Proto::SC_SUBS_QUERY_ROOMLIST ListMachines(Rooms& rooms, int type) {
+  std::vector<Poker7Proto::oneRoom> machines;
+  for (const RoomPlan& plan : RoomsOf(Game::Machine, type))
+    machines.push_back(MachineAt(rooms, plan).Listing());
+  return {.roomType = type, .roomList = machines, .roomTypeList = RoomTypesOf(Game::Machine)};
+}
+
 }  // namespace
 
 void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms) {
@@ -54,7 +68,8 @@ void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms) {
     const std::optional<Game> game = ParseGame(request.body.gameid);
     if (!game) return;
     const int type = RoomTypeOrCheapest(*game, request.body.roomtype);
-    if (game == Game::Machine) return;
+    if (game == Game::Machine)
+      return account.Send(GameMessage(*game, Poker7Proto::SUBS_QUERY_ROOMLISTS, ListMachines(rooms, type)));
     const std::vector<RoomPlan> plans = RoomsOf(*game, type);
     account.Send(
         SC_CMD_QUERY_ROOMLIST{.body = {request.body.gameid, type, Describe(plans), CountPlayers(rooms, plans),
@@ -72,6 +87,17 @@ void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms) {
   router.On<CS_CMD_QUICKSEAT_INFO>([](Account&, const auto& request) {
     return SC_CMD_QUICKSEAT_INFO{
         .body = {QuickSeatChoices(ParseGame(request.body.gameid).value_or(Game::Holdem))}};
+  });
+
+  router.On<CS_SUBS_LOBBY_WORD_7POKER>([](Account& account, const auto&) {
+    return SC_SUBS_LOBBY_WORD_7POKER{.word = account.Say(kMachineNotice)};
+  });
+
+  router.On<CS_CMD_QUERY_GAMEHISTORY_POKER7>([&](Account&, const auto& request) {
+    SC_CMD_QUERY_GAMEHISTORY answer{.cmd = CMD_QUERY_GAMEHISTORY_POKER7};
+    if (const auto plan = FindRoomPlan(Game::Machine, request.roomid))
+      answer.body.hisList = MachineAt(rooms, *plan).History();
+    return answer;
   });
 
   router.On<CS_CMD_QUERY_JACKPOT>([&](Account&, const auto&) {

@@ -1,5 +1,7 @@
 #include "net/protocol/client_account.h"
+#include "net/protocol/poker7_proto.h"
 #include "server/services/services.h"
+#include "server/tables/card_table.h"
 
 namespace quill::server {
 namespace {
@@ -10,10 +12,48 @@ void Enter(Rooms& rooms, Account& account, const CS_CMD_ROOM_ENTER_body& request
   const std::optional<Game> game = ParseGame(request.gameid);
   const std::optional<int> id = ParseNumber(request.roomid);
   const std::optional<RoomPlan> plan = game && id ? FindRoomPlan(*game, *id) : std::nullopt;
-  Room* room = plan ? rooms.At(*plan) : nullptr;
-  if (!room) return account.Send(SC_CMD_ROOM_ENTER{.body = {.errmsg = ToText(Reason::NoSuchTable)}});
-  rooms.Enter(account, *room);
-  room->Show(account, Room::Occasion::Arrival);
+  if (!plan) return account.Send(SC_CMD_ROOM_ENTER{.body = {.errmsg = ToText(Reason::NoSuchTable)}});
+  rooms.Enter(account, rooms.At(*plan));
+  account.room->Show(account, Room::Occasion::Arrival);
+}
+
+void Leave(Rooms& rooms, Account& account) {
+  const bool isAtMachine = account.room && account.room->Plan().game == Game::Machine;
+  rooms.Leave(account);
+  if (!isAtMachine) return account.Send(SC_CMD_ROOM_BACKLOBBY{.body = {true, account.Balance()}});
+  account.Send(GameMessage(Game::Machine, Poker7Proto::SUBS_LEAVE,
+                           Poker7Proto::SC_SUBS_ROOM_BACKLOBBY{true, account.id, account.Balance()}));
+}
+
+/// Seats the account at the first table that suits, with half of the largest buy-in.
+void QuickSeat(Rooms& rooms, Account& account, const CS_CMD_AUTO_SITDOWN_body& wish) {
+  const Game game = ParseGame(wish.gameid) == Game::Domino ? Game::Domino : Game::Holdem;
+  Reason refusal = Reason::NoTableFree;
+  rooms.Leave(account);
+  for (const RoomPlan& plan : RoomsOf(game, RoomTypeOrCheapest(game, wish.roomType))) {
+    const bool suits = (wish.playerCount < 0 || wish.playerCount == plan.seats) &&
+                       (wish.isFast < 0 || wish.isFast == plan.isFast);
+    if (!suits || rooms.PlayersAt(plan) == plan.seats) continue;
+    refusal = Reason::TooPoorForStakes;
+    if (account.wallet < plan.LeastBuyIn()) continue;
+    auto& table = static_cast<CardTable&>(rooms.At(plan));
+    rooms.Enter(account, table);
+    table.SitDown(account, kNoChair, std::min(account.wallet, plan.MostBuyIn() / 2));
+    account.Send(SC_CMD_AUTO_SITDOWN{.body = {wish.gameid, true}});
+    return table.Show(account, Room::Occasion::Arrival);
+  }
+  account.Send(SC_CMD_AUTO_SITDOWN{.body = {wish.gameid, false, ToText(refusal)}});
+}
+
+/// Routes a request to the sender's table, if there is one.
+template <class Request, class Handler>
+void OnAtTable(Router& router, Handler handler) {
+  router.On<Request>([handler](Account& account, const Request& request) {
+    auto* table = dynamic_cast<CardTable*>(account.room);
+    if (!table) return;
+    table->NoteReady(account);
+    handler(*table, account, request);
+  });
 }
 
 }  // namespace
@@ -22,9 +62,17 @@ void ServeVisits(Router& router, Rooms& rooms) {
   router.On<CS_CMD_ROOM_ENTER>(
       [&](Account& account, const auto& request) { Enter(rooms, account, request.body); });
 
-  router.On<CS_CMD_ROOM_BACKLOBBY>([&](Account& account, const auto&) {
-    rooms.Leave(account);
-    return SC_CMD_ROOM_BACKLOBBY{.body = {true, account.Balance()}};
+  router.On<CS_CMD_ROOM_BACKLOBBY>([&](Account& account, const auto&) { Leave(rooms, account); });
+  router.On<CS_CMD_AUTO_SITDOWN>(
+      [&](Account& account, const auto& request) { QuickSeat(rooms, account, request.body); });
+
+  OnAtTable<CS_CMD_ROOM_SITDOWN>(router, [](CardTable& table, Account& account, const auto& request) {
+    table.SitDown(account, request.body.chair, request.body.takeInJetton);
+  });
+  OnAtTable<CS_CMD_ROOM_STANDUP>(
+      router, [](CardTable& table, Account& account, const auto&) { table.StandUp(account); });
+  OnAtTable<CS_CMD_CHAT>(router, [](CardTable& table, Account& account, const auto& request) {
+    table.Chat(account, request.body.content);
   });
 
   router.On<CS_CMD_QUERY_CURRENTFIXROOM>([](Account& account, const auto&) -> SC_CMD_QUERY_CURRENTFIXROOM {
