@@ -1,0 +1,43 @@
+#include "core/text/drop_down.h"
+#include "lobby_fixture.h"
+#include "model/lobby_manager.h"
+
+namespace quill {
+namespace {
+
+class PracticeLobbyTest : public LobbyFixture {};
+
+TEST_F(PracticeLobbyTest, TheListsLeadToTheirTables) {
+  for (const auto& [gameId, room] : {std::pair{"4", 1}, {"6", 503}}) {
+    Driver& game = Start();
+    SignIn(game, fmt::format("player{}", gameId));
+    EnterRoom(game, gameId, room);
+    const auto& entered = LobbyManager::GetInstance().roomEnterBody;
+    EXPECT_EQ(entered->gameid, gameId);
+    EXPECT_EQ(entered->roomid, std::to_string(room));
+  }
+}
+
+TEST_F(PracticeLobbyTest, NoTextIsCutOffInAnyLanguage) {
+  Driver& game = Start();
+  SignIn(game);
+  const auto expectWhole = [&] {
+    game.Wait(3);
+    EXPECT_EQ(game.CutOffTexts(), Strings{});
+  };
+  for (int language = 0; language < 3; ++language) {
+    UIDropDown::ChooseLanguage(language);
+    for (const std::string gameId : {"5", "4", "6", "4"}) {
+      OpenList(game, gameId);
+      game.Until(gameId == "6" ? "UIRoomSevenPageItem.mJoinButton" : "@Table");
+      expectWhole();
+      while (game.HasPage(UGUITools::S_MESSAGEBOX())) game.TapWhenReady("UIMessageBoxPage.mCloseButton");
+      if (gameId == "4") game.Tap("UIRoomPage.mQuickStartButton");
+      expectWhole();
+      game.PressKey(Key::Escape);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quill
