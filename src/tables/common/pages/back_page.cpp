@@ -35,14 +35,21 @@ void BackPage::OnCreated() {
   OnClick(mStandOprButton, this, &BackPage::HandleStandOprEvent, mClickSound);
   OnClick(mBackToRoomButton, this, &BackPage::HandleBackRoomEvent, mClickSound);
   Subscribe(EVENT_CMD_ROOM_STANDUP, this, &BackPage::HandleStanUpEvent);
+  // The menu stays open over a quick seat, which may seat a spectator.
+  Subscribe(EVENT_CMD_ROOM_ENTER, this, &BackPage::ShowStandOpr);
+  Subscribe(EVENT_CMD_UPDATE_SITDOWN, this, &BackPage::ShowStandOpr);
 }
 
 void BackPage::OpenGame4BackPage() {
+  ShowStandOpr();
+  SlideIn();
+}
+
+void BackPage::ShowStandOpr() {
   const bool isSeated = !MemberList::IsWatch();
   mStandOprUpImage->SetActive(isSeated);
   mStandOprDownImage->SetActive(!isSeated);
   mStandOprText->SetText(LocManager::GetInstance().GetText(isSeated ? mTexts.standUp : mTexts.sitDown));
-  SlideIn();
 }
 
 void BackPage::HandleStandOprEvent() {

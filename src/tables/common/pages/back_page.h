@@ -29,6 +29,7 @@ class BackPage : public SidePage {
   std::string mClickSound;
 
  private:
+  void ShowStandOpr();
   void HandleStandOprEvent();
   void HandleBackRoomEvent();
   void HandleStanUpEvent();
