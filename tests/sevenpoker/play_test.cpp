@@ -45,7 +45,8 @@ class MachinePlayTest : public DriverTest {
 
   void Reconnect() {
     Game().Drop();
-    Game().UntilTrue([this] { return Game().GetLink().IsConnected() && !Game().HasPage(UGUITools::S_NETWORKPAGE); });
+    Game().UntilTrue(
+        [this] { return Game().GetLink().IsConnected() && !Game().HasPage(UGUITools::S_NETWORKPAGE); });
     Game().Wait(0.5);
   }
 };
@@ -122,7 +123,7 @@ TEST_F(MachinePlayTest, ALostLinkOrARestartRestoresAPlayableMachine) {
     UntilSave();
     interrupt();
     UntilSave();
-    EXPECT_EQ(Cards(game), "9D 9H 9C (2D) 9S (4H) 13C");
+    EXPECT_EQ(Cards(game), "9D 9H 9C (2D) 9S (4H) (13C)");
     game.Tap(kBet);
     game.Wait(1);
     interrupt();
@@ -154,14 +155,15 @@ TEST_F(MachinePlayTest, LeavingReopensTheListWithTheBalanceAndTheHistory) {
   EXPECT_GT(LoginManager::GetInstance().MyCoin(), 5'000'000);
   EXPECT_EQ(LoginManager::GetInstance().MyCoin(), House().BalanceOf("alice"));
 
-  game.Wait(3);
+  game.TapWhenReady("UIMessageBoxPage.mCloseButton");
   game.Type("@Search", std::to_string(kMachine));
   game.Wait(0.3);
   game.TapWhenReady("UIRoomSevenPageItem.mHistoryButton");
   game.Until("UIGame6HistoryPage.mPlayerText");
   EXPECT_EQ(game.Text("UIGame6HistoryPage.mPlayerText"), "alice");
-  EXPECT_EQ(game.Text("UIGame6HistoryPage.mTypeText"), "Hand: m4K");
-  EXPECT_EQ(game.Text("UIGame6HistoryPage.mLeftButtonArray[1]"), "FUL 2");
+  EXPECT_EQ(game.Text("UIGame6HistoryPage.mBetText"), "Bet: 10");
+  EXPECT_EQ(game.Text("UIGame6HistoryPage.mLeftButtonArray[1]"), "m4Kf 2");
+  EXPECT_EQ(game.Text("UIGame6HistoryPage.mLeftButtonArray[2]"), "FUL 3");
 }
 
 TEST_F(MachinePlayTest, NoTextIsCutOffInAnyLanguageOrLayout) {
