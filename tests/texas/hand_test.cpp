@@ -252,6 +252,16 @@ TEST_F(HandTest, TheOwnJackpotOpensItsPageAfterThePots) {
   EXPECT_THAT(Game().Sounds(), Contains("Texas_gold"));
 }
 
+TEST_F(HandTest, ChipsBoughtDuringTheResultOutlastIt) {
+  ShowDownTwoPots();
+  Send(14, R"("iCharId":1,"addToJetton":9000)");
+  StandUp(2);
+  SitDown(2, Member(2));
+  Game().Wait(13);
+  EXPECT_THAT(SeatTexts(1), ElementsAre("P1", "9,000"));
+  EXPECT_THAT(SeatTexts(2), ElementsAre("P2", "5,000"));
+}
+
 TEST_F(HandTest, ANewHandCutsTheResultShortWithTheFinalStacks) {
   ShowDownTwoPots(R"({"CharId":0,"winJetton":12345})");
   Game().Wait(4.5);

@@ -9,19 +9,17 @@ namespace {
 constexpr int kFramesBetweenChecks = 10;
 constexpr char kEveryScene = '0';
 constexpr float kStartX = 480;
-/// What a text travels beyond its own width.
-constexpr float kBandWidth = 532;
 constexpr float kUnitsPerSecond = 60;
 constexpr int kPasses = 3;
-
-float WayOf(const Text& label) { return label.PreferredWidth() + kBandWidth; }
 
 }  // namespace
 
 QUILL_SCRIPT(UIBroadcast)
 QUILL_SCRIPT(UIBroadcastForVertical)
 
-void RollingBroadcast::Bind(Binder& binder) { QUILL_BIND(binder, mCurGameId); }
+void RollingBroadcast::Bind(Binder& binder) { QUILL_BIND(binder, mCurGameId, mBandWidth); }
+
+float RollingBroadcast::WayOf(const Text& label) const { return label.PreferredWidth() + mBandWidth; }
 
 void UIBroadcast::Bind(Binder& binder) {
   RollingBroadcast::Bind(binder);

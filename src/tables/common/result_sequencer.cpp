@@ -25,6 +25,16 @@ void ResultSequencer::Stop() {
     OnSetFinalJetton(mResultData.AllPlayerCmpRes, true);
 }
 
+void ResultSequencer::ReplaceFinalJetton(const std::string& playerId, std::int64_t jetton) {
+  const auto replaceIn = [&](std::vector<CmpPlayer>& players) {
+    for (CmpPlayer& player : players) {
+      if (player.playerid == playerId) player.totalJetton = jetton;
+    }
+  };
+  replaceIn(mResultData.AllPlayerCmpRes);
+  for (PotCmpRes& pot : mResultData.GameResult) replaceIn(pot.CmpPlayerList);
+}
+
 const JackpotRes* ResultSequencer::MyJackpot() const {
   const std::vector<JackpotRes>& wins = mResultData.AllJackpotWinRes;
   const auto mine = std::ranges::find(wins, MemberList::MyChair(), &JackpotRes::CharId);

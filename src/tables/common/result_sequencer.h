@@ -24,6 +24,8 @@ class ResultSequencer : public Component {
   void Stop();
   /// Ends it without them, for a table that has been sent newer figures.
   void Cancel() { mIsDoTing = false; }
+  /// The player has bought chips since the result came, so its figure must not come back.
+  void ReplaceFinalJetton(const std::string& playerId, std::int64_t jetton);
 
  protected:
   /// With the first pot.

@@ -86,6 +86,7 @@ void TableRoot::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {
   moveHistory.AddAddChipsHistory(seat->GetPlayerName(), addChips.addToJetton);
   seat->CloseTimeCutDownAnimation();
   seat->SetGoldDisplay(addChips.addToJetton);
+  mGameResultControl->ReplaceFinalJetton(seat->GetPlayerId(), addChips.addToJetton);
   if (seat != MySeat()) return;
   LoginManager::GetInstance().SetMyCoin(addChips.allPacketJetton);
   if (addChips.addToJetton >= mFixRoomTexasInfoCache->maxGold) {

@@ -116,6 +116,7 @@ void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
   moveHistory.AddSitdownHistory(member.name);
   PlaySound(mKind.sounds.playerSit);
   MemberList::SitDown(member);
+  mGameResultControl->ReplaceFinalJetton(member.id, member.jetton);
   const bool isNewLayout = mGamePlayerList.empty() || member.id == LoginManager::GetInstance().MyId();
   if (isNewLayout && LobbyManager::GetInstance().roomEnterBody) ProcessPlayerLayout();
   if (const Ref<TableSeat> seat = SeatAt(sitDown.iChairID)) {
