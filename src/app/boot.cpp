@@ -10,6 +10,7 @@
 #include "net/network_manager.h"
 #include "platform/window.h"
 #include "services/notices/announcement_page.h"
+#include "services/notices/notification_page.h"
 #include "services/notices/url_ads.h"
 #include "services/store/store_purchases.h"
 
@@ -149,6 +150,11 @@ void Boot::OnTokenReceived(const std::string& token) {
   LogError("Token:");
 }
 
-void Boot::OnMessageReceived(const PushMessage& message) { LogError("Token:{}", message.sender); }
+void Boot::OnMessageReceived(const PushMessage& message) {
+  LogError("Token:{}", message.sender);
+  if (message.notificationBody.value_or("").empty()) return;
+  const auto page = UGUITools::Push<NotificationTopTipsPage>(UGUITools::S_NOTIFITIONTOPTIPS);
+  if (page) page->OpenTopTipsPage(*message.notificationBody);
+}
 
 }  // namespace quill

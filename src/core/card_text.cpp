@@ -1,16 +1,8 @@
 #include "core/card_text.h"
 
-#include <array>
-
 #include "core/strings.h"
 
 namespace quill::Game6 {
-namespace {
-
-constexpr std::string_view kSuitLetters = "DHCS";
-constexpr std::array<std::string_view, 4> CARD_TYPE_SHOW{"♦", "♥", "♣", "♠"};
-
-}  // namespace
 
 std::string GetPokerString(const std::vector<std::string>& cardStr) {
   std::string text;

@@ -1,7 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace quill {
+
+// By suit number: as the records write them, and as the player reads them.
+inline constexpr std::string_view kSuitLetters = "DHCS";
+inline constexpr std::array<std::string_view, 4> CARD_TYPE_SHOW{"♦", "♥", "♣", "♠"};
+
+}  // namespace quill
 
 namespace quill::Game6 {
 

@@ -112,10 +112,12 @@ Ref<Node> UGUITools::Push(std::string_view path) {
 void UGUITools::Pop(std::string_view path) {
   LogError("Pop:{}", path);
   const auto found = FindPage(path);
-  if (found == Stack().end()) return;
+  if (found != Stack().end()) PopPage(*found);
+}
+
+void UGUITools::PopPage(Ref<Node> page) {
   // Off the stack first: a page may pop others as it is hidden.
-  const Ref<Node> page = *found;
-  Stack().erase(found);
+  std::erase(Stack(), page);
   page->Destroy();
 }
 

@@ -71,6 +71,8 @@ class UGUITools {
   }
   /// Closes the oldest page of that path, if there is one.
   static void Pop(std::string_view path);
+  /// Closes that very page.
+  static void PopPage(Ref<Node> page);
   static void PopIfTop(std::string_view path);
   static bool IsExist(std::string_view path);
   /// Empty when there is no top page, or it went with its scene.

@@ -4,8 +4,20 @@
 #include "core/text/loc_text.h"
 #include "model/login_manager.h"
 #include "services/cashier/cashier.h"
+#include "services/jackpot/jackpot_winners_page.h"
+#include "services/mail/mail_page.h"
+#include "services/records/bank_record_page.h"
+#include "services/settings/setting_page.h"
 
 namespace quill::service_pages {
+namespace {
+
+template <class Page>
+void Open(std::string_view path, void (Page::*open)()) {
+  if (const Ref<Page> page = UGUITools::Push<Page>(path)) (*page.*open)();
+}
+
+}  // namespace
 
 void OfferCashier(const NodeArg& button) {
   button->SetActive(LoginManager::GetInstance().GetIsShowCashier() || Editions::IsShowStore());
@@ -15,15 +27,15 @@ void OfferCashier(const NodeArg& button) {
 
 void OpenCashier() { quill::OpenCashier(); }
 
-void OpenMail() { UGUITools::Push(UGUITools::S_MAILPAGE()); }
+void OpenMail() { Open(UGUITools::S_MAILPAGE(), &UIMailPage::OpenMailPage); }
 
-void OpenSettings() { UGUITools::Push(UGUITools::S_SETTINGPAGE()); }
+void OpenSettings() { Open(UGUITools::S_SETTINGPAGE(), &UISettingPage::OpenSettingPage); }
 
-void OpenRecords() { UGUITools::Push(UGUITools::S_BANKRECORDPAGE()); }
+void OpenRecords() { Open(UGUITools::S_BANKRECORDPAGE(), &UIBankRecordPage::OpenBankRecordPage); }
 
 void OpenHistory() { UGUITools::Push(UGUITools::S_HISTORYPAGE); }
 
-void OpenJackpots() { UGUITools::Push(UGUITools::S_JACKPOTPAGE); }
+void OpenJackpots() { Open(UGUITools::S_JACKPOTPAGE, &UIJackpotPage::OpenJackpotPage); }
 
 void OpenBonus() { UGUITools::Push(UGUITools::S_BOUNSPAGE); }
 

@@ -1,6 +1,7 @@
 #include "services/cashier/bank_form.h"
 
 #include "core/page.h"
+#include "services/labels.h"
 
 namespace quill {
 namespace {
@@ -14,13 +15,6 @@ void ShowAccount(const bankInfo& account, const Ref<Text>& bank, const Ref<Text>
   bank->SetText(account.bankName);
   number->SetText(account.accNumber);
   name->SetText(account.accName);
-}
-
-/// `cells` pairs the names of the row's labels with their texts.
-void AddRow(const Ref<Node>& pattern, const Ref<Node>& list,
-            std::initializer_list<std::pair<std::string_view, std::string>> cells) {
-  const Ref<Node> row = Clone(pattern, list);
-  for (const auto& [name, text] : cells) row->Find(name)->GetComponent<Text>()->SetText(text);
 }
 
 }  // namespace
@@ -65,8 +59,8 @@ void BankForm::ProcessQueryWithdraw(const SC_CMD_QUERY_BANK_WITHDRAW_body& withd
 void BankForm::ProcessQueryHistory(const SC_CMD_QUERY_BANK_STATUS_body& history) {
   ClearAllHistory();
   for (const bankStatusTran& row : history.trans) {
-    AddRow(
-        mHistoryItemTemplate, mHistoryItemContent,
+    FillLabels(
+        Clone(mHistoryItemTemplate, mHistoryItemContent),
         {{"time", row.time}, {"depositWithdraw", row.ket}, {"amount", row.nominal}, {"status", row.status}});
   }
   mHistoryEmpty->SetActive(history.trans.empty());
@@ -77,8 +71,8 @@ void BankForm::ProcessQueryBonus(const SC_CMD_QUERY_BANK_BONUS_body& bonus) {
   if (!mDepositBonusPage) return;
   ClearAllBonus();
   for (const bankBonusRow& row : bonus.bonus) {
-    AddRow(
-        mBonusItemTemplate, mBonusItemContent,
+    FillLabels(
+        Clone(mBonusItemTemplate, mBonusItemContent),
         {{"date", row.time}, {"amount", std::to_string(row.amount)}, {"bonus", std::to_string(row.bonus)}});
   }
   mBonusEmpty->SetActive(bonus.bonus.empty());

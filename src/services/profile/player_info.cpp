@@ -2,6 +2,7 @@
 
 #include "core/page.h"
 #include "model/login_manager.h"
+#include "services/profile/profile_page.h"
 
 namespace quill {
 namespace {
@@ -29,7 +30,9 @@ void UIPlayerInfo::OnShown() {
 
 void UIPlayerInfo::OnHidden() { UnsubscribeAll(this); }
 
-void UIPlayerInfo::HandleHeadEvent() { UGUITools::Push(UGUITools::S_PRPFILEPAGE()); }
+void UIPlayerInfo::HandleHeadEvent() {
+  if (const auto page = UGUITools::Push<UIProfilePage>(UGUITools::S_PRPFILEPAGE())) page->OpenProfilePage();
+}
 
 void UIPlayerInfo::HandleChangeHeadEvent() {
   LoginManager& login = LoginManager::GetInstance();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "core/card_text.h"
 #include "engine/sprite.h"
 
 namespace quill {
@@ -11,9 +11,6 @@ namespace quill {
 /// The pictures and texts of a hold'em card, whose code is 16 * suit + rank. An invalid code gives empty
 /// ones.
 struct UIGame4Config {
-  /// By suit.
-  static constexpr std::array<std::string_view, 4> CARD_TYPE_SHOW{"♦", "♥", "♣", "♠"};
-
   /// From 0, diamonds, to 3, spades.
   static constexpr int Suit(int code) { return code / 16; }
   /// From 1, the ace, to 13.
