@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kReconnectAttempts = 3;
 constexpr double kReconnectLoginPatience = 3.0;
-constexpr int kLogicSeqAtLogin = -1000;
-constexpr int kLogicSeqWithoutTable = -1;
 
 bool IsAtLogin() { return CStateMachine::IsIn(kStateLogin); }
 
@@ -93,9 +91,9 @@ void NetworkManager::RecoverConnection() {
 
 void NetworkManager::SendHeartBeat() {
   const OpenTable* table = OpenTable::Get();
-  const int tableSeq = table ? table->GetLogicSeq() : kLogicSeqWithoutTable;
+  const int tableSeq = table ? table->GetLogicSeq() : ClientProto::kLogicSeqWithoutTable;
   const ClientProto::CS_HEARTBEAT beat{.isInRoom = CStateMachine::IsIn(kStateGame) ? 1 : 0,
-                                       .logicSeq = IsAtLogin() ? kLogicSeqAtLogin : tableSeq};
+                                       .logicSeq = IsAtLogin() ? ClientProto::kLogicSeqAtLogin : tableSeq};
   LogError("heartBeatLogicSeq:{}", beat.logicSeq);
   SendRecord(beat);
 }

@@ -21,7 +21,6 @@ struct Connection {
   std::vector<std::string> outbox;
   /// Who is signed in on it.
   Account* account = nullptr;
-  Language language{};
   bool isEnded = false;
 
   template <class Message>
@@ -40,6 +39,7 @@ struct Account {
   std::string token;
   std::string nickname;
   std::string icon;
+  Language language{};
   bool isBot = false;
 
   /// The chips outside any table or machine.
@@ -60,9 +60,7 @@ struct Account {
   /// The wallet and the stack at a table.
   [[nodiscard]] Chips Balance() const;
   [[nodiscard]] std::string ShownName() const { return nickname.empty() ? name : nickname; }
-  [[nodiscard]] std::string Say(const Phrase& phrase) const {
-    return phrase.In(connection ? connection->language : Language{});
-  }
+  [[nodiscard]] std::string Say(const Phrase& phrase) const { return phrase.In(language); }
 
   /// Lost when the account is not connected.
   template <class Message>

@@ -6,6 +6,8 @@ namespace quill::server {
 namespace {
 
 constexpr Millis kSceneLoadTime{1000};
+/// The latest message may be on its way for so long.
+constexpr Millis kDeliveryTime{1000};
 /// The machine's client counts one itself for each tap, so the numbers go up in twos.
 constexpr int kLogicSeqStep = 2;
 
@@ -50,6 +52,14 @@ void Room::NoteReady(const Account& account) {
   Visitor& visitor = VisitorOf(account);
   visitor.loading.Cancel();
   for (std::string& frame : std::exchange(visitor.held, {})) Deliver(account, std::move(frame));
+}
+
+void Room::CatchUp(const Account& account, std::optional<int> logicSeq) {
+  const Visitor& visitor = VisitorOf(account);
+  if (!visitor.isListening || visitor.loading.IsPending()) return;
+  if (!logicSeq) return Show(account, Occasion::Arrival);
+  const bool isQuiet = mFloor.clock.Now() - mQuietSince >= kDeliveryTime;
+  if (*logicSeq != mLogicSeq && isQuiet) Show(account, Occasion::Restore);
 }
 
 void Room::Dismiss(Account& account) {

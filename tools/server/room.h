@@ -36,6 +36,9 @@ class Room {
   void Mute(const Account& account);
   /// Any request to the room proves that the visitor's scene has loaded.
   void NoteReady(const Account& account);
+  /// Shows the room again to a client that should have reached the present number by now and has not, or that
+  /// shows no room at all.
+  void CatchUp(const Account& account, std::optional<int> logicSeq);
   /// Settles up with the visitor, who is sent nothing more.
   void Dismiss(Account& account);
 

@@ -145,10 +145,13 @@ struct SC_CMD_CHANGE_NICKNAME_body {
 };
 using SC_CMD_CHANGE_NICKNAME = Message<CMD_CHANGE_NICKNAME, SC_CMD_CHANGE_NICKNAME_body>;
 
+inline constexpr int kLogicSeqAtLogin = -1000;
+inline constexpr int kLogicSeqWithoutTable = -1;
+
 struct CS_HEARTBEAT {
   int cmd = CMD_HEARTBEAT;
   int isInRoom = 0;
-  int logicSeq = 0;  ///< the open table's; -1 without one, -1000 on the login page
+  int logicSeq = 0;  ///< the open table's, or one of the two above
   int tstamp = 0;
   QUILL_FIELDS(cmd, isInRoom, logicSeq, tstamp)
 };

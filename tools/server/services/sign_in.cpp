@@ -46,10 +46,8 @@ SC_CMD_GAMELIST GamesFor(std::string_view edition) {
 SignIn::SignIn(Router& router, Floor& floor, Rooms& rooms)
     : mFloor(floor), mRooms(rooms), mRandom(floor.chance.Branch("tokens")) {
   router.OnAnybody<CS_GET_URL_AD>([](Connection&, const auto&) { return SC_GET_URL_AD{}; });
-  router.OnAnybody<CS_HEARTBEAT>(
-      [](Connection&, const auto& beat) { return SC_HEARTBEAT{.tstamp = beat.tstamp}; });
-  router.OnAnybody<CS_LANGUAGE_CHOOSE>(
-      [](Connection& from, const auto& choice) { from.language = choice.language; });
+  router.On<CS_LANGUAGE_CHOOSE>(
+      [](Account& account, const auto& choice) { account.language = choice.language; });
   router.OnAnybody<CS_CMD_REGISTER>(
       [this](Connection&, const auto& request) { return Register(request.body); });
   router.OnAnybody<CS_CMD_LOGIN>(
@@ -100,7 +98,7 @@ void SignIn::LogIn(Connection& connection, const CS_CMD_LOGIN_body& request) {
   }
   Attach(connection, *account);
   if (account->room && !account->room->IsPlayer(*account)) mRooms.Leave(*account);
-  connection.language = request.language;
+  account->language = request.language;
   account->token = fmt::format("{:016x}", mRandom.Next());
   // That edition's cashier has no form for it.
   if (request.appId == kLiveEdition && !account->bank)

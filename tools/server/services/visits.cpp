@@ -25,17 +25,19 @@ void Leave(Rooms& rooms, Account& account) {
                            Poker7Proto::SC_SUBS_ROOM_BACKLOBBY{true, account.id, account.Balance()}));
 }
 
-/// Seats the account at the first table that suits, with half of the largest buy-in.
+/// Seats the account at the first other table that suits, with half of the largest buy-in. A refusal leaves
+/// it where it is.
 void QuickSeat(Rooms& rooms, Account& account, const CS_CMD_AUTO_SITDOWN_body& wish) {
   const Game game = ParseGame(wish.gameid) == Game::Domino ? Game::Domino : Game::Holdem;
   Reason refusal = Reason::NoTableFree;
-  rooms.Leave(account);
   for (const RoomPlan& plan : RoomsOf(game, RoomTypeOrCheapest(game, wish.roomType))) {
     const bool suits = (wish.playerCount < 0 || wish.playerCount == plan.seats) &&
                        (wish.isFast < 0 || wish.isFast == plan.isFast);
-    if (!suits || rooms.PlayersAt(plan) == plan.seats) continue;
+    const bool isHere =
+        account.room && account.room->Plan().game == game && account.room->Plan().id == plan.id;
+    if (!suits || isHere || rooms.PlayersAt(plan) == plan.seats) continue;
     refusal = Reason::TooPoorForStakes;
-    if (account.wallet < plan.LeastBuyIn()) continue;
+    if (account.Balance() < plan.LeastBuyIn()) continue;
     auto& table = static_cast<CardTable&>(rooms.At(plan));
     rooms.Enter(account, table);
     table.SitDown(account, kNoChair, std::min(account.wallet, plan.MostBuyIn() / 2));
@@ -43,6 +45,16 @@ void QuickSeat(Rooms& rooms, Account& account, const CS_CMD_AUTO_SITDOWN_body& w
     return table.Show(account, Room::Occasion::Arrival);
   }
   account.Send(SC_CMD_AUTO_SITDOWN{.body = {wish.gameid, false, ToText(refusal)}});
+}
+
+/// A heartbeat says where the client believes itself to be, which shows a loss that no later message would.
+void CatchUp(Account& account, const CS_HEARTBEAT& beat) {
+  if (beat.logicSeq == kLogicSeqAtLogin) return;
+  if (account.room) {
+    account.room->CatchUp(account, beat.isInRoom ? std::optional(beat.logicSeq) : std::nullopt);
+  } else if (beat.isInRoom) {
+    account.Send(SC_CMD_ROOM_BACKLOBBY{.body = {true, account.Balance()}});
+  }
 }
 
 /// Routes a request to the sender's table, if there is one.
@@ -80,6 +92,11 @@ void ServeVisits(Router& router, Rooms& rooms) {
     const RoomPlan& plan = account.room->Plan();
     const std::string id = std::to_string(plan.id);
     return {.body = {true, ToText(plan.game), id, {id, plan.type, plan.seats}}};
+  });
+
+  router.OnAnybody<CS_HEARTBEAT>([](Connection& from, const auto& beat) {
+    from.Send(SC_HEARTBEAT{.tstamp = beat.tstamp});
+    if (from.account) CatchUp(*from.account, beat);
   });
 
   router.On<CS_CMD_REVERT_GAME>([](Account& account, const auto&) {
