@@ -30,11 +30,13 @@ TEST_F(PeerTest, ASecondClientMeetsTheFirstOnThePracticeServer) {
 TEST_F(PeerTest, ARemotePeerIsPlayedOverARealSocket) {
   Process server({ProgramPath("quill-server"), "--port", "0"});
   const std::string greeting = server.ReadLine();
-  Driver& game = Start({.peer = Peer::Remote, .client = {.server = greeting.substr(greeting.rfind(' ') + 1)}});
+  Driver& game =
+      Start({.peer = Peer::Remote, .client = {.server = greeting.substr(greeting.rfind(' ') + 1)}});
   SignIn(game);
   game.Drop();
   game.UntilSent(ClientProto::CMD_RECONNECT_LOGIN);
-  game.UntilTrue([&] { return bool(Mentions(game.GetLink().received, R"({"cmd":52,"body":{"result":true)")); });
+  game.UntilTrue(
+      [&] { return bool(Mentions(game.GetLink().received, R"({"cmd":52,"body":{"result":true)")); });
   EXPECT_EQ(game.State(), kStateHome);
 }
 
