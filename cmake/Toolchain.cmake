@@ -31,3 +31,8 @@ if(QUILL_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(QUILL_FUZZ)
+  # clang 14 reports calls into libraries that were built without the sanitizer's function signatures.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

@@ -70,8 +70,8 @@ void SandboxPurchases::Refuse(PurchaseFailure reason) {
 }
 
 void SandboxPurchases::NoteSent(const std::string& transactionId) {
-  std::ranges::stable_partition(mUnconfirmed,
-                                [&](const Purchase& kept) { return kept.transactionId != transactionId; });
+  std::stable_partition(mUnconfirmed.begin(), mUnconfirmed.end(),
+                        [&](const Purchase& kept) { return kept.transactionId != transactionId; });
   Save();
 }
 

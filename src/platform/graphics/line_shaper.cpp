@@ -80,7 +80,8 @@ GlyphLine ReadLine(FontList& fonts, const PangoLayoutLine& source, const std::ve
   line.width = static_cast<float>(std::max(pen, 0.0) / kUnitsPerEm);
   line.stops.push_back({static_cast<std::uint32_t>(source.start_index + source.length), line.width});
   std::ranges::stable_sort(line.stops, {}, &CaretStop::byte);
-  line.stops.erase(std::ranges::unique(line.stops, {}, &CaretStop::byte).begin(), line.stops.end());
+  const auto isSame = [](const CaretStop& a, const CaretStop& b) { return a.byte == b.byte; };
+  line.stops.erase(std::unique(line.stops.begin(), line.stops.end(), isSame), line.stops.end());
   return line;
 }
 

@@ -44,6 +44,9 @@ void CardTable::SeatBot(int chair) {
   std::string name = mRandom.Pick(kBotNames);
   while (isTaken(name)) name = mRandom.Pick(kBotNames);
   Account& bot = mFloor.HireBot(name, mRandom);
+  const auto looksAlike = [&](const Seat& seat) { return seat.account && seat.account->icon == bot.icon; };
+  while (std::ranges::any_of(mSeats, looksAlike))
+    bot.icon = std::to_string((std::stoi(bot.icon) + 1) % kAvatars);
   bot.room = this;
   mFloor.till.Pay(bot.wallet, Chips{mRandom.Between(50, 180)} * mPlan.BigStake());
   TakeSeat(bot, chair, bot.wallet);

@@ -1,0 +1,224 @@
+// Measures the whole client against its budgets, with the software renderer at 1136x640. Each row runs in a
+// process of its own, so that none finds the memory or the caches of another.
+
+#include <fstream>
+
+#include "app/frame_pacer.h"
+#include "lobby/service_pages.h"
+#include "platform/log.h"
+#include "server/practice_server.h"
+#include "support/auto_player.h"
+#include "support/process.h"
+#include "support/sign_in.h"
+
+namespace quill {
+namespace {
+
+using Samples = std::vector<double>;
+
+constexpr int kNineSeatRoom = 1;
+constexpr int kTwoSeatRoom = 2;
+constexpr int kFramesBetweenMoves = 30;
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(Samples samples, int percent) {
+  std::ranges::sort(samples);
+  return samples.at(samples.size() * percent / 100);
+}
+
+/// A line of /proc/self/status, such as "VmRSS:".
+double Mebibytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  double kibibytes = 0;
+  for (std::string word; status >> word && word != field;) continue;
+  status >> kibibytes;
+  return kibibytes / 1024;
+}
+
+void Print(std::string_view what, std::string_view measured, std::string_view budget) {
+  fmt::print("| {} | {} | {} |\n", what, measured, budget);
+  std::fflush(stdout);
+}
+
+/// A client in the lobby, which writes its log as a player's does.
+struct Lobby {
+  Lobby() {
+    OpenLog(game.DataDir(), false);
+    SignIn(game);
+    game.Wait(2);
+    Frame();
+  }
+  void Frame() {
+    game.Frames(1);
+    game.GetEngine().Draw();
+  }
+  Driver game{{.keepHistory = false}};
+};
+
+/// The client's player, and as many more without a client as it takes to fill the table.
+struct Table : Lobby {
+  Table(int room, int guests) {
+    players.emplace_back(game, "alice");
+    PracticeServer& server = game.GetServer();
+    for (int guest = 0; guest < guests; ++guest) {
+      const std::string name = fmt::format("guest{}", guest);
+      const auto send = [&server, connection = server.Open()](const std::string& frame) {
+        server.Receive(connection, frame);
+        static_cast<void>(server.TakeFrames(connection));
+      };
+      send(fmt::format(R"({{"cmd":1,"body":{{"account":"{}","password":"secret1"}}}})", name));
+      players.emplace_back(game, name, send);
+    }
+    for (const AutoPlayer& player : players) player.Enter("4", room);
+    game.UntilState(kStateGame);
+  }
+
+  /// Calls `frame` until that many more hands have begun.
+  template <class Frame>
+  void Play(int hands, Frame frame) {
+    for (int number = players.front().Table().handNumber; hands > 0;) {
+      for (int i = 0; i < kFramesBetweenMoves; ++i) frame();
+      for (AutoPlayer& player : players) player.Act();
+      const int now = players.front().Table().handNumber;
+      if (now != 0 && std::exchange(number, now) != now) --hands;
+      game.Sent();
+    }
+  }
+
+  std::vector<AutoPlayer> players;
+};
+
+void DrawLoginPage() {
+  Driver game({.peer = Peer::Script});
+  for (FramePacer pacer; !game.IsVisible("UILoginPage.mLoginButton"); pacer.WaitForFrame()) {
+    game.Frames(1);
+    game.GetEngine().Draw();
+  }
+  std::_Exit(0);
+}
+
+void StartUp() {
+  Samples times;
+  for (int run = 0; run < 7; ++run) {
+    times.push_back(Milliseconds([] { Process({ProgramPath("quill-budgets"), "login"}).Wait(); }));
+  }
+  Print("start to login page drawn, warm", fmt::format("{:.0f} ms", Percentile(times, 50)), "250 ms");
+}
+
+void StillPage() {
+  constexpr int kFrames = 300;
+  Driver game({.keepHistory = false});
+  ReachLoginPage(game);
+  game.Wait(5);
+  game.GetEngine().Draw();
+  int drawings = 0;
+  FramePacer pacer;
+  const std::clock_t before = std::clock();
+  for (int frame = 0; frame < kFrames; ++frame, pacer.WaitForFrame()) {
+    game.Frames(1);
+    drawings += game.GetEngine().Draw();
+  }
+  const double share =
+      static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / (kFrames * Engine::kFrameTime);
+  Print("a still page", fmt::format("{} drawings; {:.2f}% of a core", drawings, 100 * share),
+        "no drawing; 1%");
+}
+
+void FullTable() {
+  Table table(kNineSeatRoom, 2);
+  Driver& game = table.game;
+  std::vector<std::string> held;
+  game.GetLink().toClient = [&](std::string& frame) {
+    if (CommandOf(frame) != ClientProto::CMD_GAME_MESSAGE) return 1;
+    held.push_back(frame);
+    return 0;
+  };
+  Samples logic, dealing, messages;
+  table.Play(6, [&] {
+    logic.push_back(Milliseconds([&] { game.Frames(1); }));
+    for (std::string& frame : std::exchange(held, {})) {
+      game.GetLink().Inject(std::move(frame));
+      game.GetLink().Pump();
+      messages.push_back(1000 * Milliseconds(NetworkManager::UpdateNetwork));
+    }
+    const double drawing = Milliseconds([&] { game.GetEngine().Draw(); });
+    if (table.players.front().Table().phase == TableView::Phase::Dealing) dealing.push_back(drawing);
+  });
+  Print("peak memory at a nine-seat table", fmt::format("{:.0f} MiB", Mebibytes("VmHWM:")), "90 MiB");
+  Print("a frame's logic at a full table", fmt::format("{:.3f} ms median", Percentile(logic, 50)), "0.3 ms");
+  Print("a frame's drawing during a deal",
+        fmt::format("{:.1f} ms median, {:.1f} ms at the 99th percentile", Percentile(dealing, 50),
+                    Percentile(dealing, 99)),
+        "8 ms, 16 ms");
+  Print("a game message, from queue to widgets", fmt::format("{:.0f} µs median", Percentile(messages, 50)),
+        "100 µs");
+}
+
+void OpeningPages() {
+  using namespace service_pages;
+  Lobby lobby;
+  Samples first, later;
+  for (const auto open :
+       {OpenSettings, OpenMail, OpenCashier, OpenRecords, OpenJackpots, OpenTutorial, OpenHistory}) {
+    Samples times;
+    for (int time = 0; time < 6; ++time) {
+      const std::size_t below = lobby.game.Pages().size();
+      times.push_back(Milliseconds([&] {
+        open();
+        lobby.Frame();
+      }));
+      lobby.game.Wait(1);
+      while (lobby.game.Pages().size() > below) UGUITools::PopPage(UGUITools::GetTopStackPage());
+      lobby.Frame();
+    }
+    first.push_back(times.front());
+    later.push_back(Percentile({times.begin() + 1, times.end()}, 50));
+  }
+  Print("opening a page (the slowest of seven)",
+        fmt::format("{:.0f} ms the first time, {:.0f} ms after", std::ranges::max(first),
+                    std::ranges::max(later)),
+        "50 ms, 16 ms");
+}
+
+void MemoryGrowth() {
+  constexpr int kFramesBetweenDrawings = 120;
+  Table table(kTwoSeatRoom, 0);
+  const auto frame = [&, count = 0]() mutable {
+    ++count % kFramesBetweenDrawings == 0 ? table.Frame() : table.game.Frames(1);
+  };
+  table.Play(100, frame);
+  const double before = Mebibytes("VmRSS:");
+  table.Play(900, frame);
+  Print("memory growth from hand 100 to hand 1,000", fmt::format("{:.1f} MiB", Mebibytes("VmRSS:") - before),
+        "5 MiB");
+}
+
+constexpr std::pair<std::string_view, void (*)()> kRows[] = {{"start", StartUp},
+                                                             {"still", StillPage},
+                                                             {"table", FullTable},
+                                                             {"pages", OpeningPages},
+                                                             {"growth", MemoryGrowth}};
+
+}  // namespace
+}  // namespace quill
+
+/// Without an argument, runs itself for every row.
+int main(int argc, char** argv) {
+  using namespace quill;
+  const std::string_view wanted = argc > 1 ? argv[1] : "";
+  if (wanted == "login") DrawLoginPage();
+  if (wanted.empty()) fmt::print("| what | measured | budget |\n|---|---|---|\n");
+  for (const auto& [name, measure] : kRows) {
+    if (name == wanted) measure();
+    if (!wanted.empty()) continue;
+    Process row({ProgramPath("quill-budgets"), std::string(name)});
+    fmt::print("{}", row.ReadAll());
+    if (row.Wait() != 0) return 1;
+  }
+}
