@@ -163,6 +163,39 @@ TEST_F(HouseTest, ASessionHasOneConnectionAndKeepsItsLanguage) {
   EXPECT_THAT(second.Ask(R"({"cmd":66})").at(0).text, HasSubstr("Selamat datang"));
 }
 
+TEST_F(HouseTest, ProfileChangesAreRefusedInWordsThatTheClientCanPrint) {
+  Guest& alice = Join("alice");
+  Join("bob");
+  EXPECT_THAT(alice.Ask(R"({"cmd":37,"body":{"nickName":"bob"}})").at(0).text,
+              HasSubstr(R"("result":false)"));
+  EXPECT_THAT(alice.Ask(R"({"cmd":36,"body":{"oldpasswd":"no","newpasswd":"new1"}})").at(0).text,
+              HasSubstr("Your current password is wrong."));
+}
+
+TEST_F(HouseTest, SentMailIsAnsweredReadAndDeleted) {
+  Guest& alice = Join("alice");
+  const auto unread = [&] {
+    return alice.Ask(R"({"cmd":92})").at(0).As<ClientProto::SC_SUBS_QUERY_MAIL_ISREAD>().unreadMailCount;
+  };
+  const auto newest = [&](bool isInbox) {
+    const auto answer = alice.Ask(fmt::format(R"({{"cmd":39,"body":{{"isInBox":{}}}}})", isInbox));
+    return answer.at(0).As<ClientProto::SC_CMD_QUERY_MAILBOX>().body.mailList.at(0);
+  };
+  alice.Send(R"({"cmd":42,"body":{"title":"Hello","message":"Anybody there?"}})");
+  EXPECT_EQ(newest(false).title, "Hello");
+  EXPECT_EQ(unread(), 1);
+
+  const auto change = [&, id = newest(true).mailid](bool isRead) {
+    const auto answer =
+        alice.Ask(fmt::format(R"({{"cmd":40,"body":{{"mailId":"{}","isRead":{}}}}})", id, isRead));
+    return answer.at(0).As<ClientProto::SC_CMD_READ_MAIL>().body.result;
+  };
+  EXPECT_TRUE(change(true));
+  EXPECT_EQ(unread(), 0);
+  EXPECT_TRUE(change(false));
+  EXPECT_FALSE(change(false));
+}
+
 TEST_F(HouseTest, AStoreTransactionIsCreditedOnce) {
   const auto purchase = [](std::string_view asked, std::string_view paid) {
     const std::string receipt = fmt::format(R"({{"productId":"q.new.{}gold","transactionID":"T1"}})", paid);

@@ -160,6 +160,9 @@ class RandomTableTest : public RandomPlayTest {
       EXPECT_EQ(bet.totalJetton, mStacks[bet.iCharId] -= bet.betCount);
       EXPECT_GE(bet.totalJetton, 0);
       if (bet.betType == enTPBetState_FOLD) mFolded.insert(bet.iCharId);
+    } else if (frame.sub == SUBS_ADD_CHIPS) {
+      const auto topUp = frame.As<SC_SUBS_ADD_CHIPS>();
+      mStacks[topUp.iCharId] = topUp.addToJetton;
     } else if (frame.sub == SUBS_SEND_HAND_CARD) {
       EXPECT_THAT(frame.As<SC_SUBS_SEND_HAND_CARD>().cardList, IsEmpty());
     } else if (frame.sub == SUBS_UPDATE_POTLIST) {

@@ -12,7 +12,7 @@ constexpr std::size_t kLongestFrame = 64 * 1024;
 
 House::House(std::uint64_t seed, std::int64_t startUnixTime)
     : mFloor(seed, startUnixTime), mRooms(mFloor), mSignIn(mRouter, mFloor, mRooms), mNews(mFloor) {
-  ServeProfile(mRouter);
+  ServeProfile(mRouter, mFloor);
   ServeRoomLists(mRouter, mFloor, mRooms);
   ServeVisits(mRouter, mRooms);
   ServeCashier(mRouter, mFloor);

@@ -7,9 +7,15 @@ namespace {
 
 constexpr std::size_t kLongestNickname = 20;
 
+// The client prints these after its own words, without looking up a text id.
+constexpr Phrase kWrongPassword{"Your current password is wrong.", "รหัสผ่านปัจจุบันไม่ถูกต้อง",
+                                "Kata sandi Anda saat ini salah."};
+constexpr Phrase kEmptyPassword{"The new password is empty.", "ยังไม่ได้กรอกรหัสผ่านใหม่",
+                                "Kata sandi baru kosong."};
+
 }  // namespace
 
-void ServeProfile(Router& router) {
+void ServeProfile(Router& router, Floor& floor) {
   using namespace ClientProto;
   router.On<CS_CMD_CHECK_BALANCE>(
       [](Account& account, const auto&) { return SC_CMD_CHECK_BALANCE{.body = {account.Balance()}}; });
@@ -20,15 +26,19 @@ void ServeProfile(Router& router) {
     return SC_CMD_CHANGE_HEAD{.body = {account.icon}};
   });
 
-  router.On<CS_CMD_CHANGE_NICKNAME>([](Account& account, const auto& request) {
-    const bool isUsable = HasLengthUpTo(request.body.nickName, kLongestNickname);
+  router.On<CS_CMD_CHANGE_NICKNAME>([&floor](Account& account, const auto& request) {
+    const auto hasIt = [&](const Account& other) {
+      return &other != &account && other.nickname == request.body.nickName;
+    };
+    const bool isUsable = HasLengthUpTo(request.body.nickName, kLongestNickname) &&
+                          std::ranges::none_of(floor.Accounts(), hasIt);
     if (isUsable) account.nickname = request.body.nickName;
     return SC_CMD_CHANGE_NICKNAME{.body = {isUsable, account.nickname}};
   });
 
   router.On<CS_CMD_CHANGE_PASSWD>([](Account& account, const auto& request) -> SC_CMD_CHANGE_PASSWD {
-    if (request.body.oldpasswd != account.password) return {.body = {false, ToText(Reason::WrongPassword)}};
-    if (request.body.newpasswd.empty()) return {.body = {false, ToText(Reason::NameOrPasswordMissing)}};
+    if (request.body.oldpasswd != account.password) return {.body = {false, account.Say(kWrongPassword)}};
+    if (request.body.newpasswd.empty()) return {.body = {false, account.Say(kEmptyPassword)}};
     account.password = request.body.newpasswd;
     return {.body = {true}};
   });

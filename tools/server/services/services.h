@@ -7,7 +7,7 @@ namespace quill::server {
 
 // Each adds the routes of one subject.
 
-void ServeProfile(Router& router);
+void ServeProfile(Router& router, Floor& floor);
 void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms);
 void ServeVisits(Router& router, Rooms& rooms);
 void ServeCashier(Router& router, Floor& floor);

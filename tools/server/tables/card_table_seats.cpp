@@ -113,7 +113,8 @@ void CardTable::HandleGameMessage(Account& sender, int subcommand, std::string_v
 
 void CardTable::TopUp(int chair, Chips target) {
   Account& account = *mSeats[chair].account;
-  if (PlayerOf(account)) {
+  // A folded player need not wait, except during the result, whose final stacks the client has yet to write.
+  if (PlayerOf(account) && !(IsPlaying() && mHand->betting.StakeOf(chair).hasFolded)) {
     mSeats[chair].topUpTo = target;
     return;
   }

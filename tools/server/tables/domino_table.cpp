@@ -60,7 +60,10 @@ class DominoTable final : public CardTable {
   }
 
   void DealFirstThree() {
-    for (const auto& [chair, player] : mHand->players) Deal(chair, kFirstDominoes);
+    for (auto& [chair, player] : mHand->players) {
+      Deal(chair, kFirstDominoes);
+      player.cards = BestDominoHand(player.cards).dominoes;
+    }
     const Millis dealTime = std::ssize(mHand->players) * kFirstDominoes * kTimePerDomino;
     PublishDeal(dealTime, dealTime + 1s);
   }

@@ -87,7 +87,7 @@ Record CardTable::MakeHistory(int chair, const Cards& winningCards) const {
           .time = static_cast<int>(mFloor.clock.UnixTime()),
           .selfChair = chair,
           .Button = mButton,
-          .JackPot = mHand->players.at(chair).jackpotWon,
+          .JackPot = mHand->players.at(chair).jackpotStake,
           .ShowKeyCard = winningCards,
           .memList = HistoryMembers(chair),
           .smallBlindCount = mPlan.stake};
