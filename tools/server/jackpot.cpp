@@ -69,6 +69,7 @@ void Jackpot::InventWinners(Game game) {
 void Jackpot::AddWinner(Game game, int kind, ClientProto::JackPotItem winner) {
   ClientProto::JackPotGroup& ring = mWinners[game].at(kind - 1);
   ring.jackPotType = kind;
+  mHolder = winner.name;
   if (ring.itemList.size() < kWinnersKept) ring.itemList.emplace_back();
   ring.itemList.at(ring.nextSaveIndex) = std::move(winner);
   ring.nextSaveIndex = (ring.nextSaveIndex + 1) % static_cast<int>(kWinnersKept);

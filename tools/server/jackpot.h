@@ -13,7 +13,6 @@
 namespace quill::server {
 
 constexpr int kJackpotKinds = 4;
-constexpr char kJackpotName[] = "Quill Jackpot";
 
 /// The pool that hold'em and domino share, and its latest winners.
 class Jackpot {
@@ -23,6 +22,8 @@ class Jackpot {
   [[nodiscard]] Chips Pool() const { return mPool; }
   /// Held to nine digits, the most that the client shows.
   [[nodiscard]] int Shown() const;
+  /// Who won last.
+  [[nodiscard]] const std::string& Holder() const { return mHolder; }
   [[nodiscard]] std::vector<ClientProto::JackPotGroup> Winners(Game game) const;
 
   void Buy(Chips& wallet, Chips stake);
@@ -40,6 +41,7 @@ class Jackpot {
   Random mRandom;
   Timer mGrowth;
   Chips mPool = 0;
+  std::string mHolder;
   std::map<Game, std::array<ClientProto::JackPotGroup, kJackpotKinds>> mWinners;
 };
 

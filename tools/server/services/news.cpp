@@ -27,7 +27,7 @@ News::News(Floor& floor) : mFloor(floor), mRandom(floor.chance.Branch("news")), 
 }
 
 void News::Publish() {
-  mFloor.Announce(SC_CMD_JACKPOT_PUSH{.body = {kJackpotName, mFloor.jackpot.Shown()}});
+  mFloor.Announce(SC_CMD_JACKPOT_PUSH{.body = {mFloor.jackpot.Holder(), mFloor.jackpot.Shown()}});
   if (mIssue % kIssuesPerRound == 0) {
     const Phrase& tip = kTips[mIssue / kIssuesPerRound % kTips.size()];
     for (const Account& account : mFloor.Accounts())

@@ -73,7 +73,7 @@ void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms) {
     const std::vector<RoomPlan> plans = RoomsOf(*game, type);
     account.Send(
         SC_CMD_QUERY_ROOMLIST{.body = {request.body.gameid, type, Describe(plans), CountPlayers(rooms, plans),
-                                       true, kJackpotName, floor.jackpot.Shown(), account.Balance()}});
+                                       true, floor.jackpot.Holder(), floor.jackpot.Shown(), account.Balance()}});
   });
 
   router.On<CS_CMD_QUERY_ROOM_PLAYER_COUNT>([&](Account& account, const auto& request) {
@@ -81,7 +81,7 @@ void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms) {
     if (!game) return;
     const std::vector<RoomPlan> plans = RoomsOf(*game, RoomTypeOrCheapest(*game, request.body.roomtype));
     account.Send(SC_CMD_QUERY_ROOM_PLAYER_COUNT{.body = {request.body.gameid, CountPlayers(rooms, plans),
-                                                         true, kJackpotName, floor.jackpot.Shown()}});
+                                                         true, floor.jackpot.Holder(), floor.jackpot.Shown()}});
   });
 
   router.On<CS_CMD_QUICKSEAT_INFO>([](Account&, const auto& request) {
@@ -101,7 +101,7 @@ void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms) {
   });
 
   router.On<CS_CMD_QUERY_JACKPOT>([&](Account&, const auto&) {
-    return SC_CMD_QUERY_JACKPOT{.body = {kJackpotName, floor.jackpot.Shown()}};
+    return SC_CMD_QUERY_JACKPOT{.body = {floor.jackpot.Holder(), floor.jackpot.Shown()}};
   });
 }
 
