@@ -44,6 +44,7 @@ void UIInputNamePage::OpenInputNamePage() {
   ShowOwnAvatar(mHeadImage);
   FillAvatarGrid(mRootObject, mCellTemplate);
   mNameInputField->SetText(LoginManager::GetInstance().MyName());
+  if (!GetPlatform().device.isPhone) mNameInputField->Focus();
 }
 
 void UIInputNamePage::HandleSubmitEvent() {

@@ -72,6 +72,15 @@ void UILoginPage::OnStart() {
 
 void UILoginPage::OnUpdate() {
   if (Controls::WasPressed(Key::Escape)) HandleBackKey();
+  if (Controls::WasPressed(Key::Enter) || Controls::WasPressed(Key::Tab)) HandleKeyOutsideFields();
+}
+
+/// Enter signs in with what is remembered; otherwise the keyboard goes to the form.
+void UILoginPage::HandleKeyOutsideFields() {
+  if (!mUserNameInputField->IsReachable()) return;
+  if (mUserNameInputField->GetText().empty() || Controls::WasPressed(Key::Tab))
+    return mUserNameInputField->Focus();
+  mPasswordInputField->GetText().empty() ? mPasswordInputField->Focus() : HandleLoginEvent();
 }
 
 Sequence UILoginPage::LoadLogo() {

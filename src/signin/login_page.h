@@ -31,6 +31,7 @@ class UILoginPage : public Component {
   void HandleRegisterEvent();
   void HandleLoginEvent();
   void HandleBackKey();
+  void HandleKeyOutsideFields();
 
   Ref<InputField> mUserNameInputField;
   Ref<InputField> mPasswordInputField;

@@ -27,12 +27,18 @@ void UIRegisterPage::OnCreated() {
   OnClick(mCreateButton, this, &UIRegisterPage::HandleCreateEvent);
   OnClick(mCancelButton, this, &UIRegisterPage::CloseReigsterPage, SoundConfig::CLOSE);
   OnClick(mCloseButton, this, &UIRegisterPage::HandleCloseEvent, SoundConfig::CLOSE);
-  mEnterTheCodeShowInputField->onSubmit.Add(this, [this] { mCreateButton->onClick(); });
+  // Enter moves on through the form, and submits from its last field.
+  const auto fields = Fields();
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+    fields[i]->onSubmit.Add(this, [next = fields[i + 1]] { next->Focus(); });
+  }
+  fields.back()->onSubmit.Add(this, [this] { mCreateButton->onClick(); });
 }
 
 void UIRegisterPage::OpenRegisterPage(std::function<void()> closeEvent) {
   eventClose = std::move(closeEvent);
   mCodeText->SetText(std::to_string(Random::Range(kFirstCode, kEndOfCodes)));
+  if (!GetPlatform().device.isPhone) mUserNameInputField->Focus();
 }
 
 void UIRegisterPage::CloseReigsterPage() {

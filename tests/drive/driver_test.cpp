@@ -110,7 +110,7 @@ TEST_F(ProbeTest, AFailureSaysWhyAndDoesNothing) {
       {"wait nan", "will not do"},
       {"drag @Lower 5", "DY is missing"},
       {"type @Quote words", "takes no text"},
-      {"key enter", "neither escape nor a letter"},
+      {"key home", "not escape, enter, tab or a letter"},
       {"shot /nonexistent/a.png", "cannot write"},
       {"dance", "no command 'dance'"},
   };

@@ -105,6 +105,37 @@ TEST_F(SignInTest, ARefusedRegistrationKeepsTheFormAndClosingEmptiesIt) {
   EXPECT_EQ(game.Text("UIRegisterPage.mUserNameInputField"), "");
 }
 
+TEST_F(SignInTest, TheFormsCanBeFilledInByKeyboardAlone) {
+  Driver& game = StartAtLogin();
+  const auto press = [&](std::initializer_list<Key> keys) {
+    for (const Key key : keys) game.PressKey(key);
+  };
+  press({Key::Enter, Key{'a'}, Key::Enter, Key{'b'}, Key::Enter});
+  EXPECT_TRUE(Mentions(game.Requests(), R"("account":"a","password":"b")"));
+
+  press({Key::Enter});
+  game.Recv(R"({"cmd":1,"body":{"result":false,"errmsg":"366"}})");
+  press({Key::Enter});
+  EXPECT_EQ(game.Requests(), Strings{}) << "the form is under another page";
+  Dismiss();
+  press({Key::Enter});
+  EXPECT_TRUE(Mentions(game.Requests(), R"("account":"a","password":"b")"));
+
+  game.Recv(R"({"cmd":1,"body":{"result":false,"errmsg":"366"}})");
+  Dismiss();
+  game.Tap(kRegister);
+  game.Wait(0.3);
+  press({Key{'c'}, Key::Enter, Key::Enter, Key::Enter, Key{'d'}});
+  EXPECT_EQ(game.Text("UIRegisterPage.mUserNameInputField"), "c");
+  EXPECT_EQ(game.Text("UIRegisterPage.mEmailInputField"), "d");
+}
+
+TEST_F(SignInTest, CapitalsOfEveryScriptAreLowered) {
+  Driver& game = StartAtLogin();
+  game.Type(kName, "ÉLan ЖΣ ก้อง");
+  EXPECT_EQ(game.Text(kName), "élan жσ ก้อง");
+}
+
 TEST_F(SignInTest, RefusalsAreShown) {
   Driver& game = StartAtLogin();
   game.Type(kName, "alice");

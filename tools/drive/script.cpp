@@ -66,9 +66,11 @@ void Print(std::ostream& out, std::string_view kind, const std::vector<std::stri
 
 Key ParseKey(std::string_view name) {
   if (name == "escape") return Key::Escape;
+  if (name == "enter") return Key::Enter;
+  if (name == "tab") return Key::Tab;
   if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])) != 0)
     return Key{std::tolower(name[0])};
-  throw DriveError(fmt::format("'{}' is neither escape nor a letter", name));
+  throw DriveError(fmt::format("'{}' is not escape, enter, tab or a letter", name));
 }
 
 /// Quotes keep outer blanks, or give the empty text.

@@ -40,6 +40,8 @@ class InputField : public Component, public PressHandler, public DragHandler, pu
   bool IsInteractable() const { return mInteractable; }
   void SetInteractable(bool interactable);
 
+  /// Whether it can be edited and a press in its middle would get to it: it is not under another page.
+  bool IsReachable() const;
   bool IsFocused() const { return mFocused; }
   /// Takes the keyboard and selects the whole text.
   void Focus();

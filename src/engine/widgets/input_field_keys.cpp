@@ -18,14 +18,13 @@ bool EndsInThai(std::string_view text) {
   return block == "\xE0\xB8" || block == "\xE0\xB9";
 }
 
-/// Whether a press in its middle would get to it: it is not under another page.
-bool IsReachable(const InputField& field) {
-  const Node& node = *field.GetNode();
-  const Ref<Node> hit = Controls::NodeAt(node.LocalToScreen() * node.LocalRect().Center());
-  return field.IsShown() && field.IsInteractable() && !field.IsReadOnly() && hit && hit->IsInside(node);
-}
-
 }  // namespace
+
+bool InputField::IsReachable() const {
+  const Node& node = *GetNode();
+  const Ref<Node> hit = Controls::NodeAt(node.LocalToScreen() * node.LocalRect().Center());
+  return IsShown() && IsInteractable() && !IsReadOnly() && hit && hit->IsInside(node);
+}
 
 bool InputField::OnKey(const KeyInput& key) {
   if (!mFocused) return false;
@@ -111,7 +110,7 @@ void InputField::FocusNext(int direction) {
   if (direction < 0) std::ranges::reverse(fields);
   std::rotate(fields.begin(), std::find(fields.begin(), fields.end(), this), fields.end());
   for (const Ref<InputField>& field : fields) {
-    if (field != this && IsReachable(*field)) return field->Focus();
+    if (field != this && field->IsReachable()) return field->Focus();
   }
 }
 

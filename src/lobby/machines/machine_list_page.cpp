@@ -9,6 +9,7 @@
 #include "lobby/service_pages.h"
 #include "model/lobby_manager.h"
 #include "net/network_manager.h"
+#include "platform/letter_case.h"
 #include "tables/sevenpoker/game6_config.h"
 
 namespace quill {
@@ -166,7 +167,7 @@ void UIRoomSevenPage::SortList() {
     std::ranges::sort(mRoomCatchLst, {}, [key](const Machine* m) { return std::pair(m->*key, m->roomId); });
   } else {
     std::ranges::sort(mRoomCatchLst, {},
-                      [](const Machine* m) { return std::pair(ToLower(m->nowName), m->roomId); });
+                      [](const Machine* m) { return std::pair(ToLowerUnicode(m->nowName), m->roomId); });
   }
   if (mIsLargestFirst) std::ranges::reverse(mRoomCatchLst);
   ShowRows();

@@ -71,17 +71,18 @@ void ServeRoomLists(Router& router, Floor& floor, Rooms& rooms) {
     if (game == Game::Machine)
       return account.Send(GameMessage(*game, Poker7Proto::SUBS_QUERY_ROOMLISTS, ListMachines(rooms, type)));
     const std::vector<RoomPlan> plans = RoomsOf(*game, type);
-    account.Send(
-        SC_CMD_QUERY_ROOMLIST{.body = {request.body.gameid, type, Describe(plans), CountPlayers(rooms, plans),
-                                       true, floor.jackpot.Holder(), floor.jackpot.Shown(), account.Balance()}});
+    account.Send(SC_CMD_QUERY_ROOMLIST{.body = {request.body.gameid, type, Describe(plans),
+                                                CountPlayers(rooms, plans), true, floor.jackpot.Holder(),
+                                                floor.jackpot.Shown(), account.Balance()}});
   });
 
   router.On<CS_CMD_QUERY_ROOM_PLAYER_COUNT>([&](Account& account, const auto& request) {
     const std::optional<Game> game = ParseGame(request.body.gameid);
     if (!game) return;
     const std::vector<RoomPlan> plans = RoomsOf(*game, RoomTypeOrCheapest(*game, request.body.roomtype));
-    account.Send(SC_CMD_QUERY_ROOM_PLAYER_COUNT{.body = {request.body.gameid, CountPlayers(rooms, plans),
-                                                         true, floor.jackpot.Holder(), floor.jackpot.Shown()}});
+    account.Send(
+        SC_CMD_QUERY_ROOM_PLAYER_COUNT{.body = {request.body.gameid, CountPlayers(rooms, plans), true,
+                                                floor.jackpot.Holder(), floor.jackpot.Shown()}});
   });
 
   router.On<CS_CMD_QUICKSEAT_INFO>([](Account&, const auto& request) {
