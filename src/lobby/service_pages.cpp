@@ -8,6 +8,7 @@
 #include "services/mail/mail_page.h"
 #include "services/records/bank_record_page.h"
 #include "services/settings/setting_page.h"
+#include "tables/common/pages/history_page.h"
 
 namespace quill::service_pages {
 namespace {
@@ -33,7 +34,7 @@ void OpenSettings() { Open(UGUITools::S_SETTINGPAGE(), &UISettingPage::OpenSetti
 
 void OpenRecords() { Open(UGUITools::S_BANKRECORDPAGE(), &UIBankRecordPage::OpenBankRecordPage); }
 
-void OpenHistory() { UGUITools::Push(UGUITools::S_HISTORYPAGE); }
+void OpenHistory() { Open(UGUITools::S_HISTORYPAGE, &HistoryPage::OpenHistoryPage); }
 
 void OpenJackpots() { Open(UGUITools::S_JACKPOTPAGE, &UIJackpotPage::OpenJackpotPage); }
 

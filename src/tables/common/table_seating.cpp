@@ -5,23 +5,10 @@
 #include "tables/common/bars/buy_jackpot.h"
 #include "tables/common/bars/turn_bar.h"
 #include "tables/common/bars/user_bar.h"
+#include "tables/common/table_layout.h"
 #include "tables/common/table_root.h"
 
 namespace quill {
-namespace {
-
-constexpr int kRoomNumberDigits = 3;
-
-std::string GetRoomType(int roomType) {
-  using enum enLanguage;
-  constexpr int kSmallest = 2;
-  constexpr std::array kNames{KEY_ROOMLIST_TAP_SAMLLEST, KEY_ROOMLIST_TAP_SAMLL, KEY_ROOMLIST_TAP_MEDIUM,
-                              KEY_ROOMLIST_TAP_LARGE, KEY_ROOMLIST_TAP_VIP};
-  if (roomType < kSmallest || roomType >= kSmallest + std::ssize(kNames)) return {};
-  return LocManager::GetInstance().GetText(kNames[roomType - kSmallest]);
-}
-
-}  // namespace
 
 void TableRoot::UpdateRoomInfo() {
   const auto room = LobbyManager::GetInstance().roomEnterBody;
@@ -53,7 +40,7 @@ void TableRoot::UpdateRoomInfo() {
 void TableRoot::ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings) {
   const std::optional<int> number = ParseInt(roomInfo.roomId);
   mTypeText->SetText(GetRoomType(roomInfo.roomtype) + " " +
-                     (number ? ZeroPad(*number, kRoomNumberDigits) : roomInfo.roomId));
+                     (number ? RoomNumberText(*number) : roomInfo.roomId));
   mChipsText->SetText(BlindsText(settings));
 }
 
@@ -72,12 +59,11 @@ void TableRoot::ProcessPlayerLayout() {
   for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->InitMode(enPlayerMode_Default, false);
   for (const Ref<Text>& label : mTableNum) label->SetActive(false);
 
-  const std::vector<int>& slots = UsedSlots(mMaxPlayer);
-  const int nearChair = LobbyManager::GetInstance().GetMasterChair();
-  const int turn = nearChair > 0 && nearChair < mMaxPlayer ? mMaxPlayer - nearChair : 0;
+  const std::vector<int> slots =
+      SlotsByChair(UsedSlots(mMaxPlayer), LobbyManager::GetInstance().GetMasterChair());
   mGamePlayerList.clear();
   for (int chair = 0; chair < mMaxPlayer; ++chair) {
-    const int slot = slots[(chair + turn) % mMaxPlayer];
+    const int slot = slots[chair];
     const Ref<TableSeat>& seat = mGamePlayerList.emplace_back(mGame4PlayerArray.at(slot));
     seat->InitMode(MemberList::IsWatch() ? enPlayerMode_Watch : enPlayerMode_Game, true);
     seat->SetDisplay(nullptr, chair);

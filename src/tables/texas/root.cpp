@@ -5,6 +5,7 @@
 #include "model/game_event_args.h"
 #include "model/game_manager.h"
 #include "model/lobby_manager.h"
+#include "tables/texas/history_page.h"
 #include "tables/texas/result_page.h"
 
 namespace quill {
@@ -34,17 +35,6 @@ MoveHistory::Wording HistoryWording() {
           .addChipsAmount = MoneyConvert::GetKgNoDecimal};
 }
 
-std::vector<std::vector<int>> SlotsBySize() {
-  std::vector<std::vector<int>> bySize;
-  for (const auto& row : UIGame4Root::mSetOpenSet) {
-    std::vector<int>& slots = bySize.emplace_back();
-    for (int slot = 0; slot < std::ssize(row); ++slot) {
-      if (row[slot]) slots.push_back(slot);
-    }
-  }
-  return bySize;
-}
-
 TableKind DescribeHoldEm() {
   using enum enLanguage;
   return {.pages = {.back = UGUITools::S_GAMEBACKPAGE,
@@ -68,12 +58,23 @@ TableKind DescribeHoldEm() {
                      .turn = std::string(SoundConfig::TEXAS_game_turn),
                      .allIn = std::string(SoundConfig::TEXAS_all_in)},
           .history = HistoryWording(),
-          .usedSlots = SlotsBySize()};
+          .usedSlots = UIGame4Root::SlotsBySize()};
 }
 
 }  // namespace
 
 QUILL_SCRIPT(UIGame4Root)
+
+std::vector<std::vector<int>> UIGame4Root::SlotsBySize() {
+  std::vector<std::vector<int>> bySize;
+  for (const auto& row : mSetOpenSet) {
+    std::vector<int>& slots = bySize.emplace_back();
+    for (int slot = 0; slot < std::ssize(row); ++slot) {
+      if (row[slot]) slots.push_back(slot);
+    }
+  }
+  return bySize;
+}
 
 UIGame4Root::UIGame4Root() : TableRoot(DescribeHoldEm) {}
 
@@ -112,7 +113,9 @@ void UIGame4Root::RememberRoomList() {
     game.backRoomType = room->roomInfo.roomtype;
 }
 
-void UIGame4Root::OpenHistoryPage() { UGUITools::Push(UGUITools::S_HISTORYPAGE); }
+void UIGame4Root::OpenHistoryPage() {
+  if (const auto page = UGUITools::Push<UIHistoryPage>(UGUITools::S_HISTORYPAGE)) page->OpenHistoryPage();
+}
 
 void UIGame4Root::PrepareSeats(int maxMember) { InitMyChair(maxMember, kFarSlot); }
 

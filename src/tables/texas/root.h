@@ -31,6 +31,8 @@ class UIGame4Root : public TableRoot {
       {1, 1, 1, 1, 1, 1, 0, 1, 1},
       {1, 1, 1, 1, 1, 1, 1, 1, 1},
   }};
+  /// The same as lists of slots.
+  static std::vector<std::vector<int>> SlotsBySize();
 
   UIGame4Root();
 
