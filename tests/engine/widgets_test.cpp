@@ -264,6 +264,17 @@ TEST_F(InputTest, TabSkipsFieldsThatCannotBeReached) {
   EXPECT_TRUE(fields[4]->IsFocused());
 }
 
+TEST_F(InputTest, EnterSubmitsNothingFromUnderAnotherPage) {
+  Open(R"(value="hello")");
+  Record(field->onSubmit, "submit");
+  const Ref<Node> dialog = Build(R"(<node style="veil"/>)");
+  Press(Key::Enter);
+  EXPECT_THAT(events, ElementsAre());
+  dialog->Destroy();
+  Press(Key::Enter);
+  EXPECT_THAT(events, ElementsAre("submit hello"));
+}
+
 class ScrollTest : public WidgetTest {
  protected:
   /// A view of 200 onto ten buttons of 100.
