@@ -160,5 +160,22 @@ TEST_F(MachinePagesTest, HistoryListsTheNewestGameFirst) {
   EXPECT_EQ(white, (std::vector{true, false, true}));
 }
 
+TEST_F(MachinePagesTest, ThePortraitEditionsHistoryKeepsItsSizeWhenTheScreenTurns) {
+  Driver& game = Start({.peer = Peer::Script, .client = {.appId = "org.example.skin12"}});
+  SignIn(game);
+  UGUITools::Push<UIGame6HistoryPage>(UIGame6Config::S_GAME6_HISTORYPAGE())->OpenHistoryPage(6, 7);
+  game.Recv(fmt::format(R"({{"cmd":84,"body":{{"hisList":[{}]}}}})", Embedded(R"({"tipe":"FUL"})")));
+  const auto onScreen = [&](const char* field) {
+    const Ref<Node> node = game.Find(fmt::format("UIGame6HistoryPage.{}", field));
+    return node->LocalToScreen().Bounds(node->LocalRect());
+  };
+  for (int turn = 0; turn < 2; ++turn) {
+    Screen::Turn();
+    game.Wait(0.5);
+    EXPECT_NEAR(onScreen("mLeftButtonArray").Size().y, 48, 0.5);
+    EXPECT_TRUE(onScreen("mLeftRootObj").Intersect(onScreen("mRightRootObj")).IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace quill
