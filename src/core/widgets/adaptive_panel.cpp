@@ -37,7 +37,8 @@ class AdaptiveSplit : public Component {
   void OnResized() override {
     const auto [low, high] = GetNode()->LocalRect();
     const bool upright = Screen::IsPortrait();
-    const Vec2 listEnd{upright ? high.x : low.x + mListWidth, upright ? high.y - mDetailsHeight - kGap : high.y};
+    const Vec2 listEnd{upright ? high.x : low.x + mListWidth,
+                       upright ? high.y - mDetailsHeight - kGap : high.y};
     Place(*mList, {low, listEnd});
     Place(*mDetails, {upright ? Vec2{low.x, listEnd.y + kGap} : Vec2{listEnd.x + kGap, low.y}, high});
   }

@@ -1,6 +1,8 @@
 #include "tables/sevenpoker/game6_result_control.h"
 
+#include "engine/engine.h"
 #include "engine/templates.h"
+#include "platform/log.h"
 #include "tables/sevenpoker/amounts.h"
 #include "tables/sevenpoker/game6_config.h"
 #include "tables/sevenpoker/game6_root.h"
@@ -29,6 +31,7 @@ Sequence UIGame6ResultControl::Present(Poker7Proto::SC_SUBS_COMP_CARDS_RES resul
   if (missing > 0) {
     root->ShowCardAnimation(kCompletionSpeed, result.cardList);
     co_await Seconds{std::exchange(isNotWait, false) ? 0 : missing * UIGame6Config::TWEEN_SHOWCARD_TIME};
+    LogInfo("select{:.7g}", Time::Now());
   }
   OnShowCard(result.cardList, result.ShowKeyCard);
   co_await Seconds{isNotWait ? 0 : kStepSeconds};
@@ -52,6 +55,7 @@ Sequence UIGame6ResultControl::Present(Poker7Proto::SC_SUBS_COMP_CARDS_RES resul
     mShadowWin(won.shadowWin);
     co_await Seconds{kStepSeconds};
   }
+  LogInfo("{}", plainWin > 0 ? "only win" : "not win");
   if (plainWin > 0) mOnlyWin(plainWin, result.cardType);
 
   if (TotalWin(won) <= 0) {

@@ -1,5 +1,7 @@
 // UIGame6Root: what the player asks of the server.
 
+#include <cmath>
+
 #include "core/page.h"
 #include "net/network_manager.h"
 #include "tables/sevenpoker/game6_config.h"
@@ -17,6 +19,8 @@ void UIGame6Root::Send(command sub, std::string json) const {
 
 bool UIGame6Root::SendBet(int betType) {
   if (mCurChipsCount < mCurBlindCount) return false;
+  LogInfo("{}:{}:-----------------------send bet----------------------------------", Time::Unix() % 60,
+          static_cast<int>(std::fmod(Time::Real(), 1.0) * 1000));
   Send(SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
   AfterPlayerClick();
   return true;
@@ -35,18 +39,25 @@ void UIGame6Root::AfterPlayerClick() {
   NetworkManager::SetSendHeartBeatTime(Time::Real());
 }
 
-void UIGame6Root::SendSave() { Send(SUBS_COMP_SAVE_COIN, ToJson(CS_SUBS_SEND_BET{})); }
+void UIGame6Root::SendSave() {
+  LogInfo("----------------------------send save-----------------------------");
+  Send(SUBS_COMP_SAVE_COIN, ToJson(CS_SUBS_SEND_BET{}));
+}
 
 void UIGame6Root::StopWin() {
   if (IsCountWin && mCurGameState == GameState::Player) Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
 }
 
 void UIGame6Root::SendCoinIn(int beishu) {
-  Send(SUBS_CALL_IN, ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu}));
+  const std::string json = ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu});
+  Send(SUBS_CALL_IN, json);
+  LogInfo("call in + {}", json);
 }
 
 void UIGame6Root::SendCoinOut(int beishu) {
-  Send(SUBS_CALL_OUT, ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu}));
+  const std::string json = ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu});
+  Send(SUBS_CALL_OUT, json);
+  LogInfo("call out + {}", json);
 }
 
 void UIGame6Root::FullHose() {

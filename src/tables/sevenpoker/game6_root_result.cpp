@@ -84,6 +84,7 @@ void UIGame6Root::MarkPrizes(const Result& res) {
 Sequence UIGame6Root::CountIntoCredit(Result res) {
   CmpPlayer& won = res.nowPlayer;
   if (won.jpWin > 0) {
+    LogInfo("jppy win");
     const std::int64_t amount = AddAmounts(won.jpWin, std::exchange(won.winJetton, 0));
     co_await Seconds{mGameChips->EndJappyWin(RowOf(res.cardType), RowOf(res.jPCardType), amount)};
   }
@@ -114,6 +115,7 @@ void UIGame6Root::SetAllCardShow(const std::vector<int>& card, const std::vector
 
 void UIGame6Root::SetJappyValueJump(int cardType, int jpCardType, std::int64_t winValue) {
   mGamePoker->ShowWinImg();
+  LogInfo("jppy win");
   mGameChips->PlayJappyBonus(RowOf(cardType), RowOf(jpCardType), winValue);
 }
 

@@ -43,7 +43,7 @@ void UIGame6Root::SetRoomInfo() {
   CurJpGet = status.mWinGet;
   CurPlayerInfo = player;
   CurCard = player.holeCards;
-  CurBetLst = player.betLists;
+  if (!player.betLists.empty()) CurBetLst = player.betLists;
   mCurChipsCount = player.totalJetton;
   mCurCashCount = player.allPacketJetton != 0 ? player.allPacketJetton : LoginManager::GetInstance().MyCoin();
 

@@ -96,6 +96,7 @@ float NumberCounter::OnlyWinTextJump(std::int64_t target, const Ref<Text>& label
     Stop(label);
   });
   SoundManager::GetInstance().PlaySoundLoop(MachineClip(enSound_SevenPoker::SevenPoker_CHIPS_MOVETO_TABLE));
+  LogInfo("all time is {}", pace.Seconds());
   mCountJumpTweenLst.push_back({label, tween, true});
   return pace.Seconds();
 }
