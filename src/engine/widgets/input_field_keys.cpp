@@ -101,7 +101,7 @@ void InputField::Erase(const KeyInput& key) {
 void InputField::Submit() {
   if (mRules.multiLine) return OnText({"\n"});
   // A page that opened over the field while it had the keyboard keeps its form from being sent.
-  if (!IsReachable(*this)) return;
+  if (!IsReachable()) return;
   const std::string text = GetText();
   Unfocus();
   onSubmit(text);
