@@ -141,6 +141,9 @@ TEST_F(LobbyTest, TellsOfUnreadMail) {
   game.Until(Label("Unread messages in your inbox: 3"));
   game.TapWhenReady(Label("Close"));
   EXPECT_EQ(game.Pages(), Strings{});
+  game.Recv(R"({"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":3})");
+  game.TapWhenReady(Label("Read"));
+  EXPECT_TRUE(game.HasPage(UGUITools::S_MAILPAGE()));
 }
 
 TEST_F(LobbyTest, TheCashierOpensOverAListAndEscapeClosesBoth) {

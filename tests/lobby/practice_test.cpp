@@ -18,6 +18,21 @@ TEST_F(PracticeLobbyTest, TheListsLeadToTheirTables) {
   }
 }
 
+TEST_F(PracticeLobbyTest, EachServiceButtonOpensItsPageAndLeadsBack) {
+  Driver& game = Start();
+  SignIn(game);
+  const std::pair<const char*, const char*> services[] = {
+      {"mMailButton", "UIMailPage"},           {"mSettingButton", "UISettingPage"},
+      {"mJackpotButton", "UIJackpotPage"},     {"mTransactionButton", "UIBankRecordPage"},
+      {"mTutorialButton", "UITutorialPage"},   {"mShareInviteCodeButton", "UIBonusPage"}};
+  for (const auto& [button, page] : services) {
+    game.TapWhenReady(fmt::format("UILobby.{}", button));
+    game.TapWhenReady(fmt::format("{}.mBackButton", page));
+    game.Wait(0.5);
+    EXPECT_EQ(game.Pages(), Strings{}) << page;
+  }
+}
+
 TEST_F(PracticeLobbyTest, NoTextIsCutOffInAnyLanguage) {
   Driver& game = Start();
   SignIn(game);

@@ -36,6 +36,11 @@ TEST(RoomListDataTest, TheFirstRecordOfAnIdTakesTheLastValue) {
   EXPECT_EQ(rooms, (Strings{"2 4", "0 2", "5 0", "0 0", "0 0"}));
 }
 
+TEST(RoomListDataTest, ManyLongRangesAreMalformed) {
+  EXPECT_FALSE(RoomListData::MakeRoomListData(
+      {.roomList = {.roomId = "1", .maxMemberRoomId = Strings(10'000, "1-100000")}}));
+}
+
 constexpr char kFourRooms[] = R"("roomList":{"roomId":"3,1-2,4","maxMemberRoomId":["","","4","","","1-3"],
     "fastRoom":"2","minMax":[{"min":2000,"max":1250000,"room":"1-4"}],
     "blind":[{"small":50,"big":100,"room":"1,4"},{"small":1500,"big":3000,"room":"2-3"}]},

@@ -51,6 +51,7 @@ void UIQuickSeatPage::OnCreated() {
 void UIQuickSeatPage::OpenQuickSeatPage(const std::string& gameId) {
   mGameId = gameId;
   Subscribe(EVENT_CMD_QUERY_QUICKSEAT_INFO, this, &UIQuickSeatPage::SetLimitSpeedAndPlayerActive);
+  LogError("OpenQuickSeatPage");
   MarkChoices();
   LobbyManager& lobby = LobbyManager::GetInstance();
   if (lobby.mQuickSeatInfo && lobby.mQuickSeatGameId == gameId) return SetLimitSpeedAndPlayerActive();
@@ -59,16 +60,19 @@ void UIQuickSeatPage::OpenQuickSeatPage(const std::string& gameId) {
 }
 
 void UIQuickSeatPage::OnTableLimitClick(int iBtnIndex) {
+  LogError("onClick:{}", iBtnIndex);
   Chosen().sTableLimitIndex = iBtnIndex;
   SetLimitSpeedAndPlayerActive();
 }
 
 void UIQuickSeatPage::OnPlayerLimitClick(int iBtnIndex) {
+  LogError("onClick:{}", iBtnIndex);
   Chosen().sPlayerLimitIndex = iBtnIndex;
   SetLimitSpeedAndPlayerActive();
 }
 
 void UIQuickSeatPage::OnSpeedLimitClick(int iBtnIndex) {
+  LogError("onClick:{}", iBtnIndex);
   Chosen().sSpeedLimitIndex = iBtnIndex;
   MarkChoices();
 }

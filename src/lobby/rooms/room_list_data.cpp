@@ -7,6 +7,9 @@
 namespace quill {
 namespace {
 
+/// A sound reply names a room once for each of four properties. Many long ranges would stall the window.
+constexpr std::int64_t kMostMentions = 5 * std::int64_t{RoomListData::kMostRooms};
+
 /// Calls `visit(id, number)` for each room that `tokens` names. False, part way, when they are malformed.
 template <class Visit>
 bool ForEachRoom(const std::string& tokens, Visit visit) {
@@ -46,9 +49,11 @@ bool RoomListData::AddRooms(const std::string& tokens) {
 
 template <class Change>
 bool RoomListData::ChangeRooms(const std::string& tokens, Change change) {
-  return ForEachRoom(tokens, [&](const std::string& id, int /*number*/) {
+  const bool isSound = ForEachRoom(tokens, [&](const std::string& id, int /*number*/) {
+    ++mMentions;
     if (RoomInfo* room = Find(id)) change(*room);
   });
+  return isSound && mMentions <= kMostMentions;
 }
 
 bool RoomListData::SetProperties(const ClientProto::RoomList& list) {

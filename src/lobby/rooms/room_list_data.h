@@ -48,6 +48,7 @@ class RoomListData {
 
   std::vector<RoomInfo> mRooms;
   std::unordered_map<std::string, std::size_t> mIndex;
+  std::int64_t mMentions = 0;  ///< how many rooms the properties have named so far
 };
 
 }  // namespace quill
