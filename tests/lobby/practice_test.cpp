@@ -22,14 +22,14 @@ TEST_F(PracticeLobbyTest, EachServiceButtonOpensItsPageAndLeadsBack) {
   Driver& game = Start();
   SignIn(game);
   const std::pair<const char*, const char*> services[] = {
-      {"mMailButton", "UIMailPage"},           {"mSettingButton", "UISettingPage"},
-      {"mJackpotButton", "UIJackpotPage"},     {"mTransactionButton", "UIBankRecordPage"},
-      {"mTutorialButton", "UITutorialPage"},   {"mShareInviteCodeButton", "UIBonusPage"}};
-  for (const auto& [button, page] : services) {
+      {"mMailButton", "UIMailPage.mBackButton"}, {"mHistoryButton", "UIHistoryPage.mCloseButton"},           {"mSettingButton", "UISettingPage.mBackButton"},
+      {"mJackpotButton", "UIJackpotPage.mBackButton"},     {"mTransactionButton", "UIBankRecordPage.mBackButton"},
+      {"mTutorialButton", "UITutorialPage.mBackButton"},   {"mShareInviteCodeButton", "UIBonusPage.mBackButton"}};
+  for (const auto& [button, back] : services) {
     game.TapWhenReady(fmt::format("UILobby.{}", button));
-    game.TapWhenReady(fmt::format("{}.mBackButton", page));
+    game.TapWhenReady(back);
     game.Wait(0.5);
-    EXPECT_EQ(game.Pages(), Strings{}) << page;
+    EXPECT_EQ(game.Pages(), Strings{}) << button;
   }
 }
 
