@@ -22,9 +22,13 @@ TEST_F(PracticeLobbyTest, EachServiceButtonOpensItsPageAndLeadsBack) {
   Driver& game = Start();
   SignIn(game);
   const std::pair<const char*, const char*> services[] = {
-      {"mMailButton", "UIMailPage.mBackButton"}, {"mHistoryButton", "UIHistoryPage.mCloseButton"},           {"mSettingButton", "UISettingPage.mBackButton"},
-      {"mJackpotButton", "UIJackpotPage.mBackButton"},     {"mTransactionButton", "UIBankRecordPage.mBackButton"},
-      {"mTutorialButton", "UITutorialPage.mBackButton"},   {"mShareInviteCodeButton", "UIBonusPage.mBackButton"}};
+      {"mMailButton", "UIMailPage.mBackButton"},
+      {"mHistoryButton", "UIHistoryPage.mCloseButton"},
+      {"mSettingButton", "UISettingPage.mBackButton"},
+      {"mJackpotButton", "UIJackpotPage.mBackButton"},
+      {"mTransactionButton", "UIBankRecordPage.mBackButton"},
+      {"mTutorialButton", "UITutorialPage.mBackButton"},
+      {"mShareInviteCodeButton", "UIBonusPage.mBackButton"}};
   for (const auto& [button, back] : services) {
     game.TapWhenReady(fmt::format("UILobby.{}", button));
     game.TapWhenReady(back);
