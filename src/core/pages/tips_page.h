@@ -14,14 +14,14 @@ class UITipsPage : public TimedPage {
 
   UITipsPage() : TimedPage(kDefaultDelay) {}
   void OpenTipsPage(const std::string& content, float closeDelay);
-  /// Takes it from the middle of the screen to a world position.
-  void MoveTo(Vec2 position) { mContentImage->GetNode()->SetWorldPosition(position); }
+  /// Takes it from the middle of the screen to a world position, with a slim frame that covers little.
+  void MoveTo(Vec2 position);
 
   void Bind(Binder& binder) override;
 
  private:
   std::string_view Path() const override;
-  void FitPanel();
+  void FitPanel(Vec2 padding);
 
   Ref<Text> mContentText;
   Ref<Image> mContentImage;
