@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SpectatorTest, testing::Values(2, 5, 6, 9));
 
 TEST_F(SeatingTest, SittingTurnsTheTableAndStandingUpDoesNot) {
   Enter({.size = 5, .others = {0}, .myChair = -1});
+  EXPECT_TRUE(Game().Find("@DealerMark")->IsInside(*SlotNode(5)));
   SitDown(3, Member(3, "alice", "1001"));
+  EXPECT_TRUE(Game().Find("@DealerMark")->IsInside(*SlotNode(4)));
   EXPECT_THAT(SeatTexts(0), Contains("alice"));
   EXPECT_THAT(SeatTexts(4), Contains("P0"));
   EXPECT_THAT(Game().Sounds(), Contains("Texas_player_sit"));

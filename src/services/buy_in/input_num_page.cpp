@@ -21,10 +21,9 @@ void UITakeCoinInputNumPage::Init() {
     const int digit = ParseInt(button->GetNode()->Name()).value();
     OnClick(button, this, [this, digit] { HandNumberEvent(digit); });
   }
-  const auto hide = [this] { SetActive(false); };
-  OnClick(mDeleteBtn, this, [this] { SetNumShow(mNowNum / 10); });
+  OnClick(mDeleteBtn, this, &UITakeCoinInputNumPage::HandDeleteEvent);
   OnClick(mOkBtn, this, &UITakeCoinInputNumPage::HandOKEvent);
-  OnClick(mCloseBtn, this, hide, SoundConfig::CLOSE);
+  OnClick(mCloseBtn, this, &UITakeCoinInputNumPage::HandCloseEvent, SoundConfig::CLOSE);
   SetNumShow(0);
 }
 

@@ -25,7 +25,9 @@ class UITakeCoinInputNumPage : public Component {
  private:
   void SetNumShow(std::int64_t number);
   void HandNumberEvent(int digit);
+  void HandDeleteEvent() { SetNumShow(mNowNum / 10); }
   void HandOKEvent();
+  void HandCloseEvent() { SetActive(false); }
 
   Ref<Text> mNumText;
   std::vector<Ref<Button>> mNumberButton;  ///< each is named by its digit

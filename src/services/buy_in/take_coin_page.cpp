@@ -30,12 +30,12 @@ void UITakeCoinPage::OnCreated() {
   mSubBtn->onClick.Add(this, &UITakeCoinPage::HandleSubEvent);
   PopOnClick(mCloseBtn, UGUITools::S_TAKECOINPAGE);
   OnClick(mBuyBtn, this, &UITakeCoinPage::HandleBuyEvent);
-  OnClick(mShowInputBtn, this, [this] { mInputNumPage->OpenPage(); });
+  OnClick(mShowInputBtn, this, &UITakeCoinPage::OpenInputNumPage);
   mTakeScrollBar->onValueChanged.Add(this, &UITakeCoinPage::HandleScorllBarEvent);
   mScrollClickBar->onPointDown.Add(this, &UITakeCoinPage::OnPointerDown);
   mScrollClickBar->onDrag.Add(mTakeScrollBar.Get(), &Slider::OnDrag);
   mInputNumPage->Init();
-  mInputNumPage->onInputOk.Add(this, &UITakeCoinPage::SetTakeMoney);
+  mInputNumPage->onInputOk.Add(this, &UITakeCoinPage::InputNumPageOk);
 }
 
 void UITakeCoinPage::OpenTakeCoinPage(std::int64_t lAllMoney, std::int64_t lMinMoney, std::int64_t lMaxMoney,

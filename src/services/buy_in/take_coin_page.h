@@ -34,6 +34,8 @@ class UITakeCoinPage : public Component {
   void UpdateSetDragMark(float fValue);
   void HandleScorllBarEvent(double value);
   void OnPointerDown(const PointerEvent& event);
+  void OpenInputNumPage() { mInputNumPage->OpenPage(); }
+  void InputNumPageOk(std::int64_t money) { SetTakeMoney(money); }
   void HandleAddEvent();
   void HandleSubEvent();
   void HandleBuyEvent();

@@ -198,8 +198,11 @@ class TableRoot : public Component, public OpenTable {
   void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
   const std::vector<int>& UsedSlots(int maxMember) const;
   void ProcessPlayerLayout();
+  /// Gives each chair its seat and number, and shows the members.
+  void SetChair();
   void HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp);
   void Vacate(TableSeat& seat);
+  void UpdateSitdownIcon();
   void UpdateChatButton();
 
   void MoveDealerMark(bool isImmediately);

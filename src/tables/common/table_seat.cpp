@@ -12,9 +12,7 @@ void TableSeat::Bind(Binder& binder) {
 }
 
 void TableSeat::OnBound() {
-  mInviteButton->onClick.Add(this, [] {
-    if (const Ref<TableRoot> table = TableRoot::GetInstance()) PlaySound(table->Kind().sounds.click);
-  });
+  mInviteButton->onClick.Add(this, &TableSeat::HandleInviteEvent);
   mSitdownButton->onClick.Add(this, &TableSeat::HandleSitdownEvent);
 }
 
@@ -123,6 +121,10 @@ void TableSeat::SetCardTypeShow(const std::string& cardTypeShowStr, float delayT
 
 void TableSeat::FoldHandCardAnimation() {
   if (const Ref<DealWidget> cards = GetSendAnimation()) cards->PlayFold();
+}
+
+void TableSeat::HandleInviteEvent() {
+  if (const Ref<TableRoot> table = TableRoot::GetInstance()) PlaySound(table->Kind().sounds.click);
 }
 
 void TableSeat::HandleSitdownEvent() {

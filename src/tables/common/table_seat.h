@@ -110,6 +110,7 @@ class TableSeat : public Component {
   void ShowView(const Ref<SeatView>& view);
   void ShowEmptyChair();
   void SetSitDownButtonShow();
+  void HandleInviteEvent();
   void HandleSitdownEvent();
 
   // "Shared/Table/EmptyChair" has the two offers, and "Shared/Table/ChatBubble" the bubble.

@@ -58,7 +58,10 @@ void TableRoot::InitMyChair(int maxMember, int farSlot) {
 void TableRoot::ProcessPlayerLayout() {
   for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->InitMode(enPlayerMode_Default, false);
   for (const Ref<Text>& label : mTableNum) label->SetActive(false);
+  SetChair();
+}
 
+void TableRoot::SetChair() {
   const std::vector<int> slots =
       SlotsByChair(UsedSlots(mMaxPlayer), LobbyManager::GetInstance().GetMasterChair());
   mGamePlayerList.clear();
@@ -104,7 +107,10 @@ void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
   MemberList::SitDown(member);
   mGameResultControl->ReplaceFinalJetton(member.id, member.jetton);
   const bool isNewLayout = mGamePlayerList.empty() || member.id == LoginManager::GetInstance().MyId();
-  if (isNewLayout && LobbyManager::GetInstance().roomEnterBody) ProcessPlayerLayout();
+  if (isNewLayout && LobbyManager::GetInstance().roomEnterBody) {
+    ProcessPlayerLayout();
+    MoveDealerMark(true);  // its chair has turned with the table
+  }
   if (const Ref<TableSeat> seat = SeatAt(sitDown.iChairID)) {
     if (!isNewLayout) seat->SetDisplay(&member, sitDown.iChairID);
     if (mIsGameStart) seat->SetShowHeadMaskShow();
@@ -120,7 +126,7 @@ void TableRoot::HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp) {
   MemberList::StandUp(standUp.iChairID);
   mUserBar->Close();
   if (isMe) OnStoodUp();
-  for (const Ref<TableSeat>& seat : mGamePlayerList) seat->UpdateSitdownShow(MemberList::IsWatch());
+  UpdateSitdownIcon();
   UpdateChatButton();
 
   const std::string& reason = standUp.standUpInfo.reason;
@@ -146,6 +152,10 @@ void TableRoot::OnStoodUp() {
 
 void TableRoot::CloseTakeInCoinPage() {
   if (!MemberList::IsWatch()) UGUITools::Pop(UGUITools::S_TAKECOINPAGE);
+}
+
+void TableRoot::UpdateSitdownIcon() {
+  for (const Ref<TableSeat>& seat : mGamePlayerList) seat->UpdateSitdownShow(MemberList::IsWatch());
 }
 
 void TableRoot::UpdateChatButton() {

@@ -42,7 +42,9 @@ void TimerRing::OnUpdate() {
 
 void TimerRing::ShowFill(float fill) {
   mCutTimeImage2->SetFillAmount(fill);
-  mCutTimeImage2->SetColor(ColorAt(fill));
+  UpdateImageColor();
 }
+
+void TimerRing::UpdateImageColor() { mCutTimeImage2->SetColor(ColorAt(mCutTimeImage2->FillAmount())); }
 
 }  // namespace quill

@@ -22,6 +22,7 @@ class TimerRing : public Component {
  private:
   void OnUpdate() override;
   void ShowFill(float fill);
+  void UpdateImageColor();
 
   Ref<Image> mCutTimeImage2;
   double mStartChangeTime = 0;

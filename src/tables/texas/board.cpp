@@ -26,10 +26,7 @@ void Board::Deal(const std::vector<int>& cards) {
     ShowAtOnce(count - 1);
     Flip(count - 1, SoundConfig::TEXAS_turnriver_flip);
   } else if (count == kFlop) {
-    for (std::size_t i = 0; i < kFlop; ++i) {
-      mOpenOpenCardCoroutine[i].Stop();
-      mOpenOpenCardCoroutine[i] = StartSequence(WaitAndPlay(i, static_cast<float>(i) * kFlopCardTime));
-    }
+    for (std::size_t i = 0; i < kFlop; ++i) PlayPublicAnimation(i, static_cast<float>(i) * kFlopCardTime);
   }
 }
 
@@ -62,6 +59,11 @@ void Board::SetCards(const std::vector<int>& cards) {
   mPublicPokerList = cards;
   mPublicPokerList.resize(std::min(cards.size(), kSize));
   for (std::size_t i = 0; i < mPublicPokerList.size(); ++i) ShowFace(*mTablePokerArray[i], cards[i]);
+}
+
+void Board::PlayPublicAnimation(std::size_t index, float fDelay) {
+  mOpenOpenCardCoroutine[index].Stop();
+  mOpenOpenCardCoroutine[index] = StartSequence(WaitAndPlay(index, fDelay));
 }
 
 /// A later street or a rebuild stops it.

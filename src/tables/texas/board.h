@@ -28,6 +28,7 @@ class Board : public Component {
 
  private:
   void SetCards(const std::vector<int>& cards);
+  void PlayPublicAnimation(std::size_t index, float fDelay);
   Sequence WaitAndPlay(std::size_t index, float fDelay);
   void Flip(std::size_t index, std::string_view sound);
   void ShowAtOnce(std::size_t count);

@@ -17,7 +17,7 @@ constexpr int kHighAce = 14;
 using Ranks = unsigned;
 constexpr Ranks kTenToAce = 0b11111u << 10;
 
-bool HasStraight(Ranks ranks) { return (ranks & ranks >> 1 & ranks >> 2 & ranks >> 3 & ranks >> 4) != 0; }
+bool IsStraight(Ranks ranks) { return (ranks & ranks >> 1 & ranks >> 2 & ranks >> 3 & ranks >> 4) != 0; }
 
 struct Tally {
   std::array<Ranks, 4> ranksOfSuit{};
@@ -39,6 +39,14 @@ struct Tally {
   }
 };
 
+bool IsRoyalFlush(const Tally& tally) {
+  return std::ranges::any_of(tally.ranksOfSuit, [](Ranks ranks) { return (ranks & kTenToAce) == kTenToAce; });
+}
+
+bool IsStraightFlush(const Tally& tally) { return std::ranges::any_of(tally.ranksOfSuit, IsStraight); }
+
+bool IsFlush(const Tally& tally) { return std::ranges::max(tally.cardsOfSuit) >= kHandSize; }
+
 /// The best hand that equal ranks make.
 enTPCardType GetPairCardTypeCount(const Tally& tally) {
   int pairs = 0;
@@ -59,15 +67,12 @@ enTPCardType UIGame4CardTypeJudgeLogic::GetCardType(std::span<const int> holeCar
   Tally tally;
   tally.Add(holeCards);
   tally.Add(publicCards);
-  enTPCardType best = GetPairCardTypeCount(tally);
-  if (HasStraight(tally.ranks)) best = std::max(best, CT_5STRAIGHT);
-  for (std::size_t suit = 0; suit < tally.cardsOfSuit.size(); ++suit) {
-    if (tally.cardsOfSuit[suit] < kHandSize) continue;
-    const Ranks ranks = tally.ranksOfSuit[suit];
-    if ((ranks & kTenToAce) == kTenToAce) return CT_5STRAIGHT_FLUSH_RROYAL;
-    best = std::max(best, HasStraight(ranks) ? CT_5STRAIGHT_FLUSH : CT_5FLUSH);
-  }
-  return best;
+  if (IsRoyalFlush(tally)) return CT_5STRAIGHT_FLUSH_RROYAL;
+  if (IsStraightFlush(tally)) return CT_5STRAIGHT_FLUSH;
+  const enTPCardType ofEqualRanks = GetPairCardTypeCount(tally);
+  if (ofEqualRanks > CT_5FLUSH) return ofEqualRanks;
+  if (IsFlush(tally)) return CT_5FLUSH;
+  return IsStraight(tally.ranks) ? CT_5STRAIGHT : ofEqualRanks;
 }
 
 std::string UIGame4CardTypeJudgeLogic::GetCardTypeStr(std::span<const int> holeCards,

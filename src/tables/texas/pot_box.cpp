@@ -22,7 +22,12 @@ void PotBox::Collect(std::int64_t total) {
   SetTotal(total);
   if (mGame4ChipsRoot->IsActive()) return;
   mPotCoroutine.Stop();
-  mPotCoroutine = After(UIGame4PlayerChip::kCollectTime, [this] { mGame4ChipsRoot->SetActive(true); });
+  mPotCoroutine = StartSequence(WaitTimeShowChip(UIGame4PlayerChip::kCollectTime));
+}
+
+Sequence PotBox::WaitTimeShowChip(float fTime) {
+  co_await Seconds{fTime};
+  mGame4ChipsRoot->SetActive(true);
 }
 
 void PotBox::Restore(std::int64_t total) {

@@ -19,6 +19,7 @@ class PotBox : public Component {
   void Bind(Binder& binder) override;
 
  private:
+  Sequence WaitTimeShowChip(float fTime);
   void SetTotal(std::int64_t total);
   void UpdateGameChipWidth();
 

@@ -57,7 +57,7 @@ class UIGame4Root : public TableRoot {
   void ProcessSendPublicCard(const TexaspokerProto::SC_SUBS_SEND_PUBLIC_CARDS& sendPublicCard);
   /// Plays as much of the deal's end as fits into `leftSendCardTime` milliseconds.
   void SendCardAnimation(int leftSendCardTime);
-  void ShowCheckCard();
+  Sequence WaitAndShowCheckCard(float fDelay);
   /// Turns the own cards up without the page, if they were still waiting for it.
   void SkipCheckCard();
   void ShowHandLabel(float delay);
@@ -80,6 +80,7 @@ class UIGame4Root : public TableRoot {
   // root_rebuild.cpp
   void StopPendingSteps() override;
   void ProcessGameStatus(const HandStatus& gameStatus) override;
+  void ShowOtherPlayerCardImmediately(const HandStatus& gameStatus);
   void RestoreCards(const HandStatus& gameStatus);
 
   Ref<Board> mBoard;

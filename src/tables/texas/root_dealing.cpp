@@ -52,14 +52,15 @@ void UIGame4Root::SendCardAnimation(int leftSendCardTime) {
   const float fDelay = static_cast<float>(steps) * DealWidget::kStepTime + kPauseAfterDeal;
   mCheckCardEndTime = Time::Real() + fDelay + mCheckCardCD / 1000.0;
   mCheckCardCor.Stop();
-  if (HoldsCards()) mCheckCardCor = After(fDelay, [this] { ShowCheckCard(); });
+  if (HoldsCards()) mCheckCardCor = StartSequence(WaitAndShowCheckCard(fDelay));
 }
 
-void UIGame4Root::ShowCheckCard() {
+Sequence UIGame4Root::WaitAndShowCheckCard(float fDelay) {
+  co_await Seconds{fDelay};
   const Ref<UIGame4Player> mine = MyPlayer();
-  if (!mine) return;
+  if (!mine) co_return;
   mine->ShowHandCard();
-  if (mCheckCardCD <= 0) return;
+  if (mCheckCardCD <= 0) co_return;
   if (const auto page = UGUITools::Push<UICheckCardPage>(UGUITools::S_CHECKCARD)) {
     page->OpenCheckCardPage(mSendHandCard, mCheckCardCD);
   }

@@ -40,6 +40,10 @@ void UIGame4Root::ProcessGameStatus(const HandStatus& gameStatus) {
   RestoreTurn(gameStatus);
 }
 
+void UIGame4Root::ShowOtherPlayerCardImmediately(const HandStatus& gameStatus) {
+  for (const Ref<TableSeat>& seat : OthersInHand(gameStatus)) seat->GetSendAnimation()->ShowImmediately();
+}
+
 void UIGame4Root::RestoreCards(const HandStatus& gameStatus) {
   if (const ChairStatus* mine = RestoreMyEntry(gameStatus)) mSendHandCard = mine->holeCards;
   if (gameStatus.gamePlayingStatus < kDealing) {
@@ -49,7 +53,7 @@ void UIGame4Root::RestoreCards(const HandStatus& gameStatus) {
   }
 
   const bool isDealRunning = gameStatus.leftSendCardTime > 0;
-  for (const Ref<TableSeat>& seat : OthersInHand(gameStatus)) seat->GetSendAnimation()->ShowImmediately();
+  ShowOtherPlayerCardImmediately(gameStatus);
   if (HoldsCards()) {
     MyPlayer()->SetHandCard(mSendHandCard, !isDealRunning);
     if (isDealRunning) MyPlayer()->GetSendAnimation()->ShowImmediately();

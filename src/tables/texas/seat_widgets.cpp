@@ -8,6 +8,13 @@ namespace quill {
 namespace {
 
 constexpr std::string_view TYPE_WIN_SINGLE = "Winner";
+constexpr std::string_view TYPE_WIN_SPLIT_POT = "Split Pot Winner";
+constexpr std::string_view TYPE_WIN_BIG_CHIP = "Big Chip Winner";
+constexpr std::string_view TYPE_WIN_SIDE_POT = "Side Pot Winner";
+constexpr std::string_view TYPE_WIN_SPLIT_SIDE_POT = "Split Side Pot Winner";
+constexpr std::string_view TYPE_WIN_MAIN = "Main Pot Winner";
+constexpr std::string_view TYPE_WIN_SPLIT_MAIN_POT = "Split Main Pot Winner";
+
 constexpr float kWidestWinText = 176;
 constexpr float kWinTextPadding = 26;
 constexpr float kWinPopTime = 0.35f;
@@ -31,12 +38,12 @@ void UIGame4PlayerResult::Bind(Binder& binder) {
 std::string_view UIGame4PlayerResult::GetWinType(int iWinNoticeType) {
   using namespace TexaspokerProto;
   switch (iWinNoticeType) {
-    case enwinNoticeType_NoSidePotSplitWin: return "Split Pot Winner";
-    case enwinNoticeType_BigChipWin: return "Big Chip Winner";
-    case enwinNoticeType_SidePotWin: return "Side Pot Winner";
-    case enwinNoticeType_SldePotSplitWin: return "Split Side Pot Winner";
-    case enwinNoticeType_HaveSidePotWin: return "Main Pot Winner";
-    case enwinNoticeType_HaveSidePotSplitMainWin: return "Split Main Pot Winner";
+    case enwinNoticeType_NoSidePotSplitWin: return TYPE_WIN_SPLIT_POT;
+    case enwinNoticeType_BigChipWin: return TYPE_WIN_BIG_CHIP;
+    case enwinNoticeType_SidePotWin: return TYPE_WIN_SIDE_POT;
+    case enwinNoticeType_SldePotSplitWin: return TYPE_WIN_SPLIT_SIDE_POT;
+    case enwinNoticeType_HaveSidePotWin: return TYPE_WIN_MAIN;
+    case enwinNoticeType_HaveSidePotSplitMainWin: return TYPE_WIN_SPLIT_MAIN_POT;
     default: return TYPE_WIN_SINGLE;
   }
 }
@@ -74,14 +81,18 @@ void UIGame4GetChipsAnimation::Bind(Binder& binder) {
 void UIGame4GetChipsAnimation::Play(std::int64_t iAddChips, std::function<void()> onLanded) {
   Cancel();
   mChipsText->SetText(MoneyConvert::GetThousandsSeparator(iAddChips));
+  UpdateChipLength();
   const Ref<Node>& body = mRootImage->GetNode();
-  body->SetWidth(mChipsText->PreferredWidth() + kWidthAroundChips);
   body->SetWorldPosition(mTargetTrans->WorldPosition());
   body->SetActive(true);
   mFlight = Animate().LocalMove(body, {}, kFlightTime).OnComplete([this, onLanded = std::move(onLanded)] {
     mRootImage->SetActive(false);
     onLanded();
   });
+}
+
+void UIGame4GetChipsAnimation::UpdateChipLength() {
+  mRootImage->GetNode()->SetWidth(mChipsText->PreferredWidth() + kWidthAroundChips);
 }
 
 void UIGame4GetChipsAnimation::Cancel() {

@@ -54,6 +54,8 @@ class UIGame4GetChipsAnimation : public Component {
   void Bind(Binder& binder) override;
 
  private:
+  void UpdateChipLength();
+
   Ref<Node> mTargetTrans;  ///< the pot
   Ref<Image> mRootImage;
   Ref<Text> mChipsText;

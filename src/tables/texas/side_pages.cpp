@@ -75,7 +75,7 @@ void UIGame4BackPage::Bind(Binder& binder) {
 void UIGame4BackPage::OnCreated() {
   BackPage::OnCreated();
   OnClick(mBackToLobbyButton, this, &UIGame4BackPage::HandleBackLobbyEvent);
-  mQuickSeatButton->onClick.Add(this, [] { RequestNewTable(std::string(kTexasGameId)); });
+  mQuickSeatButton->onClick.Add(this, &UIGame4BackPage::HandleQuickSeatEvent);
 }
 
 void UIGame4BackPage::RememberRoomList() {
@@ -84,6 +84,8 @@ void UIGame4BackPage::RememberRoomList() {
   if (const auto room = LobbyManager::GetInstance().roomEnterBody)
     game.backRoomType = room->roomInfo.roomtype;
 }
+
+void UIGame4BackPage::HandleQuickSeatEvent() { RequestNewTable(std::string(kTexasGameId)); }
 
 void UIGame4BackPage::HandleBackLobbyEvent() {
   LogError("BackLobbyEvent");

@@ -43,6 +43,7 @@ class UIGame4BackPage final : public BackPage {
  private:
   void OnCreated() override;
   void RememberRoomList() override;
+  void HandleQuickSeatEvent();
   void HandleBackLobbyEvent();
 
   Ref<Button> mBackToLobbyButton;

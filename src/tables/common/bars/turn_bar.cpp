@@ -100,6 +100,10 @@ void TurnBar::HandleTurnTapEvent(Action action) {
   // A tap during the slide-in overrules the pre-selection, which must not wait for the next turn.
   TableRoot::GetInstance()->SetPreSelectIndex(enSelectNull);
   Item(action).PlayAnimation();
+  PClose(action);
+}
+
+void TurnBar::PClose(Action action) {
   SlideOut(kTapSlideTime).OnComplete([this, action] { Perform(action); });
 }
 

@@ -47,6 +47,8 @@ class TurnBar : public SlidingBar {
   std::optional<Action> ActionFor(int preSelection) const;
   void RunPreSelection();
   void HandleTurnTapEvent(Action action);
+  /// Slides out, and then acts.
+  void PClose(Action action);
   void Perform(Action action);
   void OpenConfirmPage(const std::string& strDes);
 

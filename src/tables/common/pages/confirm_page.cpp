@@ -34,14 +34,10 @@ void ConfirmPage::Bind(Binder& binder) {
 }
 
 void ConfirmPage::OnCreated() {
-  const auto fold = [this] { SendAndClose(enTPBetState_FOLD, 0); };
-  const auto check = [this] { SendAndClose(enTPBetState_CHECK, 0); };
-  const auto call = [this] { SendAndClose(enTPBetState_CALL, mNoticeBet.callValue); };
-  const auto allIn = [this] { SetBet(mRange.most); };
-  OnClick(mFoldButton, this, fold, mGame.click);
-  OnClick(mCheckButton, this, check, mGame.click);
-  OnClick(mCallButton, this, call, mGame.click);
-  OnClick(mAllInButton, this, allIn, mGame.click);
+  OnClick(mFoldButton, this, &ConfirmPage::HandleFoldEvent, mGame.click);
+  OnClick(mCheckButton, this, &ConfirmPage::HandleCheckEvent, mGame.click);
+  OnClick(mCallButton, this, &ConfirmPage::HandleCallEvent, mGame.click);
+  OnClick(mAllInButton, this, &ConfirmPage::HandleAllInEvent, mGame.click);
   OnClick(mConfirmButton, this, &ConfirmPage::HandleConfirmEvent, mGame.click);
   mSlideButton->onPointDown.Add(this, &ConfirmPage::ProcessChangeSliderTouchSlider);
   mSlideButton->onDrag.Add(this, &ConfirmPage::ProcessChangeSliderTouchSlider);
@@ -105,9 +101,13 @@ void ConfirmPage::SetButtonEnable(bool on, const Ref<Button>& button) {
   button->GetNode()->GetComponentInChildren<Text>()->SetColor(on ? kColorTextYellow : kColorTextGray);
 }
 
-void ConfirmPage::Show(RaiseRange::Choice choice) {
-  int lit = RaiseRange::LitSteps(choice.fraction);
+void ConfirmPage::ChangeSliderValue(float iValue) {
+  int lit = RaiseRange::LitSteps(iValue);
   for (const Ref<Node>& step : mSliderShowImage) step->SetActive(lit-- > 0);
+}
+
+void ConfirmPage::Show(RaiseRange::Choice choice) {
+  ChangeSliderValue(choice.fraction);
   mConfirmValue = choice.amount;
   mTotalText->SetText(MoneyConvert::GetThousandsSeparator(mConfirmValue));
   OnChangeBet(mConfirmValue);
@@ -121,10 +121,20 @@ void ConfirmPage::OnChangeBet(std::int64_t betValue) {
 
 void ConfirmPage::ProcessChangeSliderTouchSlider(const PointerEvent& event) {
   const float height = mDianDianFather->ScreenToLocal(event.position).y - kSliderBottom;
-  const RaiseRange::Choice choice = mRange.Touched(height / kSliderHeight);
+  HandleSliderEvent(height / kSliderHeight);
+}
+
+void ConfirmPage::HandleSliderEvent(float fValue) {
+  const RaiseRange::Choice choice = mRange.Touched(fValue);
   if (choice.amount != mConfirmValue) PlaySound(mGame.chips);
   Show(choice);
 }
+
+void ConfirmPage::HandleFoldEvent() { SendAndClose(enTPBetState_FOLD, 0); }
+
+void ConfirmPage::HandleCheckEvent() { SendAndClose(enTPBetState_CHECK, 0); }
+
+void ConfirmPage::HandleCallEvent() { SendAndClose(enTPBetState_CALL, mNoticeBet.callValue); }
 
 void ConfirmPage::HandleConfirmEvent() {
   SendAndClose(mNoticeBet.bShowBet ? enTPBetState_BET : enTPBetState_RAISE,

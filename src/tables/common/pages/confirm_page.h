@@ -57,8 +57,14 @@ class ConfirmPage : public Component {
   /// The part of the amount that is on the table already.
   std::int64_t AlreadyIn() const;
   void ShowLabels();
+  void ChangeSliderValue(float iValue);
   void Show(RaiseRange::Choice choice);
   void ProcessChangeSliderTouchSlider(const PointerEvent& event);
+  void HandleSliderEvent(float fValue);
+  void HandleAllInEvent() { SetBet(mRange.most); }
+  void HandleFoldEvent();
+  void HandleCheckEvent();
+  void HandleCallEvent();
   void HandleConfirmEvent();
   void SendAndClose(int betType, std::int64_t betCount);
 
