@@ -89,6 +89,17 @@ TEST_F(MachinePagesTest, RefreshAndTheCashierAskOnBehalfOfTheMachine) {
   EXPECT_TRUE(Mentions({game.UntilSent(58)}, R"("isLobby":false,"tbcode":"7")"));
 }
 
+TEST_F(MachinePagesTest, TheLeaveBoxStandsUprightOverAnUprightCashier) {
+  Driver& game = Enter({}, {.client = {.appId = "org.example.skin12"}});
+  game.Tap(kChange);
+  game.TapWhenReady("UIGame6Root.mCashierButton");
+  ASSERT_TRUE(Screen::IsPortrait());
+  game.PressKey(Key::Escape);
+  const Ref<Node> ok = game.Find("UIGame6TishiPage.mOkButton");
+  EXPECT_EQ(ok->WorldAngle(), 0);
+  EXPECT_GE(ok->LocalToScreen().Bounds(ok->LocalRect()).Size().y, 48);
+}
+
 TEST_F(MachinePagesTest, TheCoinPageStepsInUnitsWithinWhatIsLeft) {
   struct Case {
     int ratio, unit;

@@ -28,7 +28,9 @@ void UIGame6DialogBase::OnCreated() {
 void UIGame6DialogBase::WhirlRoot(bool isPlayTween) {
   mRotateTweenBase.Complete();
   const Ref<Node> root = GetNode()->Find("Root");
-  const float angle = UIGame6PositionChange::GetInstance().IsPortrait() ? kPortraitAngle : 0;
+  // The portrait edition's cashier may have turned the screen itself upright.
+  const bool liesOnItsSide = UIGame6PositionChange::GetInstance().IsPortrait() && !Screen::IsPortrait();
+  const float angle = liesOnItsSide ? kPortraitAngle : 0;
   if (!isPlayTween) return root->SetAngle(angle);
   mRotateTweenBase = Animate().LocalRotate(root, {0, 0, angle}, UIGame6PositionChange::TIME_TWEEN);
 }
