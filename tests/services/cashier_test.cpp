@@ -1,0 +1,140 @@
+#include "services/cashier/bank_checks.h"
+#include "services/cashier/date_picker.h"
+#include "support/driver_test.h"
+#include "support/enter_room.h"
+#include "support/sign_in.h"
+
+namespace quill {
+namespace {
+
+class CashierTest : public DriverTest {
+ protected:
+  void Tap(const Target& target) { Game().TapWhenReady(target); }
+  void Acknowledge() { Tap("UIMessageBoxPage.mSingleOkButton"); }
+  void Register() {
+    Tap("BankForm.mAnnounceYesButton");
+    Tap("BankForm.mInsertAccountName");
+    Game().Type("BankForm.mInsertAccountName", " Alice A ");
+    Game().Type("BankForm.mInsertAccountNumber", "123456789");
+    Tap("BankForm.mInsertBankSubmit");
+    EXPECT_EQ(Game().Sent(62), Strings{});
+    Game().Wait(2);
+    Game().Type("BankForm.mInsertAccountNumber", "1234567890");
+    Tap("BankForm.mInsertBankSubmit");
+    EXPECT_EQ(
+        Game().UntilSent(62),
+        R"({"cmd":62,"body":{"bank":{"bankName":"BCA","accNumber":"1234567890","accName":"Alice A"}}})");
+    Acknowledge();
+  }
+  void KeyIn(const Target& field, std::string_view digits) {
+    Tap(field);
+    for (const char digit : digits) Tap(Label(std::string(1, digit)));
+    Tap("UITakeCoinInputNumPage.mOkBtn");
+  }
+  void DepositOnAPickedDate() {
+    Tap("@DateField");
+    Tap("DatePicker.mPreviousButton");
+    Tap(Label("17"));
+    const std::string date = Game().Text("DatePicker.mDateText");
+    EXPECT_TRUE(date.ends_with("-17")) << date;
+    KeyIn("BankForm.mDepositAmountButton", "7250");
+    Tap("BankForm.mDepositSubmit");
+    const Strings request{Game().UntilSent(63)};
+    EXPECT_TRUE(Mentions(request, R"("date":")" + date + '"'));
+    EXPECT_TRUE(Mentions(request, R"("depositAmount":7250)"));
+    Acknowledge();
+  }
+};
+
+TEST_F(CashierTest, ANewAccountRegistersDepositsAndWithdrawsButNotTwiceInAMinute) {
+  SignIn(Game());
+  Tap("UILobby.mCashierButton");
+  Register();
+  DepositOnAPickedDate();
+  EXPECT_TRUE(Mentions(Game().Texts("BankForm.mHistoryItemContent"), "250"));
+  Tap(Label("Withdraw"));
+  KeyIn("BankForm.mWithdrawAmountButton", "1234");
+  Tap("BankForm.mWithdrawSubmit");
+  Acknowledge();
+  EXPECT_EQ(Game().Text("UIPlayerInfo.mChipsText"), "5,000,000");
+  Tap("BankForm.mBackButton");
+  Game().Until(Label("5,006,016"));
+
+  Game().Restart();
+  SignIn(Game());
+  Tap("UILobby.mCashierButton");
+  Tap("BankForm.mAnnounceYesButton");
+  KeyIn("BankForm.mDepositAmountButton", "98");
+  Tap("BankForm.mDepositSubmit");
+  Game().Until(Label("Please wait"));
+  EXPECT_EQ(Game().Sent(63), Strings{});
+  Acknowledge();
+  Game().Wait(61);
+  Tap("BankForm.mDepositSubmit");
+  EXPECT_EQ(Game().Sent(63).size(), 1u);
+}
+
+TEST_F(CashierTest, InPortraitTheServerGetsWhatWasEntered) {
+  SignIn(Start({.client = {.appId = "org.example.skin12", .device = true}}));
+  Tap("UILobbyForVertical.m_CashierButtonV");
+  Register();
+  DepositOnAPickedDate();
+}
+
+TEST_F(CashierTest, SlidingPastTheBalanceLeadsToADepositAndBack) {
+  SignIn(Game());
+  OpenList(Game(), "4");
+  Tap(Label("VIP"));
+  Game().Wait(1);
+  Game().Type("@Search", "401");
+  Game().Wait(0.5);
+  Tap(Label("Min/Max:1m/10m"));
+  Game().UntilState(kStateGame);
+  Tap("UIGame4Player.mSitdownButton");
+  Game().Wait(0.5);
+  Game().Drag("UITakeCoinPage.mTakeScrollBar", {300, 0});
+  Tap("UITakeCoinPage.mBuyBtn");
+  Register();
+  EXPECT_TRUE(Mentions(Game().Sent(58), R"("isLobby":false,"tbcode":"401")"));
+  EXPECT_EQ(Game().FindAll("BankForm.mBankTapArray").size(), 1u);
+  DepositOnAPickedDate();
+  Tap("BankForm.mBackButton");
+  Game().Wait(1);
+  // The dialog reads the balance when it opens.
+  Tap("UITakeCoinPage.mCloseBtn");
+  Tap("UIGame4Player.mSitdownButton");
+  Game().Until(Label("5,007,250"));
+}
+
+TEST_F(CashierTest, EachEditionOpensItsOwn) {
+  const std::pair<std::string, const char*> editions[] = {{"parlor", "Prefabs/Special/StorePage"},
+                                                          {"live", "Prefabs/UI/BankPage_orvane"},
+                                                          {"skin11", "Prefabs/Special/BankPageVertical"}};
+  for (const auto& [edition, page] : editions) {
+    Driver& game = Start({.client = {.appId = "org.example." + edition, .device = true}});
+    SignIn(game, edition);
+    game.TapWhenReady("UILobby.mCashierButton");
+    game.Wait(1);
+    EXPECT_EQ(game.Pages(), Strings{page});
+  }
+}
+
+TEST_F(CashierTest, ChecksAmountsAndAccountNumbers) {
+  SignIn(Game());
+  EXPECT_EQ(ComplaintAboutWithdrawal(" 1,000 ", 1000), "");
+  for (const char* amount : {"1,001", "", "-1", "1e3", "99999999999999999999"})
+    EXPECT_NE(ComplaintAboutWithdrawal(amount, 1000), "") << amount;
+  EXPECT_EQ(ComplaintAboutAccount({"CIMB", "1234567890123", "A"}), "");
+  EXPECT_EQ(ComplaintAboutAccount({"Other", "1", "A"}), "");
+  EXPECT_TRUE(Mentions({ComplaintAboutAccount({"Danamon", "12345678901", "A"})}, "10 or 12"));
+  EXPECT_NE(ComplaintAboutAccount({"BCA", " 123456789", "A"}), "");
+}
+
+TEST(DatePickerTest, RefusesWhatIsNoDate) {
+  EXPECT_EQ(DatePicker::Parse("2024-02-29 10:00"), std::chrono::year(2024) / 2 / 29);
+  for (const char* text : {"", "soon", "2023-02-29", "2024-257-01", "2024-01-257", "24-01-01"})
+    EXPECT_FALSE(DatePicker::Parse(text)) << text;
+}
+
+}  // namespace
+}  // namespace quill
