@@ -77,6 +77,18 @@ TEST_F(HouseTest, TwoMissedTurnsCostTheSeatAndALongAbsenceThePlace) {
   EXPECT_THAT(Commands(alice.Take()), ElementsAre(52));
 }
 
+TEST_F(HouseTest, ATurnIsOfferedUnderANewNumberAfterAReconnect) {
+  Guest& alice = Join("alice");
+  alice.Enter("4", 2);
+  alice.Sit(0, 2000);
+  for (int second = 0; second < 60 && !Table(alice).IsOwnTurn(); ++second) Pass(1s);
+  const int number = Table(alice).logicSeq;
+  alice.Resume();
+  EXPECT_THAT(Commands(alice.Take()), ElementsAre(52, 31));
+  EXPECT_TRUE(Table(alice).IsOwnTurn());
+  EXPECT_EQ(Table(alice).logicSeq, number + 2);
+}
+
 TEST_F(HouseTest, AHeartbeatBringsBackAClientThatHasLostItsPlace) {
   Guest& alice = Join("alice");
   EXPECT_THAT(Commands(alice.Ask(Heartbeat(0, -1))), ElementsAre(50));

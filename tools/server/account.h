@@ -38,7 +38,7 @@ struct Account {
   std::string id;
   std::string token;
   std::string nickname;
-  std::string icon;
+  std::string icon = "0";
   Language language{};
   bool isBot = false;
 

@@ -27,7 +27,6 @@ Account& Floor::CreateAccount(const std::string& name, const std::string& passwo
   account.name = name;
   account.password = password;
   account.id = NextId();
-  account.icon.assign(1, '0');
   till.Pay(account.wallet, kNewPlayerChips);
   account.ledger.AddTransfer(clock.UnixTime(), Ledger::Transfer::Deposit, kNewPlayerChips);
   return account;

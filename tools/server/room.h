@@ -42,6 +42,8 @@ class Room {
   /// Settles up with the visitor, who is sent nothing more.
   void Dismiss(Account& account);
 
+  /// The visitor has a new connection, and is about to be shown the room.
+  virtual void OnResumed(const Account& /*account*/) {}
   virtual void HandleGameMessage(Account& sender, int subcommand, std::string_view record) = 0;
   /// The chips in the room that count towards the account's balance.
   [[nodiscard]] virtual Chips StackOf(const Account& account) const = 0;

@@ -127,6 +127,7 @@ void SignIn::Resume(Connection& connection, const CS_CMD_RECONNECT_LOGIN_body& r
   connection.Send(SC_CMD_RECONNECT_LOGIN{.body = {.result = true, .isBindServer = account->room != nullptr}});
   if (!account->room) return;
   account->absence.Cancel();
+  account->room->OnResumed(*account);
   account->room->Show(*account, Room::Occasion::Restore);
 }
 

@@ -23,6 +23,7 @@ class CardTable : public Room {
   void StandUp(Account& account, Reason reason = Reason::None);
   void Chat(const Account& speaker, const ClientProto::chatContent& content);
 
+  void OnResumed(const Account& account) override;
   void HandleGameMessage(Account& sender, int subcommand, std::string_view record) override;
   [[nodiscard]] Chips StackOf(const Account& account) const override;
   [[nodiscard]] Chips TotalChips() const override;

@@ -51,6 +51,12 @@ void CardTable::GiveTurn(int chair) {
   });
 }
 
+void CardTable::OnResumed(const Account& account) {
+  // A move may have been lost with the old connection. The client has then closed its bar, and takes no notice
+  // of a room that bears the number it already has.
+  if (IsPlaying() && IsPlayer(account) && mHand->chairInTurn == ChairOf(account)) PublishTurn();
+}
+
 bool CardTable::Play(int chair, Move wish) {
   const std::optional<Move> move = mHand->betting.Play(chair, wish);
   if (!move) return false;
