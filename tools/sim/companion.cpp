@@ -26,7 +26,8 @@ void Companion::Send(const Message& message) {
   mServer.Receive(mConnection, ToJson(message));
 }
 
-Companion::Companion(Stage& stage) : mStage(stage), mServer(stage.game.GetServer()), mConnection(mServer.Open()) {
+Companion::Companion(Stage& stage)
+    : mStage(stage), mServer(stage.game.GetServer()), mConnection(mServer.Open()) {
   Send(CS_CMD_LOGIN{.body = {.account = kName, .password = kName}});
 }
 

@@ -106,7 +106,8 @@ class Reader {
                             mGame.HasPage(root->Kind().pages.confirm);
     Add(Topic::Turn, "own turn", fmt::to_string(offersMove), fmt::to_string(table.IsOwnTurn()));
     const std::int64_t pot = std::accumulate(table.pots.begin(), table.pots.end(), std::int64_t{0});
-    if (table.phase != Phase::Result) Add(Topic::Pot, "pot", LabelOf("PotBox.mGame4ChipsText"), MoneyIfAny(pot));
+    if (table.phase != Phase::Result)
+      Add(Topic::Pot, "pot", LabelOf("PotBox.mGame4ChipsText"), MoneyIfAny(pot));
     Add(Topic::Cards, "board", Faces(Target("Board.mTablePokerArray").Candidates()), Faces(table.board));
   }
 
@@ -115,7 +116,8 @@ class Reader {
     const auto about = [&](std::string_view what) { return fmt::format("{} of chair {}", what, seat.chair); };
     Add(Topic::Seat, about("name"), TextOf(Bound(view, "mNickName")), seat.name);
     const bool isOpen = seat.chair == table.ownChair || IsShownDown(table, seat);
-    Add(Topic::Cards, about("cards"), Faces(Bound(view, "mUnOpenPokerArray")), isOpen ? Faces(seat.cards) : "");
+    Add(Topic::Cards, about("cards"), Faces(Bound(view, "mUnOpenPokerArray")),
+        isOpen ? Faces(seat.cards) : "");
     // The server has paid the pots, and the screen is only about to.
     if (table.phase == Phase::Result) return;
     const std::string allIn = LocManager::GetInstance().GetText(enLanguage::KEY_GAME4_USER_GOLD_ALLIN);
@@ -159,7 +161,8 @@ class Reader {
       const bool isCovered = card->Parent()->Find("Cover")->IsShown();
       shown.push_back(isCovered ? "?" : card->GetComponent<Image>()->GetSprite().Name());
     }
-    for (const int card : table.board) truth.push_back(card == 0 ? "?" : UIGame6Config::GetPokerSprite(card).Name());
+    for (const int card : table.board)
+      truth.push_back(card == 0 ? "?" : UIGame6Config::GetPokerSprite(card).Name());
     Add(Topic::Cards, "cards", Joined(shown), Joined(truth));
   }
 

@@ -18,13 +18,16 @@ int Simulate(std::uint32_t seed, int hands, bool printsJournal) {
     if (!finding) continue;
     ++findings;
     if (printsJournal) fmt::print("{}\n", finding->journal);
-    fmt::print("FAILED: {}\n  replay: quill-sim --seed {} --hands {} --journal\n", finding->what, seed, length);
+    fmt::print("FAILED: {}\n  replay: quill-sim --seed {} --hands {} --journal\n", finding->what, seed,
+               length);
     std::fflush(stdout);
   }
   fmt::print("{} hands (hold'em {}, domino {}, machine {}), {} of them played and the rest watched\n",
              tally.Hands(), tally.hands["4"], tally.hands["5"], tally.hands["6"], tally.handsPlayed);
-  fmt::print("{} sessions, {:.1f} hours, {} taps, {} different pages, {} faults, {} comparisons, {} failures\n", sessions,
-             tally.seconds / 3600, tally.taps, tally.pages.size(), tally.faults, tally.comparisons, findings);
+  fmt::print(
+      "{} sessions, {:.1f} hours, {} taps, {} different pages, {} faults, {} comparisons, {} failures\n",
+      sessions, tally.seconds / 3600, tally.taps, tally.pages.size(), tally.faults, tally.comparisons,
+      findings);
   return findings == 0 ? 0 : 1;
 }
 

@@ -12,8 +12,10 @@ namespace {
 constexpr double kMostThinking = 1.6;
 constexpr double kMostMusing = 9;
 constexpr int kMusingPercent = 6;
-constexpr int kWhimPercent = 8;
+constexpr int kWhimPercent = 15;
 constexpr int kDoubleTapPercent = 20;
+constexpr int kDragPercent = 20;
+constexpr int kLongestDrag = 250;
 
 // A target that is listed twice is twice as likely.
 constexpr const char* kConfirmations[] = {"UIMessageBoxPage.mOkButton", "UIGame6TishiPage.mOkButton"};
@@ -28,7 +30,8 @@ constexpr const char* kTableMoves[] = {"UIGame4Player.mSitdownButton",
                                        "UIGame5ConfirmPage.mConfirmButton"};
 constexpr const char* kMachineMoves[] = {"UIGame6UserBar.mBetButton", "UIGame6UserBar.mBetButton",
                                          "UIGame6UserBar.mConvertButton", "UIGame6Root.mStopWinButoon"};
-constexpr const char* kRooms[] = {"UIRoomPageItem.mRoomPageItemButton", "UIRoomDuominoPageItem.mRoomPageItemButton",
+constexpr const char* kRooms[] = {"UIRoomPageItem.mRoomPageItemButton",
+                                  "UIRoomDuominoPageItem.mRoomPageItemButton",
                                   "UIRoomSevenPageItem.mJoinButton"};
 constexpr const char* kWaysHome[] = {"UIRoomPage.mHomeButton", "UIRoomDuominoPage.mHomeButton",
                                      "UIRoomSevenPage.mHomeButton"};
@@ -48,7 +51,9 @@ Ref<Node> OpenPage() {
 }
 
 void CollectPressable(const Node& parent, std::vector<Ref<Node>>& found) {
-  const auto takesPresses = [](const auto& component) { return dynamic_cast<PressHandler*>(&*component); };
+  const auto takesPresses = [](const auto& component) {
+    return dynamic_cast<PressHandler*>(&*component) || dynamic_cast<DragHandler*>(&*component);
+  };
   for (const auto& child : parent.OwnedChildren()) {
     if (!child->IsShown()) continue;
     if (std::ranges::any_of(child->Components(), takesPresses)) found.emplace_back(&*child);
@@ -61,8 +66,9 @@ bool IsInReach(const Ref<Node>& node) {
   return !seen.empty() && seen.back().Obstacle().empty();
 }
 
-std::string PathOf(const Ref<Node>& node, int depth) {
-  return depth > 1 && node->Parent() ? PathOf(node->Parent(), depth - 1) + " > " + node->Name() : node->Name();
+std::string PathOf(const Ref<Node>& node, int depth = 4) {
+  return depth > 1 && node->Parent() ? PathOf(node->Parent(), depth - 1) + " > " + node->Name()
+                                     : node->Name();
 }
 
 }  // namespace
@@ -97,7 +103,7 @@ void Player::Browse() {
     if (!page) return TapOneOf(std::array{tile.c_str()});
     return page->Name() == ListOf(mWanted) ? TapOneOf(kRooms) : TapOneOf(kWaysHome);
   };
-  if (mStage.random.Percent(3 * kWhimPercent) || !pursue()) TapAnything();
+  if (mStage.random.Percent(2 * kWhimPercent) || !pursue()) TapAnything();
 }
 
 void Player::Play() {
@@ -105,8 +111,7 @@ void Player::Play() {
   if (mStage.random.Percent(kWhimPercent)) return TapAnything();
   if (gameId != mWanted) {
     if (TapOneOf(kConfirmations)) return;
-    mOnInput();
-    mStage.Note("escape");
+    NoteInput("escape");
     return mStage.game.PressKey(Key::Escape);
   }
   const bool hasMoved = gameId == kSevenPokerGameId ? TapOneOf(kMachineMoves) : TapOneOf(kTableMoves);
@@ -124,9 +129,7 @@ bool Player::TapOneOf(std::vector<Ref<Node>> nodes) {
   const auto node = std::ranges::find_if(nodes, IsInReach);
   if (node == nodes.end()) return false;
   do {
-    mOnInput();
-    ++mTaps;
-    mStage.Note("tap " + PathOf(*node, 4));
+    NoteInput("tap " + PathOf(*node));
     mStage.game.Tap(*node);
   } while (mStage.random.Percent(kDoubleTapPercent) && IsInReach(*node));
   return true;
@@ -137,7 +140,22 @@ void Player::TapAnything() {
   std::vector<Ref<Node>> nodes;
   CollectPressable(page ? *page : mStage.game.GetEngine().Root(), nodes);
   if (page) nodes.push_back(page);
-  TapOneOf(std::move(nodes));
+  if (nodes.empty() || !mStage.random.Percent(kDragPercent)) return void(TapOneOf(std::move(nodes)));
+
+  const Ref<Node> node = mStage.random.Pick(nodes);
+  if (!IsInReach(node)) return;
+  const auto distance = [this] {
+    return static_cast<float>(mStage.random.Between(-kLongestDrag, kLongestDrag));
+  };
+  const Vec2 by{distance(), distance()};
+  NoteInput(fmt::format("drag {} by {} {}", PathOf(node), by.x, by.y));
+  mStage.game.Drag(node, by);
+}
+
+void Player::NoteInput(std::string_view what) {
+  mOnInput();
+  ++mTaps;
+  mStage.Note(what);
 }
 
 }  // namespace quill::sim

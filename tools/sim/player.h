@@ -24,7 +24,9 @@ class Player {
   void Play();
   bool TapOneOf(std::span<const char* const> targets);
   bool TapOneOf(std::vector<Ref<Node>> nodes);
+  /// Or drags it.
   void TapAnything();
+  void NoteInput(std::string_view what);
 
   Stage& mStage;
   std::function<void()> mOnInput;

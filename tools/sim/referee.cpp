@@ -91,7 +91,8 @@ void Referee::Step(const std::optional<TableView>& table, double calmSince) {
 
 void Referee::CheckOverlays() {
   const std::vector<std::string> pages = mStage.game.Pages();
-  std::erase_if(mOverlaySince, [&](const auto& entry) { return std::ranges::count(pages, entry.first) == 0; });
+  std::erase_if(mOverlaySince,
+                [&](const auto& entry) { return std::ranges::count(pages, entry.first) == 0; });
   for (const std::string& page : pages) {
     if (!ClosesItself(page)) continue;
     const double since = mOverlaySince.try_emplace(page, mStage.game.Now()).first->second;
@@ -126,7 +127,8 @@ void Referee::Compare() {
   for (const Fact& fact : ReadFacts(mStage)) {
     const bool isExcused = mExcused.contains(fact.topic) || (fact.topic == Topic::Turn && mayHaveMoved);
     if (fact.shown == fact.truth || isExcused) continue;
-    differences += fmt::format(R"({} is "{}" on screen and "{}" on the server; )", fact.about, fact.shown, fact.truth);
+    differences +=
+        fmt::format(R"({} is "{}" on screen and "{}" on the server; )", fact.about, fact.shown, fact.truth);
   }
   if (!differences.empty()) mStage.game.Fail(differences);
 }

@@ -16,7 +16,9 @@ inline constexpr const char* kAccount = "alice";
 class Stage {
  public:
   explicit Stage(std::uint32_t seed)
-      : game({.seed = seed, .client = ClientFor(seed), .keepHistory = false}), house(game.GetServer()), random(seed) {}
+      : game({.seed = seed, .client = ClientFor(seed), .keepHistory = false}),
+        house(game.GetServer()),
+        random(seed) {}
 
   std::optional<TableView> Table() const { return house.TableOf(kAccount); }
   /// The moment that lies a random number of seconds ahead.
@@ -40,7 +42,8 @@ class Stage {
     constexpr std::array kEditions{"org.example.quill", "org.example.parlor", "org.example.live",
                                    "org.example.skin11"};
     const std::size_t edition = seed % (kEditions.size() + 1);
-    return edition < kEditions.size() ? LaunchOptions{.appId = kEditions[edition], .device = true} : LaunchOptions{};
+    return edition < kEditions.size() ? LaunchOptions{.appId = kEditions[edition], .device = true}
+                                      : LaunchOptions{};
   }
 
   static constexpr std::size_t kJournalLength = 120;

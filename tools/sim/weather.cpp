@@ -48,7 +48,8 @@ Link::Filter Weather::MakeFilter(std::string_view arrow, Watcher watcher) {
   return [this, arrow, watcher = std::move(watcher)](const std::string& frame) {
     const int copies = mCopies != 1 && mStage.random.Percent(kUnluckyPercent) ? mCopies : 1;
     const std::string_view fate = copies == 0 ? "LOST " : copies > 1 ? "TWICE " : "";
-    if (CommandOf(frame) != ClientProto::CMD_HEARTBEAT) mStage.Note(fmt::format("{} {}{}", arrow, fate, frame));
+    if (CommandOf(frame) != ClientProto::CMD_HEARTBEAT)
+      mStage.Note(fmt::format("{} {}{}", arrow, fate, frame));
     watcher(frame, copies);
     return copies;
   };

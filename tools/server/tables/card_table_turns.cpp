@@ -52,8 +52,8 @@ void CardTable::GiveTurn(int chair) {
 }
 
 void CardTable::OnResumed(const Account& account) {
-  // A move may have been lost with the old connection. The client has then closed its bar, and takes no notice
-  // of a room that bears the number it already has.
+  // A move may have been lost with the old connection. The client has then closed its bar, and takes no
+  // notice of a room that bears the number it already has.
   if (IsPlaying() && IsPlayer(account) && mHand->chairInTurn == ChairOf(account)) PublishTurn();
 }
 
