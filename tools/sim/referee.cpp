@@ -1,6 +1,7 @@
 #include "sim/referee.h"
 
 #include "core/state_machine.h"
+#include "model/lobby_manager.h"
 #include "net/protocol/client_proto.h"
 #include "net/protocol/json.h"
 #include "net/protocol/poker7_proto.h"
@@ -103,7 +104,12 @@ void Referee::CheckOverlays() {
 bool Referee::HasSettled(const std::optional<TableView>& table, double calmSince) const {
   const double still = mStage.game.Now() - mSituationSince;
   if (mStage.game.Now() < calmSince + kRecoveryTime) return false;
-  if (mSituation.starts_with(kStateHome)) return still > kCountingTime;
+  if (mSituation.starts_with(kStateHome)) {
+    // The balance that comes with leaving may have been lost, and then the lobby's next poll brings it.
+    const bool mayHaveLost = mSituationSince < calmSince + kRecoveryTime;
+    const double nextPoll = std::max(calmSince, mSituationSince) + LobbyManager::CHECK_BALANCE_CD + 1;
+    return mayHaveLost ? mStage.game.Now() > nextPoll : still > kCountingTime;
+  }
   if (!mSituation.starts_with(kStateGame)) return false;
   if (!table) return still > kCountingTime;
   if (table->gameId == kSevenPokerGameId)
