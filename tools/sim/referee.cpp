@@ -23,7 +23,7 @@ constexpr double kSlideTime = 0.7;
 constexpr double kFirstPotTime = 4;
 constexpr double kDeliveryTime = 0.1;
 constexpr double kCountingTime = 4;
-constexpr double kLongestOverlay = 45;
+constexpr double kLongestOverlay = 12;
 
 struct Heading {
   int cmd = 0;
@@ -91,13 +91,14 @@ void Referee::Step(const std::optional<TableView>& table, double calmSince) {
 }
 
 void Referee::CheckOverlays() {
-  const std::vector<std::string> pages = mStage.game.Pages();
-  std::erase_if(mOverlaySince,
-                [&](const auto& entry) { return std::ranges::count(pages, entry.first) == 0; });
-  for (const std::string& page : pages) {
-    if (!ClosesItself(page)) continue;
-    const double since = mOverlaySince.try_emplace(page, mStage.game.Now()).first->second;
-    if (mStage.game.Now() > since + kLongestOverlay) mStage.game.Fail(page + " stays for good");
+  std::erase_if(mOverlays, [](const Overlay& overlay) { return !overlay.page; });
+  for (const Ref<Node>& page : UGUITools::GetPages()) {
+    if (ClosesItself(page->Name()) && std::ranges::count(mOverlays, page, &Overlay::page) == 0)
+      mOverlays.push_back({page});
+  }
+  for (Overlay& overlay : mOverlays) {
+    if (++overlay.frames * Engine::kFrameTime > kLongestOverlay)
+      mStage.game.Fail(overlay.page->Name() + " stays for good");
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <set>
 
 #include "sim/facts.h"
@@ -21,6 +20,11 @@ class Referee {
   int Comparisons() const { return mComparisons; }
 
  private:
+  struct Overlay {
+    Ref<Node> page;
+    int frames = 0;
+  };
+
   void CheckOverlays();
   bool HasSettled(const std::optional<TableView>& table, double calmSince) const;
   void Compare();
@@ -42,7 +46,7 @@ class Referee {
   bool mIsResultUndisturbed = false;
   bool mIsCompared = false;
   int mComparisons = 0;
-  std::map<std::string, double> mOverlaySince;
+  std::vector<Overlay> mOverlays;
 };
 
 }  // namespace quill::sim
