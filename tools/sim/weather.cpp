@@ -5,7 +5,7 @@
 namespace quill::sim {
 namespace {
 
-enum class Fault { Drop, Outage, Stall, Loss, Repetition, Background, Restart };
+enum class Fault { Drop, Outage, Stall, Lag, Loss, Repetition, Background, Restart };
 
 struct Kind {
   Fault fault;
@@ -18,6 +18,7 @@ constexpr Kind kKinds[] = {
     {Fault::Drop, "drop", 4, 0},
     {Fault::Outage, "outage", 2, 12},
     {Fault::Stall, "stall", 6, 9},
+    {Fault::Lag, "lag", 5, 25},
     {Fault::Loss, "loss", 8, 8},
     {Fault::Repetition, "repetition", 6, 8},
     {Fault::Background, "background", 2, 12},
@@ -27,6 +28,8 @@ constexpr Kind kKinds[] = {
 constexpr double kLeastCalm = 1;
 constexpr double kMostCalm = 90;
 constexpr int kUnluckyPercent = 40;
+/// Of the frames in which a lagging link lets its traffic through.
+constexpr int kLagPassPercent = 4;
 
 const Kind& PickKind(server::Random& random) {
   std::vector<const Kind*> lots;
@@ -57,6 +60,7 @@ Link::Filter Weather::MakeFilter(std::string_view arrow, Watcher watcher) {
 
 void Weather::Step() {
   if (mIsSpoiled && mStage.game.Now() >= mCalmSince) Clear();
+  if (mIsLagging) mStage.game.GetLink().stalled = !mStage.random.Percent(kLagPassPercent);
   if (mStage.game.Now() >= mNextFault) Spoil();
 }
 
@@ -73,6 +77,7 @@ void Weather::Spoil() {
     case Fault::Outage: game.GetLink().refusing = true; [[fallthrough]];
     case Fault::Drop: return game.GetLink().Cut();
     case Fault::Stall: game.GetLink().stalled = true; break;
+    case Fault::Lag: mIsLagging = true; break;
     case Fault::Loss: mCopies = 0; break;
     case Fault::Repetition: mCopies = 2; break;
     case Fault::Background: return game.Suspend(seconds);
@@ -81,7 +86,7 @@ void Weather::Spoil() {
 }
 
 void Weather::Clear() {
-  mIsSpoiled = mStage.game.GetLink().refusing = mStage.game.GetLink().stalled = false;
+  mIsSpoiled = mIsLagging = mStage.game.GetLink().refusing = mStage.game.GetLink().stalled = false;
   mCopies = 1;
 }
 

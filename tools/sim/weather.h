@@ -31,6 +31,7 @@ class Weather {
   double mCalmSince = 0;
   double mNextFault;
   bool mIsSpoiled = false;
+  bool mIsLagging = false;
   /// How many times an unlucky frame arrives.
   int mCopies = 1;
   int mFaults = 0;
