@@ -89,6 +89,14 @@ TEST_P(RaisePage, TheSliderSnapsAndEndsAtAllIn) {
   EXPECT_TRUE(Game().IsVisible(Page("mAllInText")));
 }
 
+TEST_P(RaisePage, ANewNoticeTakesThePlaceOfThePage) {
+  OpenRaise(R"("iAllInMost":4000,"iMyJetton":4000)");
+  Notice(R"("callValue":300,"iAllInMost":4000)");
+  Game().Wait(1);
+  EXPECT_FALSE(Game().HasPage(Root().Kind().pages.confirm));
+  EXPECT_TRUE(Game().IsVisible(Field("TurnBar.mTurnOperTapArray")));
+}
+
 TEST_P(RaisePage, TheOthersStacksCapTheAmount) {
   OpenRaise(R"("iAllInMost":5000000000,"iMyJetton":8000000000)");
   EXPECT_EQ(Game().Text(Page("mAllInButton")), "Max");

@@ -15,6 +15,8 @@ using namespace TexaspokerProto;
 
 void TableRoot::ProcessNoticeBet(const TurnNotice& noticeBet) {
   mCheckCardEndTime = 0;
+  // The raise page belongs to an earlier notice, and together with the bar would allow two moves.
+  UGUITools::Pop(mKind.pages.confirm);
   const Ref<TableSeat> seat = SeatAt(noticeBet.iCharId);
   if (seat && noticeBet.remaindSec > 0) seat->PlayTimeCutDown(noticeBet.remaindSec, noticeBet.remaindSec);
   if (!seat || seat != MySeat()) return mTurnBar->Close();
