@@ -9,6 +9,7 @@ FELT_INSET = 23
 FELTS = {
     "Texas": ("#1e9a68", "#0a4e37", ("spade", "heart", "club", "diamond")),
     "Domino": ("#2a86b8", "#0e3a62", ("sparkle",) * 4),
+    "DominoFive": ("#1f93a0", "#0b4252", ("sparkle",) * 4),
 }
 
 

@@ -60,7 +60,8 @@ float Evaluate(Ease ease, float t) {
       Run<E::quarticInOutEasing>,     Run<E::exponentialInEasing>, Run<E::exponentialOutEasing>,
       Run<E::exponentialInOutEasing>, Run<E::circularInEasing>,    Run<E::circularOutEasing>,
       Run<E::circularInOutEasing>,    Run<E::backInEasing>,        Run<E::backOutEasing>,
-      Run<E::backInOutEasing>,        Run<E::elasticOutEasing>,    Run<E::bounceOutEasing>,
+      Run<E::backInOutEasing>,        Run<E::elasticOutEasing>,    Run<E::elasticInOutEasing>,
+      Run<E::bounceOutEasing>,
   };
   static_assert(std::size(kCurves) == static_cast<std::size_t>(Ease::OutBounce) + 1);
   return kCurves[static_cast<int>(ease)](t);

@@ -23,7 +23,7 @@ enum class Ease {
   InExpo, OutExpo, InOutExpo,
   InCirc, OutCirc, InOutCirc,
   InBack, OutBack, InOutBack,
-  OutElastic, OutBounce,
+  OutElastic, InOutElastic, OutBounce,
 };
 // clang-format on
 

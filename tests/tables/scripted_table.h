@@ -100,5 +100,6 @@ class EitherTable : public ScriptedTable, public testing::WithParamInterface<con
 
 }  // namespace quill
 
-#define QUILL_AT_BOTH_TABLES(Suite) \
-  INSTANTIATE_TEST_SUITE_P(Game, Suite, testing::Values("4"), [](const auto& game) { return game.param; })
+#define QUILL_AT_BOTH_TABLES(Suite)                                \
+  INSTANTIATE_TEST_SUITE_P(Game, Suite, testing::Values("4", "5"), \
+                           [](const auto& game) { return game.param; })

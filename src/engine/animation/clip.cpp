@@ -79,9 +79,10 @@ constexpr TrackProperty kProperties[] = {
 
 /// In the order of `Ease`.
 constexpr std::string_view kEaseNames[] = {
-    "Linear",   "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
-    "OutCubic", "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InExpo",    "OutExpo",    "InOutExpo",
-    "InCirc",   "OutCirc",    "InOutCirc", "InBack",    "OutBack",    "InOutBack", "OutElastic", "OutBounce"};
+    "Linear",    "InSine",     "OutSine",      "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",   "OutQuart",  "InOutQuart", "InExpo",
+    "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",   "InOutCirc", "InBack",     "OutBack",
+    "InOutBack", "OutElastic", "InOutElastic", "OutBounce"};
 static_assert(std::size(kEaseNames) == static_cast<std::size_t>(Ease::OutBounce) + 1);
 
 Ease ParseEase(std::string_view name) {

@@ -25,8 +25,6 @@ void DealWidget::OnBound() {
   }
 }
 
-void DealWidget::SetPlace(int index, Vec2 localPosition) { mCards.at(index).place = localPosition; }
-
 void DealWidget::Play(int iIndex, float fDelay) {
   Card& card = mCards.at(iIndex);
   card.flight.Kill();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/graphic.h"
@@ -10,8 +11,13 @@ namespace quill {
 /// Flies a seat's cards or dominoes from the dealer to their places, and back at a fold.
 class DealWidget : public Component {
  public:
-  /// Seconds from one card of a deal to the next.
-  static constexpr float kStepTime = 0.25f;
+  /// From one card of a deal to the next.
+  static constexpr int kStepMilliseconds = 250;
+  static constexpr float kStepTime = kStepMilliseconds / 1000.f;
+  /// From the last throw of a deal until the player may look.
+  static constexpr float kPauseAfterDeal = 0.5f;
+  /// The milliseconds left of a deal that has only begun.
+  static constexpr int kWholeDeal = std::numeric_limits<int>::max();
 
   /// Hides card `iIndex`, which leaves the dealer after `fDelay` steps.
   void Play(int iIndex, float fDelay);
@@ -23,8 +29,6 @@ class DealWidget : public Component {
   void InitDate();
   /// Cancels every flight, and hides the cards at their places.
   void Clear();
-  /// Gives card `index` another place than its template's.
-  void SetPlace(int index, Vec2 localPosition);
 
   void Bind(Binder& binder) override;
 

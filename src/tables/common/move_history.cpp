@@ -1,5 +1,6 @@
 #include "tables/common/move_history.h"
 
+#include "core/money.h"
 #include "engine/text.h"
 #include "platform/log.h"
 
@@ -27,8 +28,22 @@ void MoveHistory::AddAddChipsHistory(const std::string& playerName, std::int64_t
   AddLine(mWording.addChips, playerName, mWording.addChipsAmount(addToChips));
 }
 
+void MoveHistory::AddWinHistory(TextId moveType, const TexaspokerProto::CmpPlayer& winner,
+                                const std::string& cards, const std::string& handName) {
+  AddMoveHistoryStr(LocManager::GetInstance().GetText(
+      moveType, {{MOVEHIS_KEY_NAME, Shown(winner.nickName)},
+                 {MOVEHIS_KEY_MONEY, MoneyConvert::GetThousandsSeparator(winner.winJetton)},
+                 {MOVEHIS_KEY_FEE, MoneyConvert::GetThousandsSeparator(winner.feeJetton)},
+                 {MOVEHIS_KEY_CARDTYPE, handName},
+                 {MOVEHIS_KEY_CARD, cards}}));
+}
+
+std::string MoveHistory::Shown(const std::string& playerName) const {
+  return mWording.escapesNames ? Text::Escape(playerName) : playerName;
+}
+
 void MoveHistory::AddLine(TextId text, const std::string& playerName, const std::string& amount) {
-  const std::string name = mWording.escapesNames ? Text::Escape(playerName) : playerName;
+  const std::string name = Shown(playerName);
   AddMoveHistoryStr(
       LocManager::GetInstance().GetText(text, {{MOVEHIS_KEY_NAME, name}, {MOVEHIS_KEY_MONEY, amount}}));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/text/loc_manager.h"
+#include "net/protocol/texaspoker_proto.h"
 
 namespace quill {
 
@@ -40,6 +41,9 @@ class MoveHistory {
   void AddAddChipsHistory(const std::string& playerName, std::int64_t addToChips);
   void AddSitdownHistory(const std::string& playerName) { AddLine(mWording.sitDown, playerName, {}); }
   void AddStandUpHistory(const std::string& playerName) { AddLine(mWording.standUp, playerName, {}); }
+  /// `cards` and `handName` describe the winning hand.
+  void AddWinHistory(TextId moveType, const TexaspokerProto::CmpPlayer& winner, const std::string& cards,
+                     const std::string& handName);
 
   static constexpr std::string_view MOVEHIS_KEY_NAME = "{NAME}";
   static constexpr std::string_view MOVEHIS_KEY_MONEY = "{MONEY}";
@@ -50,6 +54,7 @@ class MoveHistory {
 
  private:
   void AddLine(TextId text, const std::string& playerName, const std::string& amount);
+  std::string Shown(const std::string& playerName) const;
 
   Wording mWording;
   std::deque<std::string> mLines;

@@ -1,5 +1,7 @@
 #include "tables/common/result_sequencer.h"
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "tables/common/member_list.h"
 
@@ -12,9 +14,18 @@ constexpr double kTimeToUncontestedPot = 1.5;
 }  // namespace
 
 void ResultSequencer::SetResultData(SC_SUBS_COMP_CARDS_RES compCardsRes) {
+  Hold(std::move(compCardsRes));
+  Begin();
+}
+
+void ResultSequencer::Hold(SC_SUBS_COMP_CARDS_RES compCardsRes) {
   mResultData = std::move(compCardsRes);
   mStepIndex = 0;
   mIsDoTing = true;
+  mNextToThingTime = std::numeric_limits<double>::infinity();
+}
+
+void ResultSequencer::Begin() {
   const bool isShowdown = mResultData.GameResult.empty() || mResultData.GameResult.front().winNoticeType != 0;
   mNextToThingTime = Time::Now() + (isShowdown ? kStepTime : kTimeToUncontestedPot);
   if (isShowdown && OnShowPlayerCard) OnShowPlayerCard(mResultData);

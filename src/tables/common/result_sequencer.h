@@ -20,6 +20,9 @@ class ResultSequencer : public Component {
 
   /// Replaces a running sequence without finishing it.
   void SetResultData(SC_SUBS_COMP_CARDS_RES compCardsRes);
+  /// The same in two steps, for a table that shows something first. A held sequence counts as running.
+  void Hold(SC_SUBS_COMP_CARDS_RES compCardsRes);
+  void Begin();
   /// Ends a running sequence at once, with every seat's final stack.
   void Stop();
   /// Ends it without them, for a table that has been sent newer figures.
@@ -30,7 +33,7 @@ class ResultSequencer : public Component {
  protected:
   /// With the first pot.
   virtual void PlayWinSound() = 0;
-  /// Asks for the jackpot page when the own chair has won it, and says whether it did.
+  /// Asks for the jackpot page when the own chair has won it. True when that page sets the own stack.
   virtual bool ProcessJackpotWin() = 0;
   /// The first jackpot of the own chair, or null.
   const JackpotRes* MyJackpot() const;

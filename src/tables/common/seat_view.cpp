@@ -5,6 +5,9 @@
 #include "tables/common/table_root.h"
 
 namespace quill {
+
+using namespace TexaspokerProto;
+
 namespace {
 
 // The template scales the name's label down.
@@ -21,7 +24,7 @@ constexpr std::string_view kAllInEffect = "touxiang";
 
 void SeatView::Bind(Binder& binder) {
   QUILL_BIND(binder, mHeadImage, mNickName, mCardTypeAndFee, mCardTypeAndFeeRoot, mZhangJiaImage, mWaitText,
-             mChipsText, mTimeCutdown, mHeadButton, mSendCardAnimation);
+             mChipsText, mTimeCutdown, mHeadButton, mSendCardAnimation, mActionArray);
 }
 
 void SeatView::OnBound() {
@@ -45,6 +48,28 @@ void SeatView::InitStatus() {
   MakeHeadGray(false);
   WaitNextGame(false);
   SetNotShowAllInEffect();
+  ShowAction(0);
+}
+
+void SeatView::FoldHandCard() {
+  MakeHeadGray(true);
+  ShowAction(enTPBetState_FOLD);
+}
+
+void SeatView::ShowAction(int betState) {
+  for (int i = 0; i < std::ssize(mActionArray); ++i)
+    mActionArray[i]->SetActive(i + enTPBetState_FOLD == betState);
+}
+
+void SeatView::ShowBetAction(int betState) {
+  // A fold's word is `FoldHandCard`'s: the bet of a seat that has not acted yet is restored as folded too.
+  if (betState == enTPBetState_FOLD) return;
+  ShowAction(betState == enTPBetState_BIGBLIND_NEWPLAYER ? enTPBetState_BIGBLIND : betState);
+}
+
+void SeatView::ClearRoundAction() {
+  const bool hasFolded = mActionArray.front()->IsActive();
+  if (!hasFolded) ShowAction(0);
 }
 
 void SeatView::SetNickName(const std::string& nickName) {
@@ -101,6 +126,17 @@ void SeatView::ShowFee(TextId feeText, std::int64_t feeJetton, float delayTime) 
   SetCardTypeAndFeeShow(LocManager::GetInstance().GetText(feeText, {{"{MONEY}", fee}}), delayTime);
 }
 
+void SeatView::ShowPastPlayer(const hisMemberInfo& memberInfo, bool isZhuang, TextId feeText) {
+  InitStatus();
+  SetNickName(memberInfo.name);
+  ShowChips(memberInfo.winJetton, false);
+  SetHead(memberInfo.icon);
+  mZhangJiaImage->SetActive(isZhuang);
+  if (memberInfo.feeJetton > 0) ShowFee(feeText, memberInfo.feeJetton, 0);
+  if (memberInfo.betState == enTPBetState_FOLD) return FoldHandCard();
+  MakeHeadGray(!memberInfo.bIsPlay);
+}
+
 void SeatView::OnUpdate() {
   if (mCardTypeAndFeeShowTime < 0 || Time::Now() <= mCardTypeAndFeeShowTime) return;
   mCardTypeAndFeeShowTime = -1;
@@ -131,6 +167,7 @@ void SeatView::SetDPlayer(bool isDPlayer, const Ref<Node>& oldDTra, bool isImmed
 }
 
 void SeatView::PlayTimeCutDown(int iCurTime, int iTotalTime) {
+  ShowAction(0);  // it would cover the ring
   if (mTimeCutdown) mTimeCutdown->PlayTimeCutDown(iCurTime, iTotalTime);
 }
 

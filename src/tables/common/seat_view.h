@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,12 +46,13 @@ class SeatView : public Component {
   /// The mark slides here from `oldDTra`.
   void SetDPlayer(bool isDPlayer, const Ref<Node>& oldDTra, bool isImmediately);
   void HideZhuangjia() { mZhangJiaImage->SetActive(false); }
-  virtual void PlayTimeCutDown(int iCurTime, int iTotalTime);
+  void PlayTimeCutDown(int iCurTime, int iTotalTime);
   void CloseTimeCutDownAnimation();
   /// May be empty.
   const Ref<DealWidget>& GetSendCardAni() const { return mSendCardAnimation; }
 
-  virtual void FoldHandCard() = 0;
+  /// Greys the head and shows the word. An override greys the cards and calls this.
+  virtual void FoldHandCard();
   /// Shows the round's whole bet with the last action, an `enTPBetState`.
   virtual void UserHeadShow(int betState, std::int64_t iChip, bool isImmediately) = 0;
   virtual void ResultShowHandCard(const std::vector<int>& handCardArray) = 0;
@@ -72,6 +74,14 @@ class SeatView : public Component {
   /// Avatar 0 for an icon that names none.
   void SetHead(const std::string& icon);
   void ShowFee(TextId feeText, std::int64_t feeJetton, float delayTime);
+  /// Clears the view, and shows head, name, winnings, fee and fold of a past hand's player.
+  void ShowPastPlayer(const TexaspokerProto::hisMemberInfo& memberInfo, bool isZhuang, TextId feeText);
+  /// The word over the head for an `enTPBetState`; none for 0.
+  void ShowAction(int betState);
+  /// The same for a bet of the round.
+  void ShowBetAction(int betState);
+  /// At the end of a round; a fold's word stays for the hand.
+  void ClearRoundAction();
 
   Ref<Image> mHeadImage;  ///< its child "touxiang" is the all-in effect
   Ref<Text> mNickName;
@@ -91,6 +101,7 @@ class SeatView : public Component {
   void ShowCardTypeAndFee(const std::string& text);
   void HandleHeadEvent();
 
+  std::array<Ref<Node>, 8> mActionArray;  ///< by bet state, from fold on; "Shared/Table/Actions" has them
   std::string mCardTypeAndFeeShowStr;
   double mCardTypeAndFeeShowTime = -1;
   Tween mDealerMarkMove;

@@ -16,4 +16,17 @@ std::string GetRoomType(int roomType);
 /// "007"
 std::string RoomNumberText(int roomId);
 
+/// For each row, the slots that it marks.
+template <class Rows>
+std::vector<std::vector<int>> MarkedSlots(const Rows& rows) {
+  std::vector<std::vector<int>> bySize;
+  for (const auto& row : rows) {
+    std::vector<int>& slots = bySize.emplace_back();
+    for (int slot = 0; slot < std::ssize(row); ++slot) {
+      if (row[slot]) slots.push_back(slot);
+    }
+  }
+  return bySize;
+}
+
 }  // namespace quill

@@ -6,19 +6,15 @@
 namespace quill {
 namespace {
 
-constexpr float kOpenTime = 0.4f;
 constexpr float kFadeTime = 0.15f;
-constexpr float kLeastTextWidth = 66;
-constexpr float kLeastWidth = 100;
-constexpr float kWidthAroundText = 44;
-constexpr float kBadgeInset = 6;
 
 }  // namespace
 
 QUILL_SCRIPT(UIGame4PlayerChip)
 
 void UIGame4PlayerChip::Bind(Binder& binder) {
-  QUILL_BIND(binder, mTypeArray, mValueText, mTableChipRootTrans, mPlayerChipRootImage);
+  BetMarker::Bind(binder);
+  QUILL_BIND(binder, mTableChipRootTrans);
 }
 
 void UIGame4PlayerChip::OnBound() { mCachePos = GetNode()->LocalPosition(); }
@@ -32,21 +28,11 @@ void UIGame4PlayerChip::Init() {
 void UIGame4PlayerChip::OpenChipsAnimation(enChipType type, std::int64_t iChips, bool isImmediately) {
   StopTween();
   mValueText->SetText(MoneyConvert::GetThousandsSeparator(iChips));
-  UpdateHeadChipLength();
-  mBadge = mTypeArray[static_cast<std::size_t>(type)];
-  for (const Ref<Node>& each : mTypeArray) each->SetActive(each == mBadge);
-  mBadge->SetLocalX(kBadgeInset - GetNode()->Width() / 2);
+  ShowBadge(type);
   // Without chips there is nothing to put on the felt: the word over the head names the action.
   SetActive(iChips != 0);
   if (isImmediately) return GetNode()->SetScale(1);
   chipTween = Animate().ScaleY(this, 1, kOpenTime);
-}
-
-void UIGame4PlayerChip::UpdateHeadChipLength() {
-  const float width = mValueText->PreferredWidth();
-  const bool isLong = width > kLeastTextWidth;
-  mValueText->GetNode()->SetWidth(isLong ? width + kWidthAroundText + 1 : kLeastTextWidth);
-  GetNode()->SetWidth(isLong ? width + kWidthAroundText : kLeastWidth);
 }
 
 void UIGame4PlayerChip::PlaySendChipToTableRootAnimation() {

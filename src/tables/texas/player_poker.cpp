@@ -11,27 +11,14 @@ namespace {
 
 constexpr std::string_view kTurnUpClip = "kaipaifanpai";
 
-enChipType BadgeOf(int betState) {
-  switch (betState) {
-    case enTPBetState_FOLD: return enChipType::FOLD;
-    case enTPBetState_CHECK: return enChipType::CHECK;
-    case enTPBetState_CALL: return enChipType::CALL;
-    case enTPBetState_SMALLBLIND: return enChipType::MIN_BLIND;
-    case enTPBetState_ALLIN:
-    case enTPBetState_BET:
-    case enTPBetState_RAISE: return enChipType::RIASE;
-    default: return enChipType::BIG_BLIND;
-  }
-}
-
 }  // namespace
 
 QUILL_SCRIPT(UIGame4PlayerPoker)
 
 void UIGame4PlayerPoker::Bind(Binder& binder) {
   SeatView::Bind(binder);
-  QUILL_BIND(binder, mOpenPokerArray, mUnOpenPokerArray, mOpenPokerMaskArray, mActionArray, mAnimator,
-             mPlayerResult, mPlayerChip, mGetChipsAnimation);
+  QUILL_BIND(binder, mOpenPokerArray, mUnOpenPokerArray, mOpenPokerMaskArray, mAnimator, mPlayerResult,
+             mPlayerChip, mGetChipsAnimation);
 }
 
 void UIGame4PlayerPoker::InitStatus() {
@@ -42,7 +29,6 @@ void UIGame4PlayerPoker::InitStatus() {
     ResetCard(*card);
     card->SetActive(false);
   }
-  ShowAction(0);
   mPlayerChip->Init();
   mGetChipsAnimation->Cancel();
 }
@@ -63,33 +49,19 @@ void UIGame4PlayerPoker::ShowHandCard() {
   for (const Ref<Image>& card : mUnOpenPokerArray) card->SetActive(true);
 }
 
-void UIGame4PlayerPoker::PlayTimeCutDown(int iCurTime, int iTotalTime) {
-  ShowAction(0);  // it would cover the ring
-  SeatView::PlayTimeCutDown(iCurTime, iTotalTime);
-}
-
 void UIGame4PlayerPoker::FoldHandCard() {
-  MakeHeadGray(true);
-  ShowAction(enTPBetState_FOLD);
+  SeatView::FoldHandCard();
   for (const Ref<Image>& card : mOpenPokerArray) GreyCard(*card);
 }
 
 void UIGame4PlayerPoker::UserHeadShow(int betState, std::int64_t iChip, bool isImmediately) {
   mPlayerChip->OpenChipsAnimation(BadgeOf(betState), iChip, isImmediately);
-  // A fold's word is `FoldHandCard`'s: the bet of a seat that has not acted yet is restored as folded too.
-  if (betState == enTPBetState_FOLD) return;
-  ShowAction(betState == enTPBetState_BIGBLIND_NEWPLAYER ? enTPBetState_BIGBLIND : betState);
+  ShowBetAction(betState);
 }
 
 void UIGame4PlayerPoker::PlayUserHeadAnimation() {
   mPlayerChip->PlaySendChipToTableRootAnimation();
-  const bool hasFolded = mActionArray.front()->IsActive();
-  if (!hasFolded) ShowAction(0);
-}
-
-void UIGame4PlayerPoker::ShowAction(int betState) {
-  for (int i = 0; i < std::ssize(mActionArray); ++i)
-    mActionArray[i]->SetActive(i + enTPBetState_FOLD == betState);
+  ClearRoundAction();
 }
 
 void UIGame4PlayerPoker::ResultShowHandCard(const std::vector<int>& handCardArray) {
@@ -130,16 +102,9 @@ void UIGame4PlayerPoker::PlayGetChipAnimation(std::int64_t iAddChips, std::int64
 }
 
 void UIGame4PlayerPoker::SetHistoryItem(const hisMemberInfo& memberInfo, bool isZhuang) {
-  InitStatus();
-  SetNickName(memberInfo.name);
-  ShowChips(memberInfo.winJetton, false);
-  SetHead(memberInfo.icon);
-  mZhangJiaImage->SetActive(isZhuang);
-  if (memberInfo.feeJetton > 0) ShowFee(enLanguage::KEY_GAME4_FEE, memberInfo.feeJetton, 0);
+  ShowPastPlayer(memberInfo, isZhuang, enLanguage::KEY_GAME4_FEE);
   mPlayerResult->PlayJustSetWinWord(memberInfo.winJetton > 0);
-
-  if (memberInfo.betState == enTPBetState_FOLD) return FoldHandCard();
-  if (!memberInfo.bIsPlay) return MakeHeadGray(true);
+  if (memberInfo.betState == enTPBetState_FOLD || !memberInfo.bIsPlay) return;
   TurnUp(memberInfo.handCards, 1);
   for (std::size_t i = memberInfo.handCards.size(); i < mUnOpenPokerArray.size(); ++i) {
     mUnOpenPokerArray[i]->SetActive(false);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -21,7 +20,6 @@ class UIGame4PlayerPoker : public SeatView {
   void PlayUserHeadAnimation();
   void SetHistoryItem(const TexaspokerProto::hisMemberInfo& memberInfo, bool isZhuang);
 
-  void PlayTimeCutDown(int iCurTime, int iTotalTime) override;
   void FoldHandCard() override;
   void UserHeadShow(int betState, std::int64_t iChip, bool isImmediately) override;
   void ResultShowHandCard(const std::vector<int>& handCardArray) override;
@@ -36,15 +34,12 @@ class UIGame4PlayerPoker : public SeatView {
 
  private:
   void ShowAllIn() override;
-  /// The word over the head for an `enTPBetState`; none for 0.
-  void ShowAction(int betState);
   void TurnUp(const std::vector<int>& cards, float normalizedTime);
 
   // Only the own seat has open cards, which are its seat cards too, and masks, which the dealer throws.
   std::vector<Ref<Image>> mOpenPokerArray;
   std::vector<Ref<Image>> mUnOpenPokerArray;
   std::vector<Ref<Image>> mOpenPokerMaskArray;
-  std::array<Ref<Node>, 8> mActionArray;  ///< by bet state, from fold on
   Ref<Animator> mAnimator;
   Ref<UIGame4PlayerResult> mPlayerResult;
   Ref<UIGame4PlayerChip> mPlayerChip;

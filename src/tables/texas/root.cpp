@@ -5,6 +5,7 @@
 #include "model/game_event_args.h"
 #include "model/game_manager.h"
 #include "model/lobby_manager.h"
+#include "tables/common/table_layout.h"
 #include "tables/texas/history_page.h"
 #include "tables/texas/result_page.h"
 
@@ -65,16 +66,7 @@ TableKind DescribeHoldEm() {
 
 QUILL_SCRIPT(UIGame4Root)
 
-std::vector<std::vector<int>> UIGame4Root::SlotsBySize() {
-  std::vector<std::vector<int>> bySize;
-  for (const auto& row : mSetOpenSet) {
-    std::vector<int>& slots = bySize.emplace_back();
-    for (int slot = 0; slot < std::ssize(row); ++slot) {
-      if (row[slot]) slots.push_back(slot);
-    }
-  }
-  return bySize;
-}
+std::vector<std::vector<int>> UIGame4Root::SlotsBySize() { return MarkedSlots(mSetOpenSet); }
 
 UIGame4Root::UIGame4Root() : TableRoot(DescribeHoldEm) {}
 

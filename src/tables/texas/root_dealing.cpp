@@ -12,10 +12,6 @@ using namespace TexaspokerProto;
 namespace {
 
 constexpr int kHoleCards = 2;
-constexpr int kMillisecondsPerCard = 250;
-constexpr int kWholeDeal = std::numeric_limits<int>::max();
-/// From the last throw until the player may look.
-constexpr float kPauseAfterDeal = 0.5f;
 // The hand label waits until the street's cards have turned.
 constexpr float kFlopLabelDelay = 4;
 constexpr float kStreetLabelDelay = 2;
@@ -34,14 +30,14 @@ void UIGame4Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard
   ShowShuffle(false);
   const Ref<UIGame4Player> mine = MyPlayer();
   mSendHandCard = mine ? sendHandCard.cardList : std::vector<int>();
-  SendCardAnimation(kWholeDeal);
+  SendCardAnimation(DealWidget::kWholeDeal);
   if (HoldsCards()) mine->SetHandCard(mSendHandCard, false);
 }
 
 void UIGame4Root::SendCardAnimation(int leftSendCardTime) {
   const std::vector<Ref<TableSeat>> order = DealOrder();
   const int seats = static_cast<int>(order.size());
-  const int steps = std::min(leftSendCardTime / kMillisecondsPerCard, kHoleCards * seats);
+  const int steps = std::min(leftSendCardTime / DealWidget::kStepMilliseconds, kHoleCards * seats);
   const int skipped = kHoleCards * seats - steps;
   for (int step = 0; step < steps; ++step) {
     const int card = skipped + step;
@@ -49,7 +45,7 @@ void UIGame4Root::SendCardAnimation(int leftSendCardTime) {
   }
   mGrilAni->Deal(steps, std::string(SoundConfig::TEXAS_card_dealer));
 
-  const float fDelay = static_cast<float>(steps) * DealWidget::kStepTime + kPauseAfterDeal;
+  const float fDelay = static_cast<float>(steps) * DealWidget::kStepTime + DealWidget::kPauseAfterDeal;
   mCheckCardEndTime = Time::Real() + fDelay + mCheckCardCD / 1000.0;
   mCheckCardCor.Stop();
   if (HoldsCards()) mCheckCardCor = StartSequence(WaitAndShowCheckCard(fDelay));

@@ -34,12 +34,7 @@ void UIGame4Root::AddWinHistory(const CmpPlayer& winner, enLanguage moveType) {
   if (handName.empty() && !winner.directOver) LogError("Wrong!!! no cardType:{}", winner.cardType);
   std::string cards;
   for (const int code : winner.cardList) cards += UIGame4Config::GetPokerText(code);
-  moveHistory.AddMoveHistoryStr(LocManager::GetInstance().GetText(
-      moveType, {{MoveHistory::MOVEHIS_KEY_NAME, winner.nickName},
-                 {MoveHistory::MOVEHIS_KEY_MONEY, MoneyConvert::GetThousandsSeparator(winner.winJetton)},
-                 {MoveHistory::MOVEHIS_KEY_FEE, MoneyConvert::GetThousandsSeparator(winner.feeJetton)},
-                 {MoveHistory::MOVEHIS_KEY_CARDTYPE, handName},
-                 {MoveHistory::MOVEHIS_KEY_CARD, handName.empty() ? std::string() : cards}}));
+  moveHistory.AddWinHistory(moveType, winner, handName.empty() ? std::string() : cards, handName);
 }
 
 void UIGame4Root::ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) {

@@ -108,7 +108,7 @@ class DominoTable final : public CardTable {
   }
 
   void PublishPots(Chips collected) override {
-    mPiles.push_back(collected);
+    if (collected > 0) mPiles.push_back(collected);
     Publish(SUBS_UPDATE_POTLIST, [&](const Account&) {
       return SC_SUBS_UPDATE_POTLIST{PotAmounts(), mPiles};
     });

@@ -1,0 +1,136 @@
+#include "tables/domino/root.h"
+
+#include "core/page.h"
+#include "core/widgets/sprite_animation.h"
+#include "model/game_event_args.h"
+#include "model/game_manager.h"
+#include "tables/common/pages/history_page.h"
+#include "tables/domino/domino_sound.h"
+
+namespace quill::Game5 {
+
+using namespace DominoProto;
+using enum enLanguage_Domino;
+
+namespace {
+
+constexpr std::size_t MAX_HISTOYR_STR_COUNT = 190;
+
+std::string PlainDigits(std::int64_t amount) { return std::to_string(amount); }
+
+MoveHistory::Wording HistoryWording() {
+  return {.gameStart = KEY_GAME5_MOVEHISTORY_GAME_START,
+          .addChips = KEY_GAME5_MOVEHISTORY_ADDCHIPS,
+          .sitDown = KEY_GAME5_MOVEHISTORY_SITDOWN,
+          .standUp = KEY_GAME5_MOVEHISTORY_STANDUP,
+          .bets = {{enTPBetState_FOLD, KEY_GAME5_MOVEHISTORY_FORD},
+                   {enTPBetState_CHECK, KEY_GAME5_MOVEHISTORY_CHECK},
+                   {enTPBetState_ALLIN, KEY_GAME5_MOVEHISTORY_ALLIN},
+                   {enTPBetState_CALL, KEY_GAME5_MOVEHISTORY_CALL},
+                   {enTPBetState_BET, KEY_GAME5_MOVEHISTORY_BET},
+                   {enTPBetState_SMALLBLIND, KEY_GAME5_MOVEHISTORY_BLIND},
+                   {enTPBetState_RAISE, KEY_GAME5_MOVEHISTORY_RAISE}},
+          .betAmount = PlainDigits,
+          .addChipsAmount = PlainDigits,
+          .afterGameStart = "\n",
+          .capacity = MAX_HISTOYR_STR_COUNT,
+          .escapesNames = true};
+}
+
+TableKind DescribeDomino() {
+  return {.pages = {.back = UGUITools::S_GAME5_BACKPAGE,
+                    .chat = UGUITools::S_GAME5_CHATPAGE,
+                    .jackpot = UGUITools::S_GAME5_JACKPOTPAGE,
+                    .confirm = UGUITools::S_GAME5_CONFIRMPAGE,
+                    .topTips = UGUITools::S_GAME5_TOPTIPSPAGE,
+                    .winJackpot = UGUITools::S_GAME5_WINJACKPOTPAGE},
+          .texts = {.checkCardTime = KEY_GAME5_CHECK_CARD_TIME,
+                    .handNumber = KEY_GAME5_ROOMID_PRE,
+                    .boughtJackpot = KEY_GAME5_BOUGHT_JACKPOT,
+                    .revertOver = KEY_GAME5_REVERT_OVER,
+                    .sitDownFailTitle = KEY_GAME5_SITDOWN_FAIL_TITLE,
+                    .sitDownFailContent = KEY_GAME5_SITDOWN_FAIL_CONTENT,
+                    .moneyNotEnough = KEY_GAME5_SITDOWN_MONEY_NOT_ENOUGH,
+                    .tipAllIn = KEY_GAME5_TIPS_NOTE_0,
+                    .tipCall = KEY_GAME5_TIPS_NOTE_1,
+                    .tipCheck = KEY_GAME5_TIPS_NOTE_2},
+          .sounds = {.click = ClipOf(DOMINO_CLICK),
+                     .playerSit = ClipOf(DOMINO_PLAYER_SIT),
+                     .turn = ClipOf(DOMINO_TRUN_ON),
+                     .allIn = ClipOf(DOMINO_ALL_IN)},
+          .history = HistoryWording(),
+          .usedSlots = SeatRing::SlotsBySize()};
+}
+
+}  // namespace
+
+QUILL_SCRIPT(UIGame5Root)
+
+UIGame5Root::UIGame5Root() : TableRoot(DescribeDomino) {}
+
+Ref<UIGame5Root> UIGame5Root::GetInstance() { return dynamic_cast<UIGame5Root*>(OpenTable::Get()); }
+
+void UIGame5Root::Bind(Binder& binder) {
+  TableRoot::Bind(binder);
+  QUILL_BIND(binder, mRing, mPots, mBanner, mGame4CutdownRoot);
+}
+
+void UIGame5Root::OnCreated() {
+  SoundManager::GetInstance().PlayBG(ClipOf(DOMINO_BACKGROUND), true);
+  PlayClip(DOMINO_GAME_IN);
+  Subscribe(EVENT_CMD_GAME_MSG, this, &UIGame5Root::HandleGameMessageEvent);
+  mGrilAni->onGestureEnd.Add(this, &UIGame5Root::ResumeIdling);
+  TableRoot::OnCreated();
+}
+
+void UIGame5Root::OnUpdate() {
+  TableRoot::OnUpdate();
+  PlayIdleGesture();
+}
+
+void UIGame5Root::HandleGameMessageEvent(GlobalEventDef /*id*/, const std::any& args) {
+  const auto* message = std::any_cast<Game5_EventArgs_GameMsg>(&args);
+  if (!message) return;
+  switch (message->iCmd) {
+    case SUBS_GAME_START: return RunTested(message->mGameStart, &UIGame5Root::ProcessGameStart);
+    case SUBS_SEND_HAND_CARD: return RunTested(message->mSendHandCard, &UIGame5Root::ProcessSendHandCard);
+    case SUBS_NOTICE_BET: return RunTested(message->mNoticeBet, &UIGame5Root::ProcessNoticeBet);
+    case SUBS_SEND_BET: return RunTested(message->mSendBet, &UIGame5Root::ProcessSendBet);
+    case SUBS_UPDATE_POTLIST: return RunTested(message->mUpdatePotlist, &UIGame5Root::ProcessUpdatePotList);
+    case SUBS_ADD_CHIPS: return RunTested(message->mAddChips, &UIGame5Root::ProcessAddChips);
+    case SUBS_COMP_CARDS_RES: return RunTested(message->mCompCardsRes, &UIGame5Root::ProcessCompCardsRes);
+    case SUBS_SHOW_LAST_CARD:
+      if (message->mShowLastCard) ProcessCardFly(*message->mShowLastCard);
+      return;
+    case SUBS_SEND_PUBLIC_CARDS:
+      // There is no board, but the message has its number.
+      if (message->mSendPublicCard)
+        static_cast<void>(mLogicSeq.ProcessNeedRevertGame(message->mSendPublicCard->logicSeq));
+      return;
+    default: return;
+  }
+}
+
+void UIGame5Root::RememberRoomList() {
+  GameManager& game = GameManager::GetInstance();
+  game.func = enFunc_DominoPage;
+  game.gameID = GetGameID();
+}
+
+void UIGame5Root::OpenHistoryPage() {
+  const auto page = UGUITools::Push<HistoryPage>(UGUITools::S_GAME5_HISTORYPAGE);
+  if (!page) return;
+  UGUITools::Push(UGUITools::S_WAITPAGE);
+  page->OpenHistoryPage();
+}
+
+void UIGame5Root::HandleAddChipsEvent() {
+  PlayClip(DOMINO_CLICK);
+  TableRoot::HandleAddChipsEvent();
+}
+
+Ref<UIGame5Player> UIGame5Root::AsDomino(const Ref<TableSeat>& seat) {
+  return seat ? seat->GetComponent<UIGame5Player>() : nullptr;
+}
+
+}  // namespace quill::Game5
