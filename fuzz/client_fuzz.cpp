@@ -3,7 +3,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "engine/widgets/button.h"
+#include "engine/canvas.h"
+#include "engine/pointer.h"
+#include "lobby/lobby.h"
+#include "lobby/service_pages.h"
 #include "recording.h"
 #include "support/sign_in.h"
 
@@ -43,6 +46,17 @@ constexpr const char* kOddNumbers[] = {"0",
 constexpr const char* kOddTexts[] = {
     "", "-", "0", "x", "4", "5", "6", "1-2000000000", "../x", "<color=#ff0000>", "{NAME}", "ก็"};
 
+/// An answer is handled by its page, so the lobby's inputs begin by opening one.
+constexpr void (*kLobbyPages[])() = {[] {},
+                                     [] { UILobby::GetInstance()->OpenRoomPage(0); },
+                                     [] { UILobby::GetInstance()->OpenDominoRoomPage(0); },
+                                     [] { UILobby::GetInstance()->OpenSevenRoomPage(0); },
+                                     service_pages::OpenCashier,
+                                     service_pages::OpenMail,
+                                     service_pages::OpenRecords,
+                                     service_pages::OpenHistory,
+                                     service_pages::OpenJackpots};
+
 /// The end of the bracket that opens at `from`.
 std::size_t ClosingBracket(const std::string& text, std::size_t from) {
   int depth = 0;
@@ -80,7 +94,8 @@ class Session {
     const Recording& recording =
         mRecordings.at(choices.ConsumeIntegralInRange<std::size_t>(0, mRecordings.size() - 1));
     ReturnToLobby();
-    if (&recording != &mRecordings.front()) Deliver(recording.front(), choices);
+    &recording == &mRecordings.front() ? choices.PickValueInArray(kLobbyPages)()
+                                       : Deliver(recording.front(), choices);
     mGame->Frames(3);
 
     std::size_t next = choices.ConsumeIntegral<std::uint16_t>();
@@ -121,16 +136,21 @@ class Session {
     mGame->Frames(1);
   }
 
+  /// Presses one of the nodes that take a press, whatever lies over it.
   void Tap(std::size_t choice) {
-    std::vector<Ref<Button>> buttons = mGame->GetEngine().Root().GetComponentsInChildren<Button>();
-    // The first from the chosen one on that a pointer can reach.
-    for (std::size_t tried = 0; tried < buttons.size(); ++tried) {
-      const Ref<Button> button = buttons[(choice + tried) % buttons.size()];
-      const Node& node = *button->GetNode();
-      const Ref<Node> hit = Controls::NodeAt(node.LocalToScreen() * node.LocalRect().Center());
-      if (!hit || !hit->IsInside(node) || !button->IsInteractable()) continue;
-      button->onClick();
-      break;
+    std::vector<Vec2> points;
+    for (const Placement& placed : PlaceNodes(mGame->GetEngine().Root())) {
+      const auto takesPress = [](const auto& component) {
+        return dynamic_cast<PressHandler*>(component.get());
+      };
+      const Vec2 point = placed.toScreen * placed.node->LocalRect().Center();
+      if (std::ranges::any_of(placed.node->Components(), takesPress)) points.push_back(point);
+    }
+    if (points.empty()) return;
+    // Counted from the top, where the open page is.
+    const Vec2 point = points[points.size() - 1 - choice % points.size()];
+    for (const auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Up}) {
+      mGame->GetWindow().Post(PointerInput{phase, {point.x, Screen::Size().y - point.y}});
     }
     mGame->Frames(1);
   }

@@ -147,8 +147,9 @@ void FullTable() {
       game.GetLink().Pump();
       messages.push_back(1000 * Milliseconds(NetworkManager::UpdateNetwork));
     }
-    const double drawing = Milliseconds([&] { game.GetEngine().Draw(); });
-    if (table.players.front().Table().phase == TableView::Phase::Dealing) dealing.push_back(drawing);
+    bool drew = false;
+    const double drawing = Milliseconds([&] { drew = game.GetEngine().Draw(); });
+    if (drew && table.players.front().Table().phase == TableView::Phase::Dealing) dealing.push_back(drawing);
   });
   Print("peak memory at a nine-seat table", fmt::format("{:.0f} MiB", Mebibytes("VmHWM:")), "90 MiB");
   Print("a frame's logic at a full table", fmt::format("{:.3f} ms median", Percentile(logic, 50)), "0.3 ms");
