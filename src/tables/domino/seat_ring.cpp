@@ -17,6 +17,8 @@ void SeatRing::InitTable(int roomCount) {
   mIsFive = roomCount >= 1 && roomCount <= std::ssize(mPlayerFivePtn);
   mTable->SetActive(!mIsFive);
   mTableImage5->SetActive(mIsFive);
+  const auto& isUsed = mSetOpenSet[std::clamp<std::ptrdiff_t>(roomCount, 0, std::ssize(mSetOpenSet) - 1)];
+  for (std::size_t slot = 0; slot < isUsed.size(); ++slot) mTableNumGo.at(slot)->SetActive(isUsed[slot] != 0);
   for (std::size_t slot = 0; slot < Places().size(); ++slot) {
     const Node& place = *Places()[slot];
     mSeats.at(slot)->InitLocalPosition(place);
