@@ -14,6 +14,7 @@
 #include "net/protocol/poker7_proto.h"
 #include "tables/common/card_config.h"
 #include "tables/common/table_root.h"
+#include "tables/domino/domino_piece.h"
 #include "tables/sevenpoker/game6_config.h"
 
 namespace quill::sim {
@@ -106,8 +107,11 @@ class Reader {
                             mGame.HasPage(root->Kind().pages.confirm);
     Add(Topic::Turn, "own turn", fmt::to_string(offersMove), fmt::to_string(table.IsOwnTurn()));
     const std::int64_t pot = std::accumulate(table.pots.begin(), table.pots.end(), std::int64_t{0});
-    if (table.phase != Phase::Result)
+    if (table.phase != Phase::Result && table.gameId == kDominoGameId) {
+      Add(Topic::Pot, "pot", LabelOf("PotPiles.mTableJackPotText"), fmt::format("{:09}", pot));
+    } else if (table.phase != Phase::Result) {
       Add(Topic::Pot, "pot", LabelOf("PotBox.mGame4ChipsText"), MoneyIfAny(pot));
+    }
     Add(Topic::Cards, "board", Faces(Target("Board.mTablePokerArray").Candidates()), Faces(table.board));
   }
 
@@ -116,14 +120,27 @@ class Reader {
     const auto about = [&](std::string_view what) { return fmt::format("{} of chair {}", what, seat.chair); };
     Add(Topic::Seat, about("name"), TextOf(Bound(view, "mNickName")), seat.name);
     const bool isOpen = seat.chair == table.ownChair || IsShownDown(table, seat);
-    Add(Topic::Cards, about("cards"), Faces(Bound(view, "mUnOpenPokerArray")),
-        isOpen ? Faces(seat.cards) : "");
+    const std::vector<int>& cards = isOpen ? seat.cards : seat.thrown;
+    if (table.gameId == kDominoGameId) {
+      Add(Topic::Cards, about("dominoes"), fmt::to_string(Dominoes(view)), fmt::to_string(cards));
+    } else {
+      Add(Topic::Cards, about("cards"), Faces(Bound(view, "mUnOpenPokerArray")), Faces(cards));
+    }
     // The server has paid the pots, and the screen is only about to.
     if (table.phase == Phase::Result) return;
     const std::string allIn = LocManager::GetInstance().GetText(enLanguage::KEY_GAME4_USER_GOLD_ALLIN);
     const std::string stack = TextOf(Bound(view, "mChipsText"));
     Add(Topic::Stack, about("stack"), stack == allIn ? "0" : stack, Money(seat.stack));
     Add(Topic::Bet, about("bet"), TextOf(Bound(view, "mPlayerChip")), MoneyIfAny(seat.bet));
+  }
+
+  /// Those that lie face up.
+  static std::vector<int> Dominoes(SeatView& view) {
+    std::vector<int> codes;
+    for (const auto& piece : Bound(view, "mHand").at(0)->GetComponentsInChildren<Game5::DominoPiece>()) {
+      if (piece->Code() != Game5::kNoDomino) codes.push_back(piece->Code());
+    }
+    return codes;
   }
 
   static std::string Faces(const std::vector<int>& cards) {

@@ -3,6 +3,7 @@
 #include "core/state_machine.h"
 #include "model/lobby_manager.h"
 #include "net/protocol/client_proto.h"
+#include "net/protocol/domino_proto.h"
 #include "net/protocol/json.h"
 #include "net/protocol/poker7_proto.h"
 #include "sim/overlays.h"
@@ -53,6 +54,11 @@ void Referee::OnReceived(const std::string& frame, int copies) {
   if (message.IsOfTable(SUBS_SEND_BET) && copies > 1) mExcused.insert(Topic::Bet);
   // The room that lays the hand out again after an own sit-down has no number of its own.
   if (message.cmd == CMD_ROOM_ENTER && copies == 0) mExcused.insert({Topic::Bet, Topic::Cards});
+  // A thrown domino has no number either, and takes its time to land.
+  if (message.IsOfTable(DominoProto::SUBS_SHOW_LAST_CARD)) {
+    mSituationSince = mStage.game.Now();
+    if (copies == 0) mExcused.insert(Topic::Cards);
+  }
   // Whatever changes the seats during a result may clear its cards.
   if (message.IsOfTable(SUBS_COMP_CARDS_RES)) {
     mIsResultUndisturbed = true;

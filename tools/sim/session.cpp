@@ -12,7 +12,7 @@
 namespace quill::sim {
 namespace {
 
-const std::array<std::string, 2> kGames{kTexasGameId, kSevenPokerGameId};
+const std::array<std::string, 3> kGames{kTexasGameId, kDominoGameId, kSevenPokerGameId};
 constexpr int kHandsPerGame = 5;
 constexpr double kLongestWaitForHand = 1800;
 constexpr std::int64_t kFreshChips = 5'000'000;

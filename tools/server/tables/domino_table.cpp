@@ -165,6 +165,14 @@ class DominoTable final : public CardTable {
     TellAll(message);
   }
 
+  void Reveal(const Account& account, TableView& view) const override {
+    CardTable::Reveal(account, view);
+    for (TableView::Seat& seat : view.seats) {
+      const auto fourth = mFourth.find(seat.chair);
+      if (seat.isInHand && fourth != mFourth.end() && fourth->second.isShown) seat.thrown = {fourth->second.domino};
+    }
+  }
+
   std::vector<Chips> mPiles;
   std::map<int, Fourth> mFourth;  ///< by chair; empty until the fourth dominoes are dealt
   Millis mDealEnds{};
