@@ -26,7 +26,7 @@ struct TableView {
     bool hasFolded = false;
     /// Those dealt so far, in the order that their holder is sent.
     std::vector<int> cards;
-    /// Those of them that their holder has shown to everybody.
+    /// Those of them that their holder has shown to everybody, and not folded since.
     std::vector<int> thrown;
     std::int64_t stack = 0;
     /// In this round, not yet collected.

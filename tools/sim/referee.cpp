@@ -21,7 +21,10 @@ constexpr double kAnimationTime = 1.5;
 /// The pause between two hands is hardly longer.
 constexpr double kBetweenHands = 0.9;
 constexpr double kSlideTime = 0.7;
-constexpr double kFirstPotTime = 4;
+/// From a result until every hand lies open, and until the shortest one is cleared away.
+constexpr double kRevealTime = 4.6;
+constexpr double kShortestResult = 5.3;
+constexpr double kThrowTime = 3.7;
 constexpr double kDeliveryTime = 0.1;
 constexpr double kCountingTime = 4;
 constexpr double kLongestOverlay = 12;
@@ -56,7 +59,7 @@ void Referee::OnReceived(const std::string& frame, int copies) {
   if (message.cmd == CMD_ROOM_ENTER && copies == 0) mExcused.insert({Topic::Bet, Topic::Cards});
   // A thrown domino has no number either, and takes its time to land.
   if (message.IsOfTable(DominoProto::SUBS_SHOW_LAST_CARD)) {
-    mSituationSince = mStage.game.Now();
+    mThrowLands = mStage.game.Now() + kThrowTime;
     if (copies == 0) mExcused.insert(Topic::Cards);
   }
   // Whatever changes the seats during a result may clear its cards.
@@ -110,7 +113,7 @@ void Referee::CheckOverlays() {
 
 bool Referee::HasSettled(const std::optional<TableView>& table, double calmSince) const {
   const double still = mStage.game.Now() - mSituationSince;
-  if (mStage.game.Now() < calmSince + kRecoveryTime) return false;
+  if (mStage.game.Now() < std::max(calmSince + kRecoveryTime, mThrowLands)) return false;
   if (mSituation.starts_with(kStateHome)) {
     // The balance that comes with leaving may have been lost, and then the lobby's next poll brings it.
     const bool mayHaveLost = mSituationSince < calmSince + kRecoveryTime;
@@ -125,8 +128,8 @@ bool Referee::HasSettled(const std::optional<TableView>& table, double calmSince
   const bool isResultOnTime = calmSince < mResultSince && mResultArrival < mResultSince + kDeliveryTime;
   if (table->phase == Phase::Waiting) return isResultOnTime && still > kBetweenHands;
   if (table->phase == Phase::Result) {
-    return isResultOnTime && mIsResultUndisturbed && still > kAnimationTime &&
-           mStage.game.Now() < mResultSince + kFirstPotTime;
+    return isResultOnTime && mIsResultUndisturbed && still > kRevealTime &&
+           mStage.game.Now() < mResultSince + kShortestResult;
   }
   return table->phase == Phase::Betting && table->chairInTurn >= 0 && still > kAnimationTime;
 }

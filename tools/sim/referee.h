@@ -43,6 +43,7 @@ class Referee {
   int mLastResult = 0;
   double mResultSince = 0;
   double mResultArrival = 0;
+  double mThrowLands = 0;
   bool mIsResultUndisturbed = false;
   bool mIsCompared = false;
   int mComparisons = 0;
