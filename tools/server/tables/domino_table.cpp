@@ -29,7 +29,7 @@ class DominoTable final : public CardTable {
     if (subcommand != SUBS_SHOW_LAST_CARD) return CardTable::HandleGameMessage(sender, subcommand, record);
     const auto fourth = mFourth.find(ChairOf(sender));
     if (!IsPlaying() || !PlayerOf(sender) || fourth == mFourth.end() ||
- mHand->betting.StakeOf(fourth->first).hasFolded || std::exchange(fourth->second.isShown, true))
+        mHand->betting.StakeOf(fourth->first).hasFolded || std::exchange(fourth->second.isShown, true))
       return;
     TellAll(GameMessage(mPlan.game, SUBS_SHOW_LAST_CARD,
                         SC_SUBS_SHOW_LAST_CARD{fourth->first, fourth->second.domino}));
@@ -169,7 +169,8 @@ class DominoTable final : public CardTable {
     CardTable::Reveal(account, view);
     for (TableView::Seat& seat : view.seats) {
       const auto fourth = mFourth.find(seat.chair);
-      if (seat.isInHand && !seat.hasFolded && fourth != mFourth.end() && fourth->second.isShown) seat.thrown = {fourth->second.domino};
+      if (seat.isInHand && !seat.hasFolded && fourth != mFourth.end() && fourth->second.isShown)
+        seat.thrown = {fourth->second.domino};
     }
   }
 
