@@ -30,6 +30,11 @@ constexpr const char* kTableMoves[] = {"UIGame4Player.mSitdownButton",
                                        "UIGame5ConfirmPage.mConfirmButton"};
 constexpr const char* kMachineMoves[] = {"UIGame6UserBar.mBetButton", "UIGame6UserBar.mBetButton",
                                          "UIGame6UserBar.mConvertButton", "UIGame6Root.mStopWinButoon"};
+/// Offered too briefly, or among too many others, for a whim to find them.
+constexpr const char* kSideMoves[] = {"FourthPeek.mBigCardGo",         "UIGame4Root.mAddChipsButton",
+                                      "UIGame5Root.mAddChipsButton",   "UIGame4BackPage.mQuickSeatButton",
+                                      "UIGame6UserBar.mCoinOutButton", "UIGame6UserBar.mFullHouseBtn",
+                                      "UIGame6UserBar.mFoldButton",    "UIGame6EditFULPage.mConfirmButton"};
 constexpr const char* kRooms[] = {"UIRoomPageItem.mRoomPageItemButton",
                                   "UIRoomDuominoPageItem.mRoomPageItemButton",
                                   "UIRoomSevenPageItem.mJoinButton"};
@@ -114,6 +119,7 @@ void Player::Play() {
     NoteInput("escape");
     return mStage.game.PressKey(Key::Escape);
   }
+  if (mStage.random.Percent(kWhimPercent) && TapOneOf(kSideMoves)) return;
   const bool hasMoved = gameId == kSevenPokerGameId ? TapOneOf(kMachineMoves) : TapOneOf(kTableMoves);
   if (!hasMoved && OpenPage()) TapAnything();
 }
