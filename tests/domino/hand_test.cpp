@@ -92,6 +92,16 @@ TEST_F(DominoHandTest, OneTapThrowsTheLargeDomino) {
   EXPECT_EQ(Throws(), 1u);
 }
 
+TEST_F(DominoHandTest, ALateThrowTakesItsDominoFromWhereItLies) {
+  PlayToFourthDeal();
+  Game().Wait(9.5);  // the hand is sliding into order
+  Game().Recv(GameFrame("5", 16, R"({"iCharId":0,"card":60})"));
+  Game().Wait(1);
+  EXPECT_THAT(Hand(0), ElementsAre("12", "33", "56"));
+  Game().Wait(3);
+  EXPECT_THAT(Hand(0), ElementsAre("12", "60", "33", "56"));
+}
+
 TEST_F(DominoHandTest, ATurnCutsThePeekAndItsLastSecondsSound) {
   PlayToFourthDeal();
   Game().Wait(0.3);
@@ -183,16 +193,16 @@ TEST_F(DominoHandTest, MorePotsThanPilesAndBadValuesDoNoHarm) {
 class DominoRebuildTest : public DominoTableTest {
  protected:
   /// P1 has bet 300 and thrown a double blank.
-  void Rebuild(std::string_view members) {
+  void Rebuild(std::string_view members, int ownThrow = -1) {
     mSeq += 2;
     Enter(
         {.size = 5,
          .status = fmt::format(
              R"("gameStatus":2,"button":0,"potShow":[12000,0,500],"chairStatusList":[)"
-             R"({{"charId":0,"isPlaying":true,"totalJetton":900,"holeCards":[12,33,56,60],"throughCardShow":-1}},)"
+             R"({{"charId":0,"isPlaying":true,"totalJetton":900,"holeCards":[12,33,56,60],"throughCardShow":{}}},)"
              R"({{"charId":1,"isPlaying":true,"totalJetton":800,"betType":5,"iTurnJetton":300,)"
              R"("throughCardShow":0}}],{})",
-             members),
+             ownThrow, members),
          .isReconnect = true});
   }
 };
@@ -217,12 +227,39 @@ TEST_F(DominoRebuildTest, DuringTheFourthDealThePeekShowsTheFourthCode) {
   EXPECT_THAT(Hand(0), ElementsAre("12", "33", "56"));
 }
 
+TEST_F(DominoRebuildTest, ADominoThatWasThrownIsNotPeekedAtAgain) {
+  Rebuild(R"("gamePlayingStatus":4,"leftSendCardTime":300,"curOpChair":-1)", 33);
+  Game().Wait(1.5);
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "33", "56", "60"));
+  EXPECT_THAT(Hand(1), ElementsAre("back", "back", "back", "0"));
+}
+
 TEST_F(DominoRebuildTest, NeverStartsASecondShuffle) {
   StartHand();
   Rebuild(R"("gamePlayingStatus":1,"curOpChair":-1)");
   Rebuild(R"("gamePlayingStatus":1,"curOpChair":-1)");
   Game().Wait(6);
   EXPECT_EQ(std::ranges::count(Game().Sounds(), "domino_shuffle_card"), 4);
+}
+
+TEST_F(DominoTableTest, EveryTableSizeDealsThePlayerAWholeHand) {
+  for (const auto& [size, ownSlot] : {std::pair{1, 2}, {2, 0}, {3, 1}, {4, 0}, {6, 0}, {7, 0}}) {
+    ScriptedRoom room{.size = size, .others = {}};
+    Strings players{R"({"charId":0,"totalJetton":5000})"};
+    for (int chair = 1; chair < size; ++chair) {
+      room.others.push_back(chair);
+      players.push_back(fmt::format(R"({{"charId":{},"totalJetton":5000}})", chair));
+    }
+    Enter(room);
+    Send(7, fmt::format(R"("button":0,"playerIdList":[{}])", fmt::join(players, ",")));
+    DealThree();
+    Game().Wait(6.5);
+    Send(1, R"("isFirstTurn":false,"cardList":[12,60,33,56])");
+    Game().Wait(10);
+    EXPECT_THAT(Hand(ownSlot), ElementsAre("12", "60", "33", "56")) << size;
+    EXPECT_THAT(Points(ownSlot), ElementsAre("9", "7")) << size;
+    EXPECT_THAT(Dominoes(Game().Find("@PlayerRoot")), testing::SizeIs(4 * size));
+  }
 }
 
 TEST_F(DominoTableTest, ARefusedSeatLeavesTheRingStill) {

@@ -127,6 +127,11 @@ TEST_P(DominoPracticeTest, CuttingTheLinkInEveryPhaseRestoresTheHand) {
     EXPECT_THAT(Dominoes(SeatOf(Table().seats.back().chair)), testing::SizeIs(dominoes));
     EXPECT_GT(Game().Get<Image>("UIGame5PlayerTimeCutdown.mCutTimeImage2")->FillAmount(), 0.05);
   }
+  PlayUntil([&] { return Game().IsVisible("ShowdownBanner.mTablePKGo"); });
+  CutTheLink();
+  EXPECT_FALSE(Game().IsVisible("ShowdownBanner.mTablePKGo"));
+  EXPECT_THAT(Game().Texts("@Pots"), ElementsAre("000000000"));
+  ExpectTheServersChips();
 }
 
 TEST_P(DominoPracticeTest, AnotherClientSeesTheThrownDomino) {

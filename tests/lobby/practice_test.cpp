@@ -8,7 +8,7 @@ namespace {
 class PracticeLobbyTest : public LobbyFixture {};
 
 TEST_F(PracticeLobbyTest, TheListsLeadToTheirTables) {
-  for (const auto& [gameId, room] : {std::pair{"4", 1}, {"6", 503}}) {
+  for (const auto& [gameId, room] : {std::pair{"4", 1}, {"5", 12}, {"6", 503}}) {
     Driver& game = Start();
     SignIn(game, fmt::format("player{}", gameId));
     EnterRoom(game, gameId, room);

@@ -41,7 +41,7 @@ bool FourthThrow::Stop() {
 Sequence FourthThrow::PaizhuoziAnimation(bool isPlayer) {
   const Pace pace = isPlayer ? kOwnPace : kOthersPace;
   PlayClip(DOMINO_THROW_CARD);
-  mHand->LiftFourth();
+  mHand->LiftFourth(mCode);
   mSurpriseCardImg->SetActive(false);
   mGlow->SetActive(false);
   mTrail->GetNode()->SetWorldPosition(mHand->GetNode()->WorldPosition());

@@ -62,14 +62,20 @@ void UIGame5Root::RestoreDominoes(const HandStatus& shared, const GameStatus& ga
   const int dealt = DominoesIn(gameStatus.gamePlayingStatus);
   for (const Ref<TableSeat>& seat : OthersInHand(shared)) seat->GetSendAnimation()->ShowImmediately(dealt);
   const int ownCards = RestoreMyDominoes(shared, gameStatus);
-  for (const ChairStatus& entry : gameStatus.chairStatusList) {
-    const bool hasThrown = entry.isPlaying && dealt == kAllDominoes && entry.throughCardShow != kNoDomino;
-    if (!hasThrown || entry.charId == MemberList::MyChair()) continue;
-    if (const Ref<UIGame5Player> seat = AsDomino(SeatAt(entry.charId)))
-      seat->SetLastCard(entry.throughCardShow);
-  }
   if (IsDealRunning(gameStatus))
     SendCardAnimation(ownCards, gameStatus.leftSendCardTime, gameStatus.gamePlayingStatus < kFourthDeal);
+  for (const ChairStatus& entry : gameStatus.chairStatusList) {
+    if (!entry.isPlaying || dealt != kAllDominoes || entry.throughCardShow == kNoDomino) continue;
+    const Ref<UIGame5Player> seat = AsDomino(SeatAt(entry.charId));
+    if (!seat) continue;
+    if (entry.charId != MemberList::MyChair()) {
+      seat->SetLastCard(entry.throughCardShow);
+    } else if (ownCards > 0) {
+      // The server takes one throw only, so a second peek could not end.
+      mCheckCardCor.Stop();
+      seat->SetHandCard(entry.holeCards, true, true);
+    }
+  }
 }
 
 int UIGame5Root::RestoreMyDominoes(const HandStatus& shared, const GameStatus& gameStatus) {

@@ -109,7 +109,13 @@ Tween SeatHand::FlyToFourthPlace(const Ref<Node>& picture, float duration) {
       .Join(Animate().Scale(picture, scale, duration).SetEase(Ease::InOutQuad));
 }
 
-void SeatHand::LiftFourth() {
+void SeatHand::LiftFourth(int code) {
+  mSlide.Complete();
+  const auto thrown = std::ranges::find(mCurHandCard, code);
+  if (mCurHandCard.size() == kAllDominoes && thrown < mCurHandCard.end() - 1) {
+    std::rotate(thrown, thrown + 1, mCurHandCard.end());
+    for (int i = 0; i < kFirstDominoes; ++i) mOpenPokerArray[i]->SpliceCard(mCurHandCard[i]);
+  }
   mSendCardAnimation->ShowImmediately(kFirstDominoes);
   FourthPiece().SetActive(false);
 }

@@ -33,8 +33,9 @@ class SeatHand : public Component {
 
   /// Moves a larger picture of the fourth domino, whose parent has the seat's scale, onto its place.
   Tween FlyToFourthPlace(const Ref<Node>& picture, float duration);
-  /// Leaves that place empty, even if its domino was still being dealt.
-  void LiftFourth();
+  /// Leaves that place empty, even if its domino was still being dealt. A hand that already holds `code`
+  /// elsewhere closes up.
+  void LiftFourth(int code);
   /// Shows that place face up.
   void LayFourth(int code);
 
