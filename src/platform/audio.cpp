@@ -162,14 +162,14 @@ class MixerAudio final : public Audio {
 
   void OpenDevice() {
     auto mixer = Mixer::Open();
-    // SDL keeps an error text for each thread, and frees it only for its own threads.
-    SDL_TLSCleanup();
     const std::scoped_lock lock(mMutex);
     mMixer = std::move(mixer);
     for (int channel = 0; mMixer && channel < kChannels; ++channel) {
       const auto& [loop, volume] = mChannels[channel];
       if (!loop.empty()) mMixer->Play(channel, loop, true, volume);
     }
+    // SDL keeps an error text for each thread, and frees it only for its own threads.
+    SDL_TLSCleanup();
   }
 
   mutable std::mutex mMutex;

@@ -175,7 +175,8 @@ TEST_F(RiggedPlayTest, ADominoHandIsArrangedPiledAndPacedForTheClient) {
   mAnn.Bet(enTPBetState_BET, 300);
   WaitForSub(5, enTPBetState_CHECK);
   EXPECT_THAT(Last<SC_SUBS_SEND_HAND_CARD>(11, 1).cardList, ElementsAre(4, 23, 16, 66));
-  EXPECT_THAT(Last<DominoProto::SC_SUBS_UPDATE_POTLIST>(11, 12).potShow, ElementsAre(200, 1200, 0));
+  EXPECT_THAT(Last<DominoProto::SC_SUBS_UPDATE_POTLIST>(11, 12).potShow, ElementsAre(200, 1200))
+      << "a checked round adds no pile";
   WaitForSub(7);
   EXPECT_THAT(Course(), ElementsAre(Step(7, 1000), Step(12, 1200), Step(1, 4800), Step(12, 1200),
                                     Step(1, 1200), Step(12, 1200), Step(5, 1200), Step(7, 11'500)));
