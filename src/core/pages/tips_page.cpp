@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kUnfoldTime = 0.25f;
 constexpr Vec2 kPadding{36, 18};
-constexpr Vec2 kSlimPadding{16, 7};
+constexpr Vec2 kSlimPadding{16, 4};
 constexpr float kMinTextWidth = 160;
 
 }  // namespace
