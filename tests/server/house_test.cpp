@@ -107,6 +107,11 @@ TEST_F(HouseTest, AHeartbeatBringsBackAClientThatHasLostItsPlace) {
     EXPECT_THAT(alice.Ask(Heartbeat(1, lost)).back().text, HasSubstr(R"("isReconnect":true)"));
   }
   EXPECT_THAT(Commands(alice.Ask(Heartbeat(0, -1))), ElementsAre(50, 31));
+
+  Guest& again = Join("alice");
+  EXPECT_THAT(Commands(again.Ask(Heartbeat(0, -1))), ElementsAre(50, 31)) << "it never asked for its room";
+  Pass(200s);
+  EXPECT_EQ(Table(again).ownChair, 0);
 }
 
 TEST_F(HouseTest, AQuickSeatChangesTheTableOrNothing) {

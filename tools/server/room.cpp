@@ -55,8 +55,7 @@ void Room::NoteReady(const Account& account) {
 }
 
 void Room::CatchUp(const Account& account, std::optional<int> logicSeq) {
-  const Visitor& visitor = VisitorOf(account);
-  if (!visitor.isListening || visitor.loading.IsPending()) return;
+  if (VisitorOf(account).loading.IsPending()) return;
   if (!logicSeq) return Show(account, Occasion::Arrival);
   const bool isQuiet = mFloor.clock.Now() - mQuietSince >= kDeliveryTime;
   if (*logicSeq != mLogicSeq && isQuiet) Show(account, Occasion::Restore);

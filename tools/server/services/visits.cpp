@@ -51,6 +51,7 @@ void QuickSeat(Rooms& rooms, Account& account, const CS_CMD_AUTO_SITDOWN_body& w
 void CatchUp(Account& account, const CS_HEARTBEAT& beat) {
   if (beat.logicSeq == kLogicSeqAtLogin) return;
   if (account.room) {
+    account.absence.Cancel();
     account.room->CatchUp(account, beat.isInRoom ? std::optional(beat.logicSeq) : std::nullopt);
   } else if (beat.isInRoom) {
     account.Send(SC_CMD_ROOM_BACKLOBBY{.body = {true, account.Balance()}});
