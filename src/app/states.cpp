@@ -39,15 +39,11 @@ class CStateGame : public IState {
   void OnStateEnter() override {
     ReleaseIdleResources();
     const auto& room = LobbyManager::GetInstance().roomEnterBody;
-    if (!room || !IsTable(room->gameid)) return LogError("Invalid roomEnterBody");
+    // The id came over the wire, and must not name any other template.
+    if (!room || !IsKnownGame(room->gameid)) return LogError("Invalid roomEnterBody");
     LoadScene(room->gameid);
   }
   void OnStateLeave() override { ReleaseIdleResources(); }
-
-  /// The id came over the wire, and must not name any other template.
-  static bool IsTable(std::string_view gameId) {
-    return gameId == kTexasGameId || gameId == kDominoGameId || gameId == kSevenPokerGameId;
-  }
 };
 
 }  // namespace

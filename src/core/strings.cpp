@@ -22,14 +22,6 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return value;
 }
 
-std::string ShiftLetters(std::string_view text, char fromA, char toA) {
-  std::string shifted(text);
-  for (char& letter : shifted) {
-    if (letter >= fromA && letter <= fromA + ('z' - 'a')) letter = static_cast<char>(letter - fromA + toA);
-  }
-  return shifted;
-}
-
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 /// Where character `index` starts; the text's size when there is none.
@@ -80,9 +72,13 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
   return result.append(text);
 }
 
-std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  return lower;
+}
 
 std::size_t Utf8Length(std::string_view text) { return std::ranges::count_if(text, StartsCharacter); }
 

@@ -27,7 +27,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 // Of the ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 /// In characters, not bytes.
 std::size_t Utf8Length(std::string_view text);

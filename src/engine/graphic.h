@@ -33,7 +33,6 @@ class Image : public Graphic {
   void SetSprite(Sprite sprite);
   /// Gives the node the sprite's own size.
   void SetNativeSize();
-  const Shape& GetShape() const { return mShape; }
   void SetShape(const Shape& shape);
   /// The share of a full turn that is shown, from twelve o'clock; clockwise unless the template says not.
   float FillAmount() const { return mFillAmount; }

@@ -160,8 +160,6 @@ void Node::SetSiblingIndex(int index) {
   if (mShown) Engine::Get().Invalidate();
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
-
 void Node::SetAnchors(Vec2 min, Vec2 max) {
   SetVisibly(*this, mAnchorMin, min);
   SetVisibly(*this, mAnchorMax, max);

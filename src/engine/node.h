@@ -55,7 +55,6 @@ class Node final : public Object {
   int SiblingIndex() const;
   /// Later siblings draw over earlier ones.
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
 
   // Components.
 
@@ -102,8 +101,6 @@ class Node final : public Object {
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 AnchorMin() const { return mAnchorMin; }
   Vec2 AnchorMax() const { return mAnchorMax; }
-  /// The fraction of the node's own rectangle that it is placed, turned and scaled by.
-  Vec2 Pivot() const { return mPivot; }
   void SetPivot(Vec2 pivot);
   Vec2 Size() const { return mSize; }
   float Width() const { return mSize.x; }
@@ -157,7 +154,6 @@ class Node final : public Object {
 
   /// Whether the rectangle stops the pointer even though no component of the node handles it.
   bool BlocksPointer() const { return mBlocksPointer; }
-  void SetBlocksPointer(bool blocks) { mBlocksPointer = blocks; }
 
   /// For the engine's own walks: neither list may change while it is read.
   const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return mChildren; }

@@ -169,10 +169,6 @@ Tween Tweener::LocalMoveY(const NodeArg& node, float to, float duration) const {
   return Change(mOwner, node, to, duration, get, &Node::SetLocalY);
 }
 
-Tween Tweener::AnchoredMove(const NodeArg& node, Vec2 to, float duration) const {
-  return Change(mOwner, node, to, duration, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
-}
-
 Tween Tweener::Scale(const NodeArg& node, Vec2 to, float duration) const {
   return Change(mOwner, node, to, duration, &Node::Scale,
                 [](Node& target, Vec2 scale) { target.SetScale(scale); });
@@ -180,12 +176,6 @@ Tween Tweener::Scale(const NodeArg& node, Vec2 to, float duration) const {
 
 Tween Tweener::Scale(const NodeArg& node, float to, float duration) const {
   return Scale(node, Vec2{to, to}, duration);
-}
-
-Tween Tweener::ScaleX(const NodeArg& node, float to, float duration) const {
-  const auto get = [](Node& target) { return target.Scale().x; };
-  const auto set = [](Node& target, float x) { target.SetScale({x, target.Scale().y}); };
-  return Change(mOwner, node, to, duration, get, set);
 }
 
 Tween Tweener::ScaleY(const NodeArg& node, float to, float duration) const {
@@ -225,12 +215,6 @@ Tween Tweener::Fade(const Ref<Graphic>& graphic, float to, float duration) const
   const auto get = [graphic](Node&) { return graphic->GetColor().a; };
   return Change(mOwner, graphic, to, duration, get,
                 [graphic](Node&, float alpha) { graphic->SetAlpha(alpha); });
-}
-
-Tween Tweener::Tint(const Ref<Graphic>& graphic, Color to, float duration) const {
-  const auto get = [graphic](Node&) { return graphic->GetColor(); };
-  return Change(mOwner, graphic, to, duration, get,
-                [graphic](Node&, Color color) { graphic->SetColor(color); });
 }
 
 Tween Tweener::Value(float from, float to, float duration, std::function<void(float)> set) const {

@@ -83,10 +83,8 @@ class Tweener {
   Tween LocalMove(const NodeArg& node, Vec2 to, float duration) const;
   Tween LocalMoveX(const NodeArg& node, float to, float duration) const;
   Tween LocalMoveY(const NodeArg& node, float to, float duration) const;
-  Tween AnchoredMove(const NodeArg& node, Vec2 to, float duration) const;
   Tween Scale(const NodeArg& node, Vec2 to, float duration) const;
   Tween Scale(const NodeArg& node, float to, float duration) const;
-  Tween ScaleX(const NodeArg& node, float to, float duration) const;
   Tween ScaleY(const NodeArg& node, float to, float duration) const;
   Tween Resize(const NodeArg& node, Vec2 to, float duration) const;
   /// To a world angle, the shortest way.
@@ -99,7 +97,6 @@ class Tweener {
   Tween FadeNode(const NodeArg& node, float to, float duration) const;
   /// The alpha of one image's or label's colour.
   Tween Fade(const Ref<Graphic>& graphic, float to, float duration) const;
-  Tween Tint(const Ref<Graphic>& graphic, Color to, float duration) const;
   Tween Value(float from, float to, float duration, std::function<void(float)> set) const;
   Tween Count(std::int64_t from, std::int64_t to, float duration,
               std::function<void(std::int64_t)> set) const;

@@ -13,10 +13,6 @@ namespace {
 
 using namespace ClientProto;
 
-bool IsKnownGame(std::string_view gameId) {
-  return gameId == kTexasGameId || gameId == kDominoGameId || gameId == kSevenPokerGameId;
-}
-
 void HandQueryRoomListEvent(const JsonMessage& message) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   auto reply = message.Parse<SC_CMD_QUERY_ROOMLIST>();

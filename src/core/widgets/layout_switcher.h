@@ -29,7 +29,6 @@ class UIWhirlScp : public Component {
   enum class enScreenOrientation { None, LetRight, AutoRotation };
 
   void ChangeForward(enForwardType type, bool isMustChange);
-  enForwardType CurrentForward() const { return m_ENCurForward; }
 
   void Bind(Binder& binder) override;
 

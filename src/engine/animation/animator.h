@@ -36,10 +36,6 @@ class Animator : public Component {
 
   bool HasClip(std::string_view clip) const;
   bool IsPlaying() const { return mPlaying; }
-  /// Of the clip played last; empty before the first.
-  std::string ClipName() const { return mClip ? mClip->name : std::string(); }
-  /// From 0 to 1 within the present loop.
-  float NormalizedTime() const { return mClip ? mTime / mClip->length : 0; }
 
   void Bind(Binder& binder) override;
 

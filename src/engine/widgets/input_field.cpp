@@ -36,12 +36,6 @@ void InputField::SetText(std::string_view text) {
   if (text != GetText()) Edit([&] { mEditor.SetText(text); });
 }
 
-void InputField::SetContentType(ContentType content) {
-  mRules.content = content;
-  mComposition.clear();
-  Show();
-}
-
 void InputField::SetReadOnly(bool readOnly) {
   mReadOnly = readOnly;
   mComposition.clear();

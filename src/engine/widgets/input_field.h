@@ -29,10 +29,6 @@ class InputField : public Component, public PressHandler, public DragHandler, pu
   /// The label shown while the field is empty.
   const Ref<Text>& Placeholder() const { return mPlaceholder; }
 
-  ContentType GetContentType() const { return mRules.content; }
-  void SetContentType(ContentType content);
-  /// 0 is no limit.
-  void SetCharacterLimit(int limit) { mRules.limit = limit; }
   /// A read-only text can still be selected and copied.
   bool IsReadOnly() const { return mReadOnly; }
   void SetReadOnly(bool readOnly);

@@ -18,11 +18,6 @@ void LayoutGroup::Bind(Binder& binder) {
                 {{"start", Align::Start}, {"center", Align::Center}, {"end", Align::End}});
 }
 
-void LayoutGroup::SetPadding(Insets padding) {
-  mPadding = padding;
-  Changed();
-}
-
 void LayoutGroup::Changed() {
   if (!mArranging) RequestLayout();
 }

@@ -11,7 +11,6 @@ class LayoutGroup : public Component {
  public:
   /// Lays out without waiting for the frame's layout stage, nested groups first; also on a hidden node.
   void LayoutNow();
-  void SetPadding(Insets padding);
 
   void Bind(Binder& binder) override;
 
@@ -48,7 +47,6 @@ class LayoutGroup : public Component {
 /// Children in one line, each at its own size.
 class LinearLayout : public LayoutGroup {
  public:
-  float Spacing() const { return mSpacing; }
   void SetSpacing(float spacing);
 
   void Bind(Binder& binder) override;

@@ -45,7 +45,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// by itself overrides this, and calls it only while dragging.
   void OnLateUpdate() override;
 
-  bool IsDragging() const { return mDragging; }
   /// How far the content's top left corner lies left of and above the view's.
   Vec2 Offset() const;
   /// The offset at the right and bottom ends.

@@ -13,8 +13,6 @@ class Slider : public Component, public PressHandler, public DragHandler {
   double Value() const { return mValue; }
   /// Held to the range.
   void SetValue(double value);
-  double MinValue() const { return mMin; }
-  double MaxValue() const { return mMax; }
   /// A `max` below `min` counts as `min`.
   void SetRange(double min, double max);
   /// From 0 at the left or bottom to 1; 0 when the range is empty.

@@ -11,6 +11,10 @@ inline constexpr char kTexasGameId[] = "4";
 inline constexpr char kDominoGameId[] = "5";
 inline constexpr char kSevenPokerGameId[] = "6";
 
+constexpr bool IsKnownGame(std::string_view gameId) {
+  return gameId == kTexasGameId || gameId == kDominoGameId || gameId == kSevenPokerGameId;
+}
+
 }  // namespace quill
 
 namespace quill::ClientProto {

@@ -21,7 +21,6 @@ class DatePicker : public Component {
   /// Year, month and day with dashes or slashes between them; a time after them is ignored.
   static std::optional<Date> Parse(std::string_view text);
 
-  Date GetDate() const { return mDate; }
   void SetDate(Date date);
   /// As yyyy-MM-dd.
   std::string GetText() const;
