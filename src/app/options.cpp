@@ -32,8 +32,8 @@ Vec2 ParseSize(std::string_view text) {
 
 void AddOptions(CLI::App& program, LaunchOptions& options) {
   const auto addText = [&](const char* name, const char* value, const char* help,
-                           std::function<void(const std::string&)> take) {
-    program.add_option_function<std::string>(name, std::move(take), help)->type_name(value);
+                           const std::function<void(const std::string&)>& take) {
+    program.add_option_function<std::string>(name, take, help)->type_name(value);
   };
   addText("--server", "HOST:PORT", "The game server, in place of the built-in one",
           [&](const std::string& text) {

@@ -76,8 +76,9 @@ void RecycledList::Place(Node& row, int index) const {
   const Vec2 pitch = Pitch();
   const float spare =
       Content()->Size()[across] + mSpacing[across] - pitch[across] * static_cast<float>(mColumns);
+  const auto line = index / mColumns;
   Vec2 corner;
-  corner[along] = pitch[along] * static_cast<float>(index / mColumns);
+  corner[along] = pitch[along] * static_cast<float>(line);
   corner[across] = pitch[across] * static_cast<float>(index % mColumns) + spare / 2;
   const Rect rect = row.LocalRect();
   row.SetLocalPosition({corner.x - rect.min.x, -corner.y - rect.max.y});

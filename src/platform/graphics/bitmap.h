@@ -55,6 +55,7 @@ inline Color Premultiplied(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c
 
 /// The components must be within 0 to 1.
 inline std::uint32_t Pack(Color color) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
   const auto byte = [](float value) { return static_cast<std::uint32_t>(value * 255 + 0.5f); };
   return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }

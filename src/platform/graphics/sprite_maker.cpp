@@ -52,6 +52,7 @@ bool IsDrawable(const DrawItem& item) {
   const Vec2 scale{map.xAxis.Length(), map.yAxis.Length()};
   if (!(std::abs(map.Determinant()) > 0 && std::abs(map.origin.x) + std::abs(map.origin.y) < kMaxPixels))
     return false;
+  // NOLINTNEXTLINE(misc-redundant-expression): a paint that holds a NaN differs from itself.
   if (item.clip.IsEmpty() || !(item.paint == item.paint)) return false;
   if (const auto* text = std::get_if<TextPaint>(&item.paint)) {
     return text->text && scale.x < kMaxScale && scale.y < kMaxScale;

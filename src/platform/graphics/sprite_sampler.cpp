@@ -24,6 +24,7 @@ std::int64_t ToFixed(float value) {
 std::uint16_t WeightOf(std::int64_t place) {
   return (place >> (kFractionBits - kWeightBits)) & (kFullWeight - 1);
 }
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
 std::uint16_t WeightOf(float share) { return static_cast<std::uint16_t>(share * kFullWeight + 0.5f); }
 
 Pair Widen(std::uint64_t pixels) {
