@@ -1,10 +1,25 @@
 #include "core/text/drop_down.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
+#include "engine/canvas.h"
 #include "engine/templates.h"
 
 namespace quill {
+namespace {
+
+/// The outermost node above `node` that has a canvas: the page that holds it, or the scene's own screen.
+const Node& PageOf(const Node& node) {
+  const Node* page = &node;
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (above->GetComponent<Canvas>()) page = above.Get();
+  }
+  return *page;
+}
+
+}  // namespace
 
 QUILL_SCRIPT(UIDropDown)
 
@@ -21,7 +36,6 @@ void UIDropDown::OnShown() {
   for (const Ref<Button>& button : {mDropDownBtn, mDropDownImgBtn, hideImageBtn}) {
     button->onClick.Set(this, &UIDropDown::HandleDropDownBtnClick);
   }
-  mListViewGo->SetWidth(GetNode()->Width() / mListViewGo->Scale().x);
   // A list that was open when its page was hidden would otherwise come back without its backdrop.
   ClosListView();
 }
@@ -39,6 +53,9 @@ void UIDropDown::AddOneOption(std::string value) {
 void UIDropDown::ChangeListViewStatus() { mListViewGo->IsActive() ? ClosListView() : OpenListView(); }
 
 void UIDropDown::OpenListView() {
+  // Only now has the field surely been laid out: a field that stretches with its line is as wide as that.
+  mListViewGo->SetWidth(GetNode()->Width() / mListViewGo->Scale().x);
+  RaiseListView();
   hideImageBtn->SetActive(true);
   const int count = static_cast<int>(valueLists.size());
   for (int i = 0; i < count; ++i) {
@@ -66,6 +83,19 @@ void UIDropDown::HandleItemOnClick(const Ref<Node>& itemGo) {
   ClosListView();
   const auto option = std::ranges::find(valueLists, mCurText->GetText());
   if (option != valueLists.end()) onItemEvent(static_cast<int>(option - valueLists.begin()));
+}
+
+void UIDropDown::RaiseListView() {
+  // A page may have given each of its canvases an order of its own, the list's among them. The lists of the
+  // page do not count, or each opening would lift the next higher, over the pages that come later.
+  const Ref<Canvas> popup = mListViewGo->GetComponentInParent<Canvas>();
+  std::optional<int> above;
+  for (const Ref<Canvas>& canvas : PageOf(*GetNode()).GetComponentsInChildren<Canvas>()) {
+    const Ref<Node> holder = canvas->GetNode()->Parent();
+    if (!holder || !holder->GetComponent<UIDropDown>())
+      above = std::max(above.value_or(INT_MIN), canvas->SortingOrder() + 1);
+  }
+  if (above) popup->SetSortingOrder(*above);
 }
 
 void UIDropDown::ClosListView() {

@@ -50,6 +50,9 @@ class UIDropDown : public Component {
   void OnHidden() override;
 
  private:
+  /// Above everything on the page that holds the list; a page opened later still covers it.
+  void RaiseListView();
+
   static constexpr float mItemHeight = 32;
   static constexpr float mListViewEmptyHeight = 8;
 
