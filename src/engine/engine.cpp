@@ -187,6 +187,7 @@ float Time::Delta() { return Engine::Get().State<GameClock>().delta; }
 double Time::Real() { return GetPlatform().clock->RealTime(); }
 std::int64_t Time::Unix() { return GetPlatform().clock->UnixTime(); }
 std::int64_t Time::LocalUnix() { return Unix() + GetPlatform().clock->UtcOffset(); }
+double Time::LocalSeconds() { return GetPlatform().clock->UnixSeconds() + GetPlatform().clock->UtcOffset(); }
 std::int64_t Time::FrameCount() { return std::max<std::int64_t>(Engine::Get().State<GameClock>().frame, 0); }
 
 int Random::Range(int min, int max) {

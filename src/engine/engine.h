@@ -115,6 +115,8 @@ double Real();
 std::int64_t Unix();
 /// Seconds since 1970 as the device's local clock shows them.
 std::int64_t LocalUnix();
+/// The same with their fraction.
+double LocalSeconds();
 /// 0 in the first frame.
 std::int64_t FrameCount();
 

@@ -12,6 +12,9 @@ class SystemClock final : public Clock {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count();
   }
   std::int64_t UnixTime() const override { return std::time(nullptr); }
+  double UnixSeconds() const override {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
   int UtcOffset() const override {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

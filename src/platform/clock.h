@@ -13,6 +13,8 @@ class Clock {
   virtual double RealTime() const = 0;
   /// Whole seconds since 1970 in UTC.
   virtual std::int64_t UnixTime() const = 0;
+  /// Seconds since 1970 in UTC, with their fraction.
+  virtual double UnixSeconds() const = 0;
   /// Seconds that the device's local time is ahead of UTC.
   virtual int UtcOffset() const = 0;
 };
@@ -26,14 +28,18 @@ class VirtualClock final : public Clock {
 
   explicit VirtualClock(std::int64_t unixStart = kDefaultStart) : mUnixStart(unixStart) {}
   void Advance(double seconds) { mElapsed += seconds; }
+  /// Moves the device to another time zone.
+  void SetUtcOffset(int seconds) { mUtcOffset = seconds; }
 
   double RealTime() const override { return mElapsed; }
   std::int64_t UnixTime() const override { return mUnixStart + static_cast<std::int64_t>(mElapsed); }
-  int UtcOffset() const override { return 7 * 3600; }
+  double UnixSeconds() const override { return static_cast<double>(mUnixStart) + mElapsed; }
+  int UtcOffset() const override { return mUtcOffset; }
 
  private:
   std::int64_t mUnixStart;
   double mElapsed = 0;
+  int mUtcOffset = 7 * 3600;
 };
 
 }  // namespace quill

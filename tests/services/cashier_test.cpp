@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/settings.h"
 #include "services/cashier/bank_checks.h"
 #include "services/cashier/date_picker.h"
 #include "support/driver_test.h"
@@ -79,6 +83,44 @@ TEST_F(CashierTest, InPortraitTheServerGetsWhatWasEntered) {
   Tap("UILobbyForVertical.m_CashierButtonV");
   Register();
   DepositOnAPickedDate();
+}
+
+// The minute is counted on the local clock, to the nearest second: 60.6 seconds after a submit, the next
+// goes.
+TEST_F(CashierTest, TheMinuteBetweenSubmitsIsRoundedInEveryTimeZone) {
+  SignIn(Game());
+  Tap("UILobby.mCashierButton");
+  Register();
+  auto& clock = dynamic_cast<VirtualClock&>(*Game().GetPlatform().clock);
+  Settings& settings = *Game().GetPlatform().settings;
+  for (const int offset : {-12 * 3600, -(3 * 3600 + 1800), 0, 5 * 3600 + 2700, 14 * 3600}) {
+    clock.SetUtcOffset(offset);
+    Tap("BankForm.mBankTapArray[0]");
+    KeyIn("BankForm.mDepositAmountButton", "100");
+    // Half a second into a second of the clock; the tap takes a few frames more.
+    while (std::fmod(clock.UnixSeconds(), 1) < 0.5) Game().Frames(1);
+    const std::int64_t second = static_cast<std::int64_t>(clock.UnixSeconds()) + offset;
+    settings.SetString("TIME_CLICL_DEPOSIT", std::to_string(second - 60));
+    Tap("BankForm.mDepositSubmit");
+    EXPECT_TRUE(Mentions({Game().UntilSent(63)}, R"("depositAmount":100)")) << offset;
+    EXPECT_EQ(settings.GetString("TIME_CLICL_DEPOSIT"), std::to_string(second + 1)) << offset;
+    Acknowledge();
+  }
+}
+
+TEST(SubmitGuardTest, RoundsHalvesToEven) {
+  struct Case {
+    const char* stored;
+    double now;
+    std::optional<std::int64_t> next;
+  };
+  const Case cases[] = {{"1000", 1060.4, std::nullopt}, {"1000", 1060.5, std::nullopt},
+                        {"1000", 1060.6, 1061},         {"1000", 1061.5, 1062},
+                        {"1001", 1062.5, 1062},         {"", 60.5, std::nullopt},
+                        {"not a time", 61.5, 62},       {"5000", 1000.5, std::nullopt}};
+  for (const auto& [stored, now, next] : cases) EXPECT_EQ(NextSubmitTime(stored, now, 60), next) << now;
+  EXPECT_EQ(ToNearestSecond(-0.5), 0);
+  EXPECT_EQ(ToNearestSecond(-1.5), -2);
 }
 
 TEST_F(CashierTest, SlidingPastTheBalanceLeadsToADepositAndBack) {

@@ -1,6 +1,7 @@
 #include "services/cashier/bank_checks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/strings.h"
 #include "core/text/loc_manager.h"
@@ -39,6 +40,19 @@ std::int64_t checkIsLong(std::string_view text) { return ParseInt64(Replace(text
 
 bool checkStringMustNumber(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+std::int64_t ToNearestSecond(double seconds) {
+  const double whole = std::floor(seconds);
+  const double part = seconds - whole;
+  const bool up = part > 0.5 || (part == 0.5 && std::fmod(whole, 2) != 0);
+  return static_cast<std::int64_t>(whole) + (up ? 1 : 0);
+}
+
+std::optional<std::int64_t> NextSubmitTime(std::string_view stored, double localNow, std::int64_t interval) {
+  const std::int64_t last = ParseInt64(stored).value_or(0);
+  if (ToNearestSecond(localNow - static_cast<double>(last)) <= interval) return std::nullopt;
+  return ToNearestSecond(localNow);
 }
 
 std::string ComplaintAboutDeposit(std::string_view amount) {

@@ -110,13 +110,14 @@ void UIBankPage::ShowAccountForm(bool show) {
 
 bool UIBankPage::ClickOutTime(std::string_view key) {
   Settings& settings = *GetPlatform().settings;
-  const std::int64_t now = Time::LocalUnix();
-  if (ParseInt64(settings.GetString(key)).value_or(0) >= now - m_LIntervalsTime) {
+  const std::optional<std::int64_t> next =
+      NextSubmitTime(settings.GetString(key), Time::LocalSeconds(), m_LIntervalsTime);
+  if (!next) {
     ShowClosingBox(enMessageBoxType_OK, "Please wait",
                    "The interval between two clicks of the button is one minute.");
     return false;
   }
-  settings.SetString(key, std::to_string(now));
+  settings.SetString(key, std::to_string(*next));
   return true;
 }
 
