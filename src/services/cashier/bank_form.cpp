@@ -37,52 +37,108 @@ void BankForm::Bind(Binder& binder) {
              mAnnounceCloseButton);
 }
 
-void BankForm::ProcessQueryDesposit(const SC_CMD_QUERY_BANK_DEPOSIT_body& deposit) {
-  if (!mDepositPage) return;
-  ShowAccount(deposit.yourBank, mDepositYourBankName, mDepositYourAccountNumber, mDepositYourAccountName);
-  ShowAccount(deposit.transToBan, mDepositTransToBankName, mDepositTransToAccountNumber,
-              mDepositTransToAccountName);
-  mDepositDate->SetDate(DatePicker::Parse(deposit.date).value_or(DatePicker::Today()));
-  mDepositAmount->SetText(std::to_string(deposit.depositAmount));
-  ShowPanel(mDepositPage);
+void BankForm::View(BankFormState& state) {
+  mState = &state;
+  state.onChanged.Add(this, &BankForm::Draw);
+  mWithdrawPassword->onValueChanged.Add(
+      this, [this](const std::string& text) { mState->SetWithdrawPassword(text); });
+  if (mInsertBankName) {
+    mInsertAccountNumber->onValueChanged.Add(
+        this, [this](const std::string& text) { mState->SetAccountNumber(text); });
+    mInsertAccountName->onValueChanged.Add(this,
+                                           [this](const std::string& text) { mState->SetAccountName(text); });
+    mInsertBankName->onValueChange.Add(this, [this](const std::string& name) { mState->SetBankName(name); });
+    // Until a bank is picked, the one that the drop-down shows first.
+    if (state.TypedAccount().bankName.empty()) state.SetBankName(mInsertBankName->mCurText->GetText());
+  }
+  if (mDepositDate) {
+    mDepositDate->onPicked.Add(this, [this](DatePicker::Date date) { mState->SetDepositDate(date); });
+  }
+  if (mAccounceScrollRect) {
+    // Only from the layout that the player sees: the hidden one's limits are not up to date.
+    mAccounceScrollRect->onValueChanged.Add(this, [this](Vec2 position) {
+      if (IsShown()) mState->SetAnnouncementScroll(position);
+    });
+  }
+  MarkTab(state.Tab());
 }
 
-void BankForm::ProcessQueryWithdraw(const SC_CMD_QUERY_BANK_WITHDRAW_body& withdraw) {
-  if (mWithdrawBankName)
-    ShowAccount(withdraw.bank, mWithdrawBankName, mWithdrawAccountNumber, mWithdrawAccountName);
-  mWithdrawBalance->SetText(MoneyConvert::GetThousandsSeparator(withdraw.balance));
-  mWithdrawPassword->SetText({});
-  mWithdrawAmount->SetText({});
-  ShowPanel(mWithdrawPage);
+void BankForm::Draw(Part part) {
+  const BankFormState& state = *mState;
+  switch (part) {
+    case Part::Tab: return MarkTab(state.Tab());
+    case Part::OnlyDeposit: return LeaveOnlyDeposit();
+    case Part::Panel: {
+      const Ref<Node> panels[] = {mDepositPage, mWithdrawPage, mHistoryPage};
+      for (std::size_t i = 0; i < std::size(panels); ++i) {
+        if (panels[i]) panels[i]->SetActive(static_cast<int>(i) == static_cast<int>(state.ShownPanel()));
+      }
+      return;
+    }
+    case Part::Deposit:
+      if (!mDepositPage) return;
+      ShowAccount(state.YourBank(), mDepositYourBankName, mDepositYourAccountNumber, mDepositYourAccountName);
+      ShowAccount(state.TransferTo(), mDepositTransToBankName, mDepositTransToAccountNumber,
+                  mDepositTransToAccountName);
+      mDepositDate->SetDate(state.DepositDate());
+      mDepositAmount->SetText(state.DepositAmount());
+      return;
+    case Part::Withdraw:
+      if (mWithdrawBankName) {
+        ShowAccount(state.WithdrawBank(), mWithdrawBankName, mWithdrawAccountNumber, mWithdrawAccountName);
+      }
+      mWithdrawBalance->SetText(state.Balance());
+      mWithdrawAmount->SetText(state.WithdrawAmount());
+      return;
+    case Part::History: return DrawHistory();
+    case Part::Bonus: return DrawBonus();
+    case Part::BonusPage:
+      if (mDepositBonusPage) mDepositBonusPage->SetActive(state.IsBonusPageShown());
+      return;
+    case Part::AccountForm:
+      if (mInsertBankPage) mInsertBankPage->SetActive(state.IsAccountFormShown());
+      return;
+    case Part::Entries: return DrawEntries();
+    case Part::Announcement:
+      if (!mAnnouncePage) return;
+      mAnnounceValueText->SetText(state.Announcement());
+      mAnnouncePage->SetActive(!state.Announcement().empty());
+      return;
+    case Part::AnnouncementScroll:
+      if (mAccounceScrollRect && !IsShown())
+        mAccounceScrollRect->SetNormalizedPosition(state.AnnouncementScroll());
+      return;
+  }
 }
 
-void BankForm::ProcessQueryHistory(const SC_CMD_QUERY_BANK_STATUS_body& history) {
-  ClearAllHistory();
-  for (const bankStatusTran& row : history.trans) {
+void BankForm::DrawEntries() {
+  const BankFormState& state = *mState;
+  mWithdrawPassword->SetText(state.WithdrawPassword());
+  if (!mInsertBankName) return;
+  mInsertBankName->mCurText->SetText(state.TypedAccount().bankName);
+  mInsertAccountNumber->SetText(state.TypedAccount().accNumber);
+  mInsertAccountName->SetText(state.TypedAccount().accName);
+}
+
+void BankForm::DrawHistory() {
+  mHistoryItemContent->DestroyChildren();
+  for (const bankStatusTran& row : mState->History()) {
     FillLabels(
         Clone(mHistoryItemTemplate, mHistoryItemContent),
         {{"time", row.time}, {"depositWithdraw", row.ket}, {"amount", row.nominal}, {"status", row.status}});
   }
-  mHistoryEmpty->SetActive(history.trans.empty());
-  ShowPanel(mHistoryPage);
+  mHistoryEmpty->SetActive(mState->History().empty());
 }
 
-void BankForm::ProcessQueryBonus(const SC_CMD_QUERY_BANK_BONUS_body& bonus) {
+void BankForm::DrawBonus() {
   if (!mDepositBonusPage) return;
-  ClearAllBonus();
-  for (const bankBonusRow& row : bonus.bonus) {
+  mBonusItemContent->DestroyChildren();
+  for (const bankBonusRow& row : mState->Bonus()) {
     FillLabels(
         Clone(mBonusItemTemplate, mBonusItemContent),
         {{"date", row.time}, {"amount", std::to_string(row.amount)}, {"bonus", std::to_string(row.bonus)}});
   }
-  mBonusEmpty->SetActive(bonus.bonus.empty());
-}
-
-void BankForm::ClearAllHistory() { mHistoryItemContent->DestroyChildren(); }
-
-void BankForm::ClearAllBonus() {
-  mBonusItemContent->DestroyChildren();
-  mBonusEmpty->SetActive(true);
+  mBonusEmpty->SetActive(mState->Bonus().empty());
 }
 
 void BankForm::MarkTab(int index) {
@@ -98,32 +154,6 @@ void BankForm::LeaveOnlyDeposit() {
   for (const Ref<Button>& tab : mBankTapArray) tab->SetActive(tab->GetNode()->Name() == kDepositTabName);
   mBankTapArray.front()->GetNode()->Parent()->GetComponent<Image>()->SetEnabled(false);
   mWithdrawSubmit->SetActive(false);
-}
-
-// The echo ends by itself, because setting an equal value raises nothing.
-void BankForm::MirrorInto(BankForm& other) {
-  for (const auto field :
-       {&BankForm::mInsertAccountNumber, &BankForm::mInsertAccountName, &BankForm::mWithdrawPassword}) {
-    (this->*field)->onValueChanged.Add((other.*field).Get(), &InputField::SetText);
-  }
-  mInsertBankName->onValueChange.Add(other.mInsertBankName->mCurText.Get(), &Text::SetText);
-  mDepositDate->onPicked.Add(other.mDepositDate.Get(), &DatePicker::SetDate);
-  // Only from the layout that the player sees: the hidden one's limits are not up to date.
-  mAccounceScrollRect->onValueChanged.Add(&other, [this, &other] {
-    if (IsShown())
-      other.mAccounceScrollRect->SetNormalizedPosition(mAccounceScrollRect->NormalizedPosition());
-  });
-}
-
-bankInfo BankForm::TypedAccount() const {
-  return {mInsertBankName->mCurText->GetText(), mInsertAccountNumber->GetText(),
-          mInsertAccountName->GetText()};
-}
-
-void BankForm::ShowPanel(const Ref<Node>& panel) {
-  for (const Ref<Node>& each : {mDepositPage, mWithdrawPage, mHistoryPage}) {
-    if (each) each->SetActive(each == panel);
-  }
 }
 
 }  // namespace quill

@@ -35,7 +35,11 @@ QUILL_SCRIPT(UIBankPage)
 void UIBankPage::Bind(Binder& binder) { QUILL_BIND(binder, mForms, mInputNumPage); }
 
 void UIBankPage::OnCreated() {
-  for (const Ref<BankForm>& form : mForms) Wire(*form);
+  mState.MarkTab(TakesDeposits() ? kDeposit : kWithdraw);
+  for (const Ref<BankForm>& form : mForms) {
+    Wire(*form);
+    form->View(mState);
+  }
   mInputNumPage->Init();
 }
 
@@ -45,12 +49,11 @@ void UIBankPage::Wire(BankForm& form) {
     const auto tab = static_cast<Tab>(ParseInt(button->GetNode()->Name()).value());
     OnClick(button, this, [this, tab] { HandleBankTapEvent(tab); });
   }
-  form.MarkTab(TakesDeposits() ? kDeposit : kWithdraw);
   OnClick(form.mHistoryRefreshBtn, this, &UIBankPage::OnHistoryRefreshClick);
-  OnClick(form.mWithdrawAmountButton, this, [this] { AskForAmount(&BankForm::mWithdrawAmount); });
+  OnClick(form.mWithdrawAmountButton, this, [this] { AskForAmount(&BankFormState::SetWithdrawAmount); });
   OnClick(form.mWithdrawSubmit, this, &UIBankPage::HandleWithdrawSubmitEvent);
   if (!TakesDeposits()) return;
-  OnClick(form.mDepositAmountButton, this, [this] { AskForAmount(&BankForm::mDepositAmount); });
+  OnClick(form.mDepositAmountButton, this, [this] { AskForAmount(&BankFormState::SetDepositAmount); });
   OnClick(form.mDepositSubmit, this, &UIBankPage::HandleDepositSubmitEvent);
   OnClick(form.mInsertBankSubmit, this, &UIBankPage::HandleInsertBankSubmitEvent);
   OnClick(form.mDepositBonusBtn, this, &UIBankPage::HandleDepositBonusEvent);
@@ -61,9 +64,7 @@ void UIBankPage::OpenBankPage(bool isFromGameIn, bool isLobby, const std::string
   m_bIsFromGameIn = isFromGameIn;
   mIsLobby = isLobby;
   mTbcode = tbcode;
-  if (isFromGameIn) {
-    for (const Ref<BankForm>& form : mForms) form->LeaveOnlyDeposit();
-  }
+  if (isFromGameIn) mState.LeaveOnlyDeposit();
   Subscribe(EVENT_CMD_QUEYR_BANK_MSG, this, &UIBankPage::HandleQueryBankEvent);
   Subscribe(EVENT_CMD_DOING_BANK_MSG, this, &UIBankPage::HandleDoingBankEvent);
 }
@@ -71,7 +72,7 @@ void UIBankPage::OpenBankPage(bool isFromGameIn, bool isLobby, const std::string
 void UIBankPage::Query(Tab tab) { LobbyManager::GetInstance().SendQueryBank(tab + 1, mIsLobby, mTbcode); }
 
 void UIBankPage::HandleBankTapEvent(Tab tab) {
-  for (const Ref<BankForm>& form : mForms) form->MarkTab(tab);
+  mState.MarkTab(tab);
   Query(tab);
 }
 
@@ -85,27 +86,15 @@ void UIBankPage::HandleCloseEvent() {
   LobbyManager::GetInstance().SendCheckBalance();
 }
 
-void UIBankPage::HandleDepositBonusEvent() {
-  for (const Ref<BankForm>& form : mForms) {
-    form->mDepositBonusPage->SetActive(true);
-    form->ClearAllBonus();
-  }
-}
+void UIBankPage::HandleDepositBonusEvent() { mState.ShowBonusPage(true); }
 
-void UIBankPage::HandleCloseBonusEvent() {
-  for (const Ref<BankForm>& form : mForms) form->mDepositBonusPage->SetActive(false);
-}
+void UIBankPage::HandleCloseBonusEvent() { mState.ShowBonusPage(false); }
 
-void UIBankPage::AskForAmount(Ref<Text> BankForm::*label) {
-  mInputNumPage->onInputOk.Set(this, [this, label](std::int64_t amount) {
-    for (const Ref<BankForm>& form : mForms)
-      ((*form).*label)->SetText(MoneyConvert::GetThousandsSeparator(amount));
+void UIBankPage::AskForAmount(void (BankFormState::*enter)(std::string)) {
+  mInputNumPage->onInputOk.Set(this, [this, enter](std::int64_t amount) {
+    (mState.*enter)(MoneyConvert::GetThousandsSeparator(amount));
   });
   mInputNumPage->OpenPage();
-}
-
-void UIBankPage::ShowAccountForm(bool show) {
-  for (const Ref<BankForm>& form : mForms) form->mInsertBankPage->SetActive(show);
 }
 
 bool UIBankPage::ClickOutTime(std::string_view key) {
@@ -122,14 +111,13 @@ bool UIBankPage::ClickOutTime(std::string_view key) {
 }
 
 void UIBankPage::HandleDepositSubmitEvent() {
-  const BankForm& form = *mForms.front();
-  const std::string& amount = form.mDepositAmount->GetText();
+  const std::string& amount = mState.DepositAmount();
   if (!ClickOutTime("TIME_CLICL_DEPOSIT") || !Passes(ComplaintAboutDeposit(amount))) return;
-  LobbyManager::GetInstance().SendDoingDeposit(checkIsLong(amount), form.mDepositDate->GetText());
+  LobbyManager::GetInstance().SendDoingDeposit(checkIsLong(amount), DatePicker::Format(mState.DepositDate()));
 }
 
 void UIBankPage::HandleWithdrawSubmitEvent() {
-  const std::string& amount = mForms.front()->mWithdrawAmount->GetText();
+  const std::string& amount = mState.WithdrawAmount();
   if (!ClickOutTime(WithdrawGuardKey()) ||
       !Passes(ComplaintAboutWithdrawal(amount, mQueryWithdrawCache.body.balance))) {
     return;
@@ -138,7 +126,7 @@ void UIBankPage::HandleWithdrawSubmitEvent() {
 }
 
 void UIBankPage::HandleInsertBankSubmitEvent() {
-  const bankInfo typed = mForms.front()->TypedAccount();
+  const bankInfo typed = mState.TypedAccount();
   if (!Passes(ComplaintAboutAccount(typed))) return;
   LobbyManager::GetInstance().SendInsertBank({typed.bankName, Trim(typed.accNumber), Trim(typed.accName)});
 }
@@ -147,17 +135,16 @@ void UIBankPage::HandleQueryBankEvent(const EventArgs_QueryBank& answer) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   if (answer.mQueryBank) return ProcessQueryBank(answer.mQueryBank->body);
   if (answer.mBankWithDraw) mQueryWithdrawCache = *answer.mBankWithDraw;
-  for (const Ref<BankForm>& form : mForms) {
-    if (answer.mBankBonus) form->ProcessQueryBonus(answer.mBankBonus->body);
-    if (answer.mBankDesposit) form->ProcessQueryDesposit(answer.mBankDesposit->body);
-    if (answer.mBankWithDraw) form->ProcessQueryWithdraw(answer.mBankWithDraw->body);
-    if (answer.mBankHistory) form->ProcessQueryHistory(answer.mBankHistory->body);
-  }
+  // The live edition's form has neither a deposit panel nor a bonus list.
+  if (answer.mBankBonus && TakesDeposits()) mState.ShowBonus(answer.mBankBonus->body.bonus);
+  if (answer.mBankDesposit && TakesDeposits()) mState.ShowDeposit(answer.mBankDesposit->body);
+  if (answer.mBankWithDraw) mState.ShowWithdraw(answer.mBankWithDraw->body);
+  if (answer.mBankHistory) mState.ShowHistory(answer.mBankHistory->body.trans);
 }
 
 void UIBankPage::ProcessQueryBank(const SC_CMD_QUERY_BANK_body& answer) {
   if (!answer.result) UGUITools::Pop(UGUITools::S_WAITPAGE);
-  if (IsGranted(answer) && answer.isShowInsertBank && TakesDeposits()) ShowAccountForm(true);
+  if (IsGranted(answer) && answer.isShowInsertBank && TakesDeposits()) mState.ShowAccountForm(true);
 }
 
 void UIBankPage::HandleDoingBankEvent(const EventArgs_DoingBank& answer) {
@@ -181,7 +168,7 @@ void UIBankPage::HandleDoingBankEvent(const EventArgs_DoingBank& answer) {
 }
 
 void UIBankPage::HandleMessageBoxEventInsertBankOk() {
-  ShowAccountForm(false);
+  mState.ShowAccountForm(false);
   HandleBankTapEvent(kDeposit);
 }
 

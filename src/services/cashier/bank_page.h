@@ -11,8 +11,8 @@ namespace quill {
 
 class UIWhirlScp;
 
-/// The cashier: deposits, withdrawals, their status, and the player's bank account. It keeps one or two sets
-/// of widgets alike, and reads the first.
+/// The cashier: deposits, withdrawals, their status, and the player's bank account. It keeps the form's
+/// state, of which each of its one or two sets of widgets is a view.
 class UIBankPage : public Component {
  public:
   /// `tbcode` is the room from which it is opened.
@@ -28,7 +28,8 @@ class UIBankPage : public Component {
   virtual std::string_view WithdrawGuardKey() const { return "TIME_CLICL_WITHDRAW"; }
   bool IsFromGameIn() const { return m_bIsFromGameIn; }
 
-  std::vector<Ref<BankForm>> mForms;
+  std::vector<Ref<BankForm>> mForms;  ///< the layouts
+  BankFormState mState;
 
  private:
   static constexpr std::int64_t m_LIntervalsTime = 60;
@@ -43,9 +44,8 @@ class UIBankPage : public Component {
   void HandleCloseEvent();
   void HandleDepositBonusEvent();
   void HandleCloseBonusEvent();
-  /// Opens the key pad for that label of every form.
-  void AskForAmount(Ref<Text> BankForm::*label);
-  void ShowAccountForm(bool show);
+  /// Opens the key pad for that amount.
+  void AskForAmount(void (BankFormState::*enter)(std::string));
 
   /// Whether a submit of this kind may go; if so, the next must wait.
   bool ClickOutTime(std::string_view key);

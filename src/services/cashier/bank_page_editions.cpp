@@ -15,8 +15,6 @@ void UIBankPageForVertical::Bind(Binder& binder) {
 }
 
 void UIBankPageForVertical::OnBound() {
-  mForms.front()->MirrorInto(*mForms.back());
-  mForms.back()->MirrorInto(*mForms.front());
   for (const Ref<BankForm>& form : mForms) {
     OnClick(form->mAnnounceYesButton, this, &UIBankPageForVertical::CloseAnnouncePage);
     OnClick(form->mAnnounceCloseButton, this, &UIBankPageForVertical::CloseAnnouncePage, SoundConfig::CLOSE);
@@ -42,12 +40,7 @@ void UIBankPageForVertical::HandleQueryBankRule(const EventArgs_BankRule& answer
   rules.content.empty() ? Query(kDeposit) : ShowAnnouncePage(rules.content);
 }
 
-void UIBankPageForVertical::ShowAnnouncePage(const std::string& content) {
-  for (const Ref<BankForm>& form : mForms) {
-    form->mAnnounceValueText->SetText(content);
-    form->mAnnouncePage->SetActive(!content.empty());
-  }
-}
+void UIBankPageForVertical::ShowAnnouncePage(const std::string& content) { mState.ShowAnnouncement(content); }
 
 void UIBankPageForVertical::CloseAnnouncePage() {
   ShowAnnouncePage({});

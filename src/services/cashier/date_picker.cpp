@@ -44,9 +44,9 @@ void DatePicker::SetDate(Date date) {
   mDateText->SetText(GetText());
 }
 
-std::string DatePicker::GetText() const {
-  return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(mDate.year()),
-                     static_cast<unsigned>(mDate.month()), static_cast<unsigned>(mDate.day()));
+std::string DatePicker::Format(Date date) {
+  return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()));
 }
 
 void DatePicker::Bind(Binder& binder) {

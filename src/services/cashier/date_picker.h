@@ -21,9 +21,11 @@ class DatePicker : public Component {
   /// Year, month and day with dashes or slashes between them; a time after them is ignored.
   static std::optional<Date> Parse(std::string_view text);
 
-  void SetDate(Date date);
   /// As yyyy-MM-dd.
-  std::string GetText() const;
+  static std::string Format(Date date);
+
+  void SetDate(Date date);
+  std::string GetText() const { return Format(mDate); }
 
   /// The player chose this date.
   Signal<Date> onPicked;

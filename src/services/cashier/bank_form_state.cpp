@@ -1,0 +1,43 @@
+#include "services/cashier/bank_form_state.h"
+
+#include "core/money.h"
+
+namespace quill {
+
+using namespace ClientProto;
+
+void BankFormState::ShowDeposit(const SC_CMD_QUERY_BANK_DEPOSIT_body& deposit) {
+  mYourBank = deposit.yourBank;
+  mTransferTo = deposit.transToBan;
+  mDepositDate = DatePicker::Parse(deposit.date).value_or(DatePicker::Today());
+  mDepositAmount = std::to_string(deposit.depositAmount);
+  onChanged(Part::Deposit);
+  Show(Panel::Deposit);
+}
+
+void BankFormState::ShowWithdraw(const SC_CMD_QUERY_BANK_WITHDRAW_body& withdraw) {
+  mWithdrawBank = withdraw.bank;
+  mBalance = MoneyConvert::GetThousandsSeparator(withdraw.balance);
+  mWithdrawAmount.clear();
+  onChanged(Part::Withdraw);
+  SetWithdrawPassword({});
+  Show(Panel::Withdraw);
+}
+
+void BankFormState::ShowHistory(std::vector<bankStatusTran> rows) {
+  mHistory = std::move(rows);
+  onChanged(Part::History);
+  Show(Panel::Status);
+}
+
+void BankFormState::ShowBonus(std::vector<bankBonusRow> rows) {
+  mBonus = std::move(rows);
+  onChanged(Part::Bonus);
+}
+
+void BankFormState::ShowBonusPage(bool shown) {
+  Change(mBonusPageShown, shown, Part::BonusPage);
+  if (shown) ShowBonus({});
+}
+
+}  // namespace quill
