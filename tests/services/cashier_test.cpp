@@ -1,8 +1,10 @@
 #include <cmath>
 
+#include "core/text/drop_down.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "services/cashier/bank_checks.h"
+#include "services/cashier/bank_form.h"
 #include "services/cashier/date_picker.h"
 #include "support/driver_test.h"
 #include "support/enter_room.h"
@@ -121,6 +123,31 @@ TEST(SubmitGuardTest, RoundsHalvesToEven) {
   for (const auto& [stored, now, next] : cases) EXPECT_EQ(NextSubmitTime(stored, now, 60), next) << now;
   EXPECT_EQ(ToNearestSecond(-0.5), 0);
   EXPECT_EQ(ToNearestSecond(-1.5), -2);
+}
+
+TEST_F(CashierTest, WhatIsEnteredInOneLayoutShowsInTheOther) {
+  SignIn(Start({.client = {.appId = "org.example.skin12", .device = true}}));
+  Tap("UILobbyForVertical.m_CashierButtonV");
+  Tap("BankForm.mAnnounceYesButton");
+  const auto entries = [this](std::string_view layout) {
+    const Ref<Node> bank = Game().Find("BankForm.mInsertBankName");
+    EXPECT_EQ(bank->GetComponentInParent<BankForm>()->GetNode()->Name(), layout);
+    return Strings{Game().Text(bank->GetComponent<UIDropDown>()->mCurText),
+                   Game().Text("BankForm.mInsertAccountNumber"), Game().Text("BankForm.mInsertAccountName")};
+  };
+  Tap("BankForm.mInsertBankName");
+  Tap(Label("CIMB"));
+  Game().Type("BankForm.mInsertAccountNumber", "123456789012");
+  // Off the field, so that the key turns the phone and types nothing.
+  Tap(Label("Bank"));
+  Game().PressKey(Key{'w'});
+  Game().Wait(0.5);
+  EXPECT_EQ(entries("Landscape"), (Strings{"CIMB", "123456789012", ""}));
+  Game().Type("BankForm.mInsertAccountName", "Alice");
+  Tap(Label("Bank"));
+  Game().PressKey(Key{'q'});
+  Game().Wait(0.5);
+  EXPECT_EQ(entries("Portrait"), (Strings{"CIMB", "123456789012", "Alice"}));
 }
 
 TEST_F(CashierTest, SlidingPastTheBalanceLeadsToADepositAndBack) {
