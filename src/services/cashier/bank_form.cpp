@@ -85,9 +85,9 @@ void BankForm::Draw(Part part) {
       return;
     case Part::Withdraw:
       if (mWithdrawBankName) {
-        ShowAccount(state.WithdrawBank(), mWithdrawBankName, mWithdrawAccountNumber, mWithdrawAccountName);
+        ShowAccount(state.Withdraw().bank, mWithdrawBankName, mWithdrawAccountNumber, mWithdrawAccountName);
       }
-      mWithdrawBalance->SetText(state.Balance());
+      mWithdrawBalance->SetText(MoneyConvert::GetThousandsSeparator(state.Withdraw().balance));
       mWithdrawAmount->SetText(state.WithdrawAmount());
       return;
     case Part::History: return DrawHistory();

@@ -1,7 +1,5 @@
 #include "services/cashier/bank_form_state.h"
 
-#include "core/money.h"
-
 namespace quill {
 
 using namespace ClientProto;
@@ -16,8 +14,7 @@ void BankFormState::ShowDeposit(const SC_CMD_QUERY_BANK_DEPOSIT_body& deposit) {
 }
 
 void BankFormState::ShowWithdraw(const SC_CMD_QUERY_BANK_WITHDRAW_body& withdraw) {
-  mWithdrawBank = withdraw.bank;
-  mBalance = MoneyConvert::GetThousandsSeparator(withdraw.balance);
+  mWithdraw = withdraw;
   mWithdrawAmount.clear();
   onChanged(Part::Withdraw);
   SetWithdrawPassword({});

@@ -75,8 +75,8 @@ class BankFormState {
   const ClientProto::bankInfo& TransferTo() const { return mTransferTo; }
   DatePicker::Date DepositDate() const { return mDepositDate; }
   const std::string& DepositAmount() const { return mDepositAmount; }
-  const ClientProto::bankInfo& WithdrawBank() const { return mWithdrawBank; }
-  const std::string& Balance() const { return mBalance; }
+  /// The last withdraw data, whose balance bounds a withdrawal; empty until they come.
+  const ClientProto::SC_CMD_QUERY_BANK_WITHDRAW_body& Withdraw() const { return mWithdraw; }
   const std::string& WithdrawAmount() const { return mWithdrawAmount; }
   const std::vector<ClientProto::bankStatusTran>& History() const { return mHistory; }
   const std::vector<ClientProto::bankBonusRow>& Bonus() const { return mBonus; }
@@ -105,8 +105,7 @@ class BankFormState {
   ClientProto::bankInfo mTransferTo;
   DatePicker::Date mDepositDate = DatePicker::Today();
   std::string mDepositAmount;
-  ClientProto::bankInfo mWithdrawBank;
-  std::string mBalance;
+  ClientProto::SC_CMD_QUERY_BANK_WITHDRAW_body mWithdraw;
   std::string mWithdrawAmount;
   std::vector<ClientProto::bankStatusTran> mHistory;
   std::vector<ClientProto::bankBonusRow> mBonus;

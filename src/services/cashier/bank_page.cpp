@@ -119,7 +119,7 @@ void UIBankPage::HandleDepositSubmitEvent() {
 void UIBankPage::HandleWithdrawSubmitEvent() {
   const std::string& amount = mState.WithdrawAmount();
   if (!ClickOutTime(WithdrawGuardKey()) ||
-      !Passes(ComplaintAboutWithdrawal(amount, mQueryWithdrawCache.body.balance))) {
+      !Passes(ComplaintAboutWithdrawal(amount, mState.Withdraw().balance))) {
     return;
   }
   LobbyManager::GetInstance().SendDoingWithdraw(checkIsLong(amount));
@@ -134,7 +134,6 @@ void UIBankPage::HandleInsertBankSubmitEvent() {
 void UIBankPage::HandleQueryBankEvent(const EventArgs_QueryBank& answer) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   if (answer.mQueryBank) return ProcessQueryBank(answer.mQueryBank->body);
-  if (answer.mBankWithDraw) mQueryWithdrawCache = *answer.mBankWithDraw;
   // The live edition's form has neither a deposit panel nor a bonus list.
   if (answer.mBankBonus && TakesDeposits()) mState.ShowBonus(answer.mBankBonus->body.bonus);
   if (answer.mBankDesposit && TakesDeposits()) mState.ShowDeposit(answer.mBankDesposit->body);

@@ -59,7 +59,6 @@ class UIBankPage : public Component {
   void HandleMessageBoxEventInsertBankOk();
 
   Ref<UITakeCoinInputNumPage> mInputNumPage;
-  ClientProto::SC_CMD_QUERY_BANK_WITHDRAW mQueryWithdrawCache;
   std::string mTbcode;
   bool mIsLobby = true;
   bool m_bIsFromGameIn = false;
