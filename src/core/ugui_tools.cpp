@@ -121,6 +121,16 @@ void UGUITools::PopPage(Ref<Node> page) {
   page->Destroy();
 }
 
+bool UGUITools::PopPageOf(const Ref<Node>& inside) {
+  for (Ref<Node> node = inside; node; node = node->Parent()) {
+    if (IsAlive(node) && std::ranges::find(Stack(), node) != Stack().end()) {
+      PopPage(node);
+      return true;
+    }
+  }
+  return false;
+}
+
 void UGUITools::PopIfTop(std::string_view path) {
   if (GetTopStackName() == path) Pop(path);
 }

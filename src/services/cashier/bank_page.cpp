@@ -81,7 +81,7 @@ void UIBankPage::OnHistoryRefreshClick() {
 }
 
 void UIBankPage::HandleCloseEvent() {
-  UGUITools::Pop(GetNode()->Name());
+  ClosePageOf(*this);
   LobbyManager::GetInstance().SendCheckBalance();
 }
 
