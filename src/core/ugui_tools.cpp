@@ -132,7 +132,7 @@ bool UGUITools::PopPageOf(const Ref<Node>& inside) {
 }
 
 void UGUITools::PopIfTop(std::string_view path) {
-  if (GetTopStackName() == path) Pop(path);
+  if (GetTopStackName() == path) PopPage(GetTopStackPage());
 }
 
 bool UGUITools::IsExist(std::string_view path) { return FindPage(path) != Stack().end(); }

@@ -94,6 +94,11 @@ TEST_F(PageStackTest, ABoxsOwnButtonsCloseThatBoxAndNotTheOneBeneath) {
     UGUITools::Pop(UGUITools::S_MESSAGEBOX());
     game.Frames(1);
   }
+  ShowClosingBox(enMessageBoxType_OK, "Beneath", "beneath", {});
+  ShowClosingBox(enMessageBoxType_OK, "Above", "above", {});
+  UGUITools::PopIfTop(UGUITools::S_MESSAGEBOX());
+  game.Frames(1);
+  EXPECT_EQ(game.Text("UIMessageBoxPage.mContentText"), "beneath");
 }
 
 TEST_F(PageStackTest, TheSharedPagesFitInEveryLanguageAndLayout) {
