@@ -83,7 +83,7 @@ TEST_F(PageStackTest, EachMessageBoxHasItsButtons) {
   }
 }
 
-TEST_F(PageStackTest, ABoxsOwnButtonsCloseThatBoxAndNotTheOneBeneath) {
+TEST_F(PageStackTest, ABoxClosesItselfAndNotTheOneBeneath) {
   Driver& game = Stage();
   for (const std::string button : {"Ok", "Cancel", "Close"}) {
     ShowClosingBox(enMessageBoxType_OK, "Beneath", "beneath", {});
