@@ -1,9 +1,12 @@
 // Measures the whole client against its budgets, with the software renderer at 1136x640. Each row runs in a
 // process of its own, so that none finds the memory or the caches of another.
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include "app/frame_pacer.h"
+#include "engine/widgets/recycled_list.h"
 #include "lobby/service_pages.h"
 #include "platform/log.h"
 #include "server/practice_server.h"
@@ -200,11 +203,51 @@ void MemoryGrowth() {
         "5 MiB");
 }
 
-constexpr std::pair<std::string_view, void (*)()> kRows[] = {{"start", StartUp},
-                                                             {"still", StillPage},
-                                                             {"table", FullTable},
-                                                             {"pages", OpeningPages},
-                                                             {"growth", MemoryGrowth}};
+/// A mailbox of 100,000 mails: memory once they are listed, and while the list is scrolled through.
+void LongMailbox() {
+  constexpr int kMails = 100'000;
+  constexpr int kScrollSteps = 50;
+  Lobby lobby;
+  Driver& game = lobby.game;
+  service_pages::OpenMail();
+  game.Wait(1);
+  lobby.Frame();
+  const double before = Mebibytes("VmRSS:");
+  const double liveBefore = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+
+  std::string mails;
+  for (int id = 0; id < kMails; ++id) {
+    mails += fmt::format(
+        R"({}{{"mailid":"{}","date":"2026-01-01 17:00:02","title":"Your weekly bonus, number {}",)"
+        R"("information":"Thank you for playing with us this week. Your bonus is waiting.",)"
+        R"("isReaded":{}}})",
+        id ? "," : "", id, id, id % 3 == 0);
+  }
+  const double listing = Milliseconds([&] {
+    game.GetLink().Inject(R"({"cmd":39,"body":{"isInBox":true,"mailList":[)" + mails + "]}}");
+    lobby.Frame();
+    lobby.Frame();
+  });
+  mails = {};
+  const double live = static_cast<double>(mallinfo2().uordblks) / (1 << 20) - liveBefore;
+  const Ref<RecycledList> list = game.Get<RecycledList>("UIMailPage.mMailList");
+  Samples frames;
+  for (int step = 0; step <= kScrollSteps; ++step) {
+    list->SetNormalizedPosition({0, 1 - static_cast<float>(step) / kScrollSteps});
+    frames.push_back(Milliseconds([&] { lobby.Frame(); }));
+  }
+  Print(
+      "mail with 100,000 rows",
+      fmt::format("{:.0f} MiB ({:+.0f} MiB for the mails, {:.0f} MiB of it in use), {:.0f} MiB at the peak; "
+                  "listed in {:.0f} ms, {:.1f} ms a frame while scrolling",
+                  Mebibytes("VmRSS:"), Mebibytes("VmRSS:") - before, live, Mebibytes("VmHWM:"), listing,
+                  Percentile(frames, 50)),
+      "90 MiB");
+}
+
+constexpr std::pair<std::string_view, void (*)()> kRows[] = {
+    {"start", StartUp},      {"still", StillPage},     {"table", FullTable},
+    {"pages", OpeningPages}, {"growth", MemoryGrowth}, {"mail", LongMailbox}};
 
 }  // namespace
 }  // namespace quill

@@ -33,8 +33,12 @@ void OnClick(const Ref<Button>& button, Owner* owner, Handler handler,
   button->onClick.Add(owner, std::move(handler));
 }
 
-/// Makes a tap on `button` play `sound` and pop `path`.
+/// Makes a tap on `button` play `sound` and close the page that holds it, which was pushed as `path`.
+/// A button that lies on no open page pops the oldest page of `path`.
 void PopOnClick(const Ref<Button>& button, std::string_view path,
                 std::string_view sound = SoundConfig::CLOSE);
+
+/// Closes the very page that `script` lies on, also when others of its path are open.
+void ClosePageOf(const Component& script);
 
 }  // namespace quill

@@ -121,8 +121,18 @@ void UGUITools::PopPage(Ref<Node> page) {
   page->Destroy();
 }
 
+bool UGUITools::PopPageOf(const Ref<Node>& inside) {
+  for (Ref<Node> node = inside; node; node = node->Parent()) {
+    if (IsAlive(node) && std::ranges::find(Stack(), node) != Stack().end()) {
+      PopPage(node);
+      return true;
+    }
+  }
+  return false;
+}
+
 void UGUITools::PopIfTop(std::string_view path) {
-  if (GetTopStackName() == path) Pop(path);
+  if (GetTopStackName() == path) PopPage(GetTopStackPage());
 }
 
 bool UGUITools::IsExist(std::string_view path) { return FindPage(path) != Stack().end(); }

@@ -73,6 +73,9 @@ class UGUITools {
   static void Pop(std::string_view path);
   /// Closes that very page.
   static void PopPage(Ref<Node> page);
+  /// Closes the page on the stack that holds `inside`; false when no page does.
+  static bool PopPageOf(const Ref<Node>& inside);
+  /// Closes the top page when it is of that path; older pages of the path stay.
   static void PopIfTop(std::string_view path);
   static bool IsExist(std::string_view path);
   /// Empty when there is no top page, or it went with its scene.

@@ -63,7 +63,7 @@ void UIInputNamePage::HandleCloseEvent() {
   PlaySound(SoundConfig::CLOSE);
   Unsubscribe(EVENT_CMD_CHANGE_HEAD, this);
   if (!Editions::IsShowStore()) LobbyManager::GetInstance().SendQueryMailIsRead();
-  UGUITools::Pop(UGUITools::S_INPUTNAMEPAGE);
+  ClosePageOf(*this);
 }
 
 }  // namespace quill

@@ -155,9 +155,9 @@ void UILoginPage::HandleBackKey() {
   mEscapeMessageBox = box;
   const LocManager& texts = LocManager::GetInstance();
   box->OpenMessageBox(enMessageBoxType_OK_CACNEL, texts.GetText(enLanguage::KEY_NOTICE_TITLE),
-                      texts.GetText(enLanguage::KEY_ESCAPE_GAME), [](enBoxType pressed) {
-                        pressed == enBoxType::OK ? Engine::Get().Quit()
-                                                 : UGUITools::Pop(UGUITools::S_MESSAGEBOX());
+                      texts.GetText(enLanguage::KEY_ESCAPE_GAME), [page = box->GetNode()](enBoxType pressed) {
+                        if (pressed == enBoxType::OK) return Engine::Get().Quit();
+                        if (page) UGUITools::PopPage(page);
                       });
 }
 

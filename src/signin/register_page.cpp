@@ -44,7 +44,7 @@ void UIRegisterPage::OpenRegisterPage(std::function<void()> closeEvent) {
 void UIRegisterPage::CloseReigsterPage() {
   for (const Ref<InputField>& field : Fields()) field->SetText({});
   SetActive(false);
-  UGUITools::Pop(UGUITools::S_REGISTERPAGE);
+  ClosePageOf(*this);
 }
 
 void UIRegisterPage::HandleCloseEvent() {

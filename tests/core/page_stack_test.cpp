@@ -83,6 +83,24 @@ TEST_F(PageStackTest, EachMessageBoxHasItsButtons) {
   }
 }
 
+TEST_F(PageStackTest, ABoxClosesItselfAndNotTheOneBeneath) {
+  Driver& game = Stage();
+  for (const std::string button : {"Ok", "Cancel", "Close"}) {
+    ShowClosingBox(enMessageBoxType_OK, "Beneath", "beneath", {});
+    ShowClosingBox(enMessageBoxType_OK_CACNEL, "Above", "above", {});
+    game.TapWhenReady("UIMessageBoxPage.m" + button + "Button");
+    EXPECT_EQ(game.Pages(), Strings{"Prefabs/UI/MessageBoxPage"}) << button;
+    EXPECT_EQ(game.Text("UIMessageBoxPage.mContentText"), "beneath") << button;
+    UGUITools::Pop(UGUITools::S_MESSAGEBOX());
+    game.Frames(1);
+  }
+  ShowClosingBox(enMessageBoxType_OK, "Beneath", "beneath", {});
+  ShowClosingBox(enMessageBoxType_OK, "Above", "above", {});
+  UGUITools::PopIfTop(UGUITools::S_MESSAGEBOX());
+  game.Frames(1);
+  EXPECT_EQ(game.Text("UIMessageBoxPage.mContentText"), "beneath");
+}
+
 TEST_F(PageStackTest, TheSharedPagesFitInEveryLanguageAndLayout) {
   for (const char* appId : {"org.example.quill", "org.example.skin12"}) {
     Driver& game = StageEdition(appId);

@@ -66,6 +66,23 @@ TEST_F(DominoHandTest, TheFourthIsSqueezedAndJoinsTheHandWithoutAThrow) {
   EXPECT_THAT(Points(0), ElementsAre("9", "7"));
 }
 
+TEST_F(DominoHandTest, ARepeatedFourthDealChangesNothing) {
+  PlayToFourthDeal();
+  const std::string fourth = R"("isFirstTurn":false,"cardList":[12,60,33,56])";
+  Game().Wait(1.5);
+  Send(1, fourth);
+  Game().Wait(1.5);
+  EXPECT_THAT(Dominoes(Game().Find("@Peek")), ElementsAre("60"));
+  Game().Wait(9);
+  EXPECT_FALSE(Game().IsVisible("@Peek"));
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
+  Send(1, fourth);
+  Game().Wait(1.5);
+  EXPECT_FALSE(Game().IsVisible("@Peek"));
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
+  EXPECT_THAT(Dominoes(SlotNode(1)), ElementsAre("back", "back", "back", "back"));
+}
+
 TEST_F(DominoHandTest, ADoubleTapAsksForOneThrowAndThePushPlaysIt) {
   PlayToFourthDeal();
   Game().Wait(1.2);

@@ -146,6 +146,19 @@ TEST_F(LobbyTest, TellsOfUnreadMail) {
   EXPECT_TRUE(game.HasPage(UGUITools::S_MAILPAGE()));
 }
 
+TEST_F(LobbyTest, TheExitBoxOverAnotherBoxClosesItselfAlone) {
+  Driver& game = Arrive();
+  game.Recv(R"({"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":3})");
+  game.Until(Label("Unread messages in your inbox: 3"));
+  for (int round = 0; round < 2; ++round) {
+    game.PressKey(Key::Escape);
+    game.TapWhenReady("UIMessageBoxPage.mCancelButton");
+    EXPECT_EQ(game.Pages(), Strings{"Prefabs/UI/MessageBoxPage"});
+    EXPECT_TRUE(game.IsVisible(Label("Unread messages in your inbox: 3")));
+  }
+  EXPECT_EQ(game.State(), kStateHome);
+}
+
 TEST_F(LobbyTest, TheCashierOpensOverAListAndEscapeClosesBoth) {
   Driver& game = Arrive();
   OpenList(game, "4");

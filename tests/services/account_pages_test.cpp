@@ -1,3 +1,5 @@
+#include "engine/widgets/recycled_list.h"
+#include "services/mail/mail_page.h"
 #include "services/records/recorded_cards.h"
 #include "support/driver_test.h"
 #include "support/sign_in.h"
@@ -79,6 +81,50 @@ TEST_F(AccountPagesTest, AMailAnswerReplacesTheRows) {
     game.Recv(R"({"cmd":39,"body":{"isInBox":true,"mailList":[{"mailid":"1","title":")" + title + R"("}]}})");
   EXPECT_TRUE(game.IsVisible(Label("New")));
   EXPECT_FALSE(game.IsVisible(Label("Old")));
+}
+
+TEST_F(AccountPagesTest, ALateAnswerForTheOtherBoxIsDropped) {
+  Driver& game = Open("UILobby.mMailButton");
+  game.Wait(8);
+  game.TapWhenReady("UIMailPage.mOutboxButton");
+  EXPECT_TRUE(Mentions(game.Sent(39), R"({"cmd":39,"body":{"isInBox":false}})"));
+  game.Recv(R"({"cmd":39,"body":{"isInBox":true,"mailList":[{"mailid":"1","title":"To me"}]}})");
+  EXPECT_EQ(game.FindAll("UIMailPageItem.mItemButton").size(), 0);
+  game.Recv(R"({"cmd":39,"body":{"isInBox":false,"mailList":[{"mailid":"2","title":"From me"}]}})");
+  EXPECT_TRUE(game.IsVisible(Label("From me")));
+  EXPECT_FALSE(game.IsVisible(Label("To me")));
+}
+
+TEST_F(AccountPagesTest, ALongMailboxBuildsTheRowsInViewAndActsOnTheMailShown) {
+  Driver& game = Open("UILobby.mMailButton");
+  constexpr int kMails = 5000;
+  std::string mails;
+  for (int id = 0; id < kMails; ++id) {
+    mails += fmt::format(R"({}{{"mailid":"{}","title":"Mail {}","isReaded":{}}})", id ? "," : "", id, id,
+                         id != kMails - 1);
+  }
+  game.Recv(R"({"cmd":39,"body":{"isInBox":true,"mailList":[)" + mails + "]}}");
+  const Ref<RecycledList> list = game.Get<RecycledList>("UIMailPage.mMailList");
+  const auto rows = [&] { return list->GetNode()->GetComponentsInChildren<UIMailPageItem>(true).size(); };
+  const std::size_t built = rows();
+  EXPECT_LT(built, 20);
+  game.Drag(list->GetNode(), {0, 400});
+  list->SetNormalizedPosition({0, 0});
+  game.Frames(2);
+  EXPECT_EQ(rows(), built);
+  EXPECT_FALSE(game.IsVisible(Label("Mail 0")));
+  EXPECT_EQ(game.FindAll("UIMailPageItem.mRedImage").size(), 1);
+
+  game.Sent();
+  game.Tap(Label("Mail 4999"));
+  EXPECT_EQ(game.Sent(40), Strings{R"({"cmd":40,"body":{"mailId":"4999","isRead":true}})"});
+  game.Tap("UIMailPage.mReadCloseButton");
+  game.Recv(R"({"cmd":40,"body":{"result":true,"mailId":"4999","isRead":true}})");
+  EXPECT_FALSE(game.IsVisible("UIMailPageItem.mRedImage"));
+  game.Recv(R"({"cmd":40,"body":{"result":true,"mailId":"4998","isRead":false}})");
+  EXPECT_FALSE(game.IsVisible(Label("Mail 4998")));
+  EXPECT_TRUE(game.IsVisible(Label("Mail 4997")));
+  EXPECT_EQ(list->Count(), kMails - 1);
 }
 
 TEST_F(AccountPagesTest, LanguageAndSoundApplyAtOnceAndSurviveARestart) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/boot_config.h"
+#include "core/page.h"
 #include "core/strings.h"
 #include "model/login_manager.h"
 #include "platform/credentials.h"
@@ -338,6 +339,15 @@ TEST_F(SignInTest, TheBackKeyAsksAndThenQuits) {
   EXPECT_FALSE(game.HasQuit());
   game.PressKey(Key::Escape);
   EXPECT_TRUE(game.HasQuit());
+}
+
+TEST_F(SignInTest, TheQuitBoxsCancelLeavesTheBoxBeneath) {
+  Driver& game = StartAtLogin();
+  ShowClosingBox(enMessageBoxType_OK, "NOTICE", "Beneath");
+  game.PressKey(Key::Escape);
+  game.TapWhenReady("UIMessageBoxPage.mCancelButton");
+  EXPECT_EQ(game.Text(kBoxText), "Beneath");
+  EXPECT_EQ(game.Pages().size(), 1);
 }
 
 TEST_F(SignInTest, TheSignalIconShowsTheOnePing) {

@@ -215,5 +215,21 @@ TEST_F(ScriptedTable, TheBannerNamesOneHandAtATime) {
   }
 }
 
+TEST_P(SidePages, TheBroadcastKeepsItsTimingInTheNarrowBandAndItsTextSize) {
+  Arrive();
+  Game().Recv(fmt::format(R"({{"cmd":48,"body":{{"msg":"{}Rolling news at the table"}}}})", GameId()));
+  Game().Until("UIBroadcast.showRoot", 1);
+  const double start = Game().Now();
+  const auto label = Game().Find("UIBroadcast.showRoot")->FindDescendant("Line")->GetComponent<Text>();
+  const Ref<Node> track = label->GetNode()->Parent();
+  EXPECT_LT(track->Scale().x, 0.5);
+  EXPECT_FLOAT_EQ(label->GetFont().size * track->Scale().x, 17);
+  const double pass = (label->PreferredWidth() + 532) / 60;
+  Game().Wait(pass + 1);
+  EXPECT_NEAR(label->GetNode()->LocalPosition().x, 420, 15);
+  Game().UntilGone("UIBroadcast.showRoot", 3 * pass);
+  EXPECT_NEAR(Game().Now() - start, 3 * pass, 0.3);
+}
+
 }  // namespace
 }  // namespace quill

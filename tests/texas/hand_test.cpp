@@ -182,6 +182,30 @@ TEST_F(HandTest, ActionsShowAtTheSeatWithTheirSoundAndLine) {
   EXPECT_EQ(Moves().back(), "alice tops up to 20k");
 }
 
+TEST_F(HandTest, ACheckShowsItsBadgeAndLeavesWithoutFlying) {
+  PlayToFirstBet();
+  Bet(0, 2, 0, 5000);
+  Game().Wait(0.5);
+  const Ref<Node> badge = Game().Find("UIGame4PlayerChip.mTypeArray[4]");
+  EXPECT_TRUE(badge->IsInside(*SlotNode(0)));
+  EXPECT_EQ(badge->LocalPosition().x, 0);
+  const Ref<Node> marker = badge->Parent();
+  EXPECT_THAT(Game().Texts(marker), IsEmpty());
+  const Vec2 home = marker->WorldPosition();
+  Send(12, R"("potList":[250])");
+  Game().Wait(0.2);
+  EXPECT_FALSE(marker->IsShown());
+  EXPECT_EQ(marker->WorldPosition(), home);
+}
+
+TEST_F(HandTest, TheTurnTipWritesItsAmountPlain) {
+  PlayToFirstBet();
+  Send(3, R"("iCharId":0,"remaindSec":9000,"callValue":12500,"iAllInMost":50000,"iMyJetton":50000)");
+  Game().Until(Label("Your turn: 12500 to call"), 0.5);
+  Send(3, R"("iCharId":0,"remaindSec":9000,"iAllInVal":1250000,"iMyJetton":1250000)");
+  Game().Until(Label("Your turn: go all-in for 1250000?"), 0.5);
+}
+
 TEST_F(HandTest, APreSelectionFitsTheBetsAndActsOnce) {
   PlayToFirstBet();
   Game().TapWhenReady(Label("Call"));

@@ -83,6 +83,15 @@ TEST_F(HistoryTest, AnotherHandKeepsNothingOfTheLast) {
   EXPECT_FALSE(Game().IsVisible(Slot(0)));
 }
 
+TEST_F(HistoryTest, AnUnreadableNewestHandIsMarkedAndTheNextOneDrawn) {
+  OpenFromLobby({kFoldWin, "broken"});
+  EXPECT_THAT(TextsIn("mLeftRoot"), ElementsAre("–", "1970-01-01  07:00"));
+  EXPECT_TRUE(Game().IsVisible("UIHistoryPage.mRightRoot"));
+  EXPECT_EQ(Game().Text("UIHistoryPage.mGameUniqueId"), "Hand #10");
+  EXPECT_TRUE(Game().Find("UIHistoryPageItem.mSelectImage")->IsInside(*Game().Find("@1")));
+  EXPECT_FALSE(Game().Get<Button>("@0")->IsInteractable());
+}
+
 TEST_F(HistoryTest, AtTheTableItLeavesTheRunningHandAlone) {
   PlayToFirstBet();
   const Ref<Node> mine = SlotNode(0);

@@ -17,7 +17,7 @@ QUILL_SCRIPT(RecycledList)
 
 void RecycledList::Bind(Binder& binder) {
   ScrollView::Bind(binder);
-  binder.Fields("spacing, columns", mSpacing, mColumns);
+  binder.Fields("spacing, columns, stretch", mSpacing, mColumns, mStretch);
 }
 
 void RecycledList::OnBound() {
@@ -48,6 +48,16 @@ void RecycledList::FitContent() {
   content.SetAnchors(kTopLeft, kTopLeft);
   content.SetPivot(kTopLeft);
   content.SetSize(size);
+  FitAcross(*Pattern());
+  for (const Slot& slot : mSlots) FitAcross(*slot.row);
+}
+
+void RecycledList::FitAcross(Node& row) const {
+  if (!mStretch || mColumns != 1) return;
+  const int across = 1 - Axis();
+  Vec2 size = row.Size();
+  size[across] = Content()->Size()[across];
+  row.SetSize(size);
 }
 
 void RecycledList::ShowRows() {
@@ -56,7 +66,11 @@ void RecycledList::ShowRows() {
   const int first = static_cast<int>(offset / Pitch()[axis]) * mColumns;
   const auto lines = static_cast<int>(std::ceil(GetNode()->Size()[axis] / Pitch()[axis])) + 1;
   const int window = std::min(lines * mColumns, mCount);
-  while (std::ssize(mSlots) < window) mSlots.push_back({Clone(Pattern(), Content())});
+  while (std::ssize(mSlots) < window) {
+    // A clone is built from the template, so it starts at the template's size.
+    mSlots.push_back({Clone(Pattern(), Content())});
+    FitAcross(*mSlots.back().row);
+  }
 
   // Item i always lands in slot i mod n, so a row that stays in view is never filled again.
   const auto slots = static_cast<int>(mSlots.size());

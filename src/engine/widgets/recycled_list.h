@@ -8,7 +8,7 @@
 namespace quill {
 
 /// A scroll view over any number of equal rows, of which only those in view exist. The content's first child
-/// is the pattern that they are cloned from.
+/// is the pattern that they are cloned from. With `stretch`, a single column of rows takes the list's width.
 class RecycledList : public ScrollView {
  public:
   /// Makes `row` show item `index`. The row may have shown another item before.
@@ -44,6 +44,8 @@ class RecycledList : public ScrollView {
   Ref<Node> Pattern() const { return Content()->Child(0); }
   Vec2 Pitch() const { return Pattern()->Size() + mSpacing; }
   void FitContent();
+  /// With `stretch`, gives the row the list's width.
+  void FitAcross(Node& row) const;
   void ShowRows();
   void Place(Node& row, int index) const;
 
@@ -52,6 +54,7 @@ class RecycledList : public ScrollView {
   Vec2 mSpacing;
   int mColumns = 1;
   int mCount = 0;
+  bool mStretch = false;
 };
 
 }  // namespace quill

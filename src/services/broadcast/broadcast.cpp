@@ -8,18 +8,24 @@ namespace {
 
 constexpr int kFramesBetweenChecks = 10;
 constexpr char kEveryScene = '0';
+// In the band's own units: a text enters at the window's right edge, and runs on for as far beyond its own
+// width as the lead-in and the tail make.
 constexpr float kStartX = 480;
+constexpr float kLeadIn = 432;
+constexpr float kTail = 100;
 constexpr float kUnitsPerSecond = 60;
 constexpr int kPasses = 3;
+/// The window of the full band, from the text's start to where it has left on the other side.
+constexpr float kFullWindow = 530;
 
 }  // namespace
 
 QUILL_SCRIPT(UIBroadcast)
 QUILL_SCRIPT(UIBroadcastForVertical)
 
-void RollingBroadcast::Bind(Binder& binder) { QUILL_BIND(binder, mCurGameId, mBandWidth); }
+void RollingBroadcast::Bind(Binder& binder) { QUILL_BIND(binder, mCurGameId); }
 
-float RollingBroadcast::WayOf(const Text& label) const { return label.PreferredWidth() + mBandWidth; }
+float RollingBroadcast::WayOf(const Text& label) { return label.PreferredWidth() + kLeadIn + kTail; }
 
 void UIBroadcast::Bind(Binder& binder) {
   RollingBroadcast::Bind(binder);
@@ -33,6 +39,16 @@ void UIBroadcastForVertical::Bind(Binder& binder) {
 
 void RollingBroadcast::OnStart() {
   if (mCurGameId == "-1") mCurGameId = Engine::Get().SceneName();
+  for (const Band& band : Bands()) FitUnits(band);
+}
+
+void RollingBroadcast::FitUnits(const Band& band) {
+  // A narrower band keeps the timing and shrinks its units, and its text keeps its size on the screen.
+  const Ref<Node> track = band.label->GetNode()->Parent();
+  const float scale = std::min(1.0f, track->Parent()->Size().x / kFullWindow);
+  track->SetScale(scale);
+  track->SetAnchoredPosition({-kStartX * scale, track->AnchoredPosition().y});
+  band.label->SetFontSize(band.label->GetFont().size / scale);
 }
 
 void RollingBroadcast::OnUpdate() {

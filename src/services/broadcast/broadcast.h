@@ -30,12 +30,11 @@ class RollingBroadcast : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void EndLine();
-  float WayOf(const Text& label) const;
+  static void FitUnits(const Band& band);
+  static float WayOf(const Text& label);
 
   /// "-1" stands for the scene's name.
   std::string mCurGameId = "-1";
-  /// What a text travels beyond its own width. A narrow band sets less, so that it does not stand empty.
-  float mBandWidth = 532;
   bool bPlaying = false;
 };
 

@@ -55,7 +55,7 @@ void UITakeCoinPage::OpenTakeCoinPage(std::int64_t lAllMoney, std::int64_t lMinM
   mMinMoney = std::max(lMinMoney, isAddChips ? stack : 0);
   mMaxMoney = mayExceedBalance ? lMaxMoney : affordable;
   mStepMinMoney = lMaxMoney / kStepsToRoomMaximum;
-  if (mMaxMoney <= mMinMoney) return UGUITools::Pop(UGUITools::S_TAKECOINPAGE);
+  if (mMaxMoney <= mMinMoney) return ClosePageOf(*this);
 
   mMinMaxText->SetText(LocManager::GetInstance().GetText(enLanguage::KEY_TAKEMONEY_MIN_MAX_NOTICE) +
                        MoneyConvert::GetKg(lMinMoney, 2) + "/" + MoneyConvert::GetKg(lMaxMoney, 2));
@@ -137,7 +137,7 @@ void UITakeCoinPage::HandleBuyEvent() {
   } else {
     SendRequest();
   }
-  UGUITools::Pop(UGUITools::S_TAKECOINPAGE);
+  ClosePageOf(*this);
 }
 
 void UITakeCoinPage::SendRequest() {

@@ -82,7 +82,7 @@ void UIBankPage::OnHistoryRefreshClick() {
 }
 
 void UIBankPage::HandleCloseEvent() {
-  UGUITools::Pop(GetNode()->Name());
+  ClosePageOf(*this);
   LobbyManager::GetInstance().SendCheckBalance();
 }
 

@@ -29,15 +29,10 @@ void UIMailPageItem::SetData(MailItem mail, const Ref<UIMailPage>& mailPage, boo
   mDeleteButton->onClick.Set(this, [this, mailPage] { mailPage->DeleteMail(mMail.mailid); });
 }
 
-void UIMailPageItem::SetRead() {
-  mMail.isReaded = true;
-  mRedImage->SetActive(false);
-}
-
 void UIMailPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mBackButton, mInboxButton, mOutboxButton, mSendButton, mRootObject, mItemTemplate,
-             mEmptyNote, mReadPage, mReadTitleText, mReadDateText, mReadContentText, mReadDeleteButton,
-             mReadReplyButton, mReadCloseButton);
+  QUILL_BIND(binder, mBackButton, mInboxButton, mOutboxButton, mSendButton, mMailList, mEmptyNote, mReadPage,
+             mReadTitleText, mReadDateText, mReadContentText, mReadDeleteButton, mReadReplyButton,
+             mReadCloseButton);
 }
 
 void UIMailPage::OnCreated() {
@@ -71,8 +66,23 @@ void UIMailPage::SendQueryMail(bool bInbox) {
 }
 
 void UIMailPage::ClearAllMail() {
-  mRootObject->DestroyChildren();
+  mMails.clear();
+  ShowMails();
   mEmptyNote->SetActive(false);
+}
+
+void UIMailPage::ShowMails() {
+  mMailList->SetItems<UIMailPageItem>(
+      static_cast<int>(mMails.size()), [this](UIMailPageItem& row, int index) {
+        row.SetData(mMails.at(static_cast<std::size_t>(index)), this, mMailsInBox);
+      });
+  mEmptyNote->SetActive(mMails.empty());
+}
+
+std::vector<MailItem>::iterator UIMailPage::FindMail(const std::string& mailId) {
+  const auto found = std::find_if(mMails.rbegin(), mMails.rend(),
+                                  [&](const MailItem& mail) { return mail.mailid == mailId; });
+  return found == mMails.rend() ? mMails.end() : std::prev(found.base());
 }
 
 void UIMailPage::ReadOneMail(const MailItem& mail, bool isSendReadMessage) {
@@ -102,13 +112,11 @@ void UIMailPage::HandleSendBtnEvent() {
 void UIMailPage::HandQueryMailEvent(const SC_CMD_QUERY_MAILBOX& reply) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   LogError("queryMail:{}", reply.body.mailList.size());
-  ClearAllMail();
-  for (const MailItem& mail : reply.body.mailList) {
-    Clone(mItemTemplate, mRootObject)
-        ->GetComponent<UIMailPageItem>()
-        ->SetData(mail, this, reply.body.isInBox);
-  }
-  mEmptyNote->SetActive(reply.body.mailList.empty());
+  // A late answer for the box that was shown before would fill the wrong one.
+  if (reply.body.isInBox != mSelectedInbox) return;
+  mMails = reply.body.mailList;
+  mMailsInBox = reply.body.isInBox;
+  ShowMails();
 }
 
 void UIMailPage::HandReadMailEvent(const SC_CMD_READ_MAIL& reply) {
@@ -120,12 +128,11 @@ void UIMailPage::HandReadMailEvent(const SC_CMD_READ_MAIL& reply) {
         body.isRead ? enLanguage::KEY_BANK_READ_MAIL_FAIL : enLanguage::KEY_BANK_READ_DELETE_FAIL;
     return GameManager::ShowReasonType(body.errmsg, GameManager::enType_Box, texts.GetText(prefix));
   }
-  const auto rows = mRootObject->GetComponentsInChildren<UIMailPageItem>();
-  const auto row = std::find_if(rows.rbegin(), rows.rend(),
-                                [&](const auto& item) { return item->GetMailMsgId() == body.mailId; });
-  if (row != rows.rend()) body.isRead ? (*row)->SetRead() : (*row)->GetNode()->Destroy();
+  if (const auto mail = FindMail(body.mailId); mail != mMails.end()) {
+    body.isRead ? void(mail->isReaded = true) : void(mMails.erase(mail));
+    ShowMails();
+  }
   if (body.isRead) return;
-  mEmptyNote->SetActive(mRootObject->ChildCount() == 0);
   ShowTips(texts.GetText(enLanguage::KEY_BANK_READ_DELETE_OK));
 }
 

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/recycled_list.h"
 #include "net/protocol/client_services.h"
 
 namespace quill {
 
 class UIMailPage;
 
-/// One mail of the list.
+/// A row of the list, which shows whichever mail it is given; rows are reused as the list scrolls.
 class UIMailPageItem : public Component {
  public:
   void SetData(ClientProto::MailItem mail, const Ref<UIMailPage>& mailPage, bool isInBox);
   const std::string& GetMailMsgId() const { return mMail.mailid; }
-  void SetRead();
 
   void Bind(Binder& binder) override;
 
@@ -29,7 +31,8 @@ class UIMailPageItem : public Component {
   bool mIsInBox = false;
 };
 
-/// The inbox and the outbox, and the view of one mail. It answers for the compose page too.
+/// The inbox and the outbox, and the view of one mail. It answers for the compose page too. The mails of the
+/// box shown are kept here; the list builds rows only for those in view.
 class UIMailPage : public Component {
  public:
   void OpenMailPage() { SendQueryMail(true); }
@@ -43,6 +46,9 @@ class UIMailPage : public Component {
   void OnHidden() override;
   void SendQueryMail(bool bInbox);
   void ClearAllMail();
+  void ShowMails();
+  /// The last mail of that id, as the server may list one twice; the end when there is none.
+  std::vector<ClientProto::MailItem>::iterator FindMail(const std::string& mailId);
   static void SendReadMailMessage(const std::string& msgId, bool isRead);
   static void HandleSendBtnEvent();
   void HandQueryMailEvent(const ClientProto::SC_CMD_QUERY_MAILBOX& reply);
@@ -53,8 +59,7 @@ class UIMailPage : public Component {
   Ref<Button> mInboxButton;
   Ref<Button> mOutboxButton;
   Ref<Button> mSendButton;
-  Ref<Node> mRootObject;
-  Ref<Node> mItemTemplate;
+  Ref<RecycledList> mMailList;
   Ref<Node> mEmptyNote;
   Ref<Node> mReadPage;
   Ref<Text> mReadTitleText;
@@ -65,6 +70,9 @@ class UIMailPage : public Component {
   Ref<Button> mReadCloseButton;
   ClientProto::MailItem mNowReadMail;
   bool mSelectedInbox = true;
+  std::vector<ClientProto::MailItem> mMails;
+  /// Whether `mMails` came from the inbox.
+  bool mMailsInBox = true;
 };
 
 /// The portrait skin's mailbox. The one set of widgets follows the screen's shape.

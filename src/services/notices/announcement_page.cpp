@@ -50,7 +50,7 @@ void UIAnnouncementPage::HandRulesEvent(const JsonMessage& message) {
 }
 
 void UIAnnouncementPage::HandleYesEvent() {
-  UGUITools::Pop(UGUITools::S_ANNOUNCEMENTPAGE);
+  ClosePageOf(*this);
   UGUITools::Push(UGUITools::S_WAITPAGE);
   LoginManager::GetInstance().GoToTableOrLobby();
 }

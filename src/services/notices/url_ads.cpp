@@ -1,6 +1,6 @@
 #include "services/notices/url_ads.h"
 
-#include "core/ugui_tools.h"
+#include "core/page.h"
 #include "engine/templates.h"
 #include "services/notices/web_picture.h"
 
@@ -26,6 +26,6 @@ Sequence UIUrlAds::DownloadImage(std::string url) {
   mFailureNote->SetActive(!mShowImg->IsActive());
 }
 
-void UIUrlAds::ClosePage() { UGUITools::Pop(UGUITools::S_URLADS); }
+void UIUrlAds::ClosePage() { ClosePageOf(*this); }
 
 }  // namespace quill

@@ -13,7 +13,7 @@ void SandboxCheckoutPage::Bind(Binder& binder) {
 void SandboxCheckoutPage::OnCreated() {
   const auto endsIn = [this](std::optional<PurchaseFailure> failure) {
     return [this, failure] {
-      UGUITools::Pop(kPath);
+      ClosePageOf(*this);
       Tell(failure);
     };
   };

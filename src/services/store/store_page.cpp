@@ -30,7 +30,7 @@ void UIStorePage::Bind(Binder& binder) {
 
 void UIStorePage::OnCreated() {
   OnClick(
-      m_CloseButton, this, [this] { UGUITools::Pop(GetNode()->Name()); }, SoundConfig::CLOSE);
+      m_CloseButton, this, [this] { ClosePageOf(*this); }, SoundConfig::CLOSE);
   if (const SandboxPurchases* service = StorePurchases::GetInstance().Controller())
     AddProductItems(service->Products());
 }

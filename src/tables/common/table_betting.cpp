@@ -29,7 +29,7 @@ void TableRoot::ProcessNoticeBet(const TurnNotice& noticeBet) {
 
 std::string TableRoot::GetTipsContent(const TurnNotice& noticeBet) const {
   const auto tip = [](TextId text, std::int64_t amount) {
-    return LocManager::GetInstance().GetText(text, {{"{0}", MoneyConvert::GetThousandsSeparator(amount)}});
+    return LocManager::GetInstance().GetText(text, {{"{0}", std::to_string(amount)}});
   };
   if (noticeBet.iAllInVal > 0) return tip(mKind.texts.tipAllIn, noticeBet.iAllInVal);
   if (noticeBet.callValue > 0) return tip(mKind.texts.tipCall, noticeBet.callValue);

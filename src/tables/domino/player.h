@@ -36,6 +36,10 @@ class UIGame5Player : public TableSeat {
   void SetLastCard(int lastCard) { ToView(&UIGame5PlayerPoker::SetLastCard, lastCard); }
   void ShowLastCard(int card) { ToView(&UIGame5PlayerPoker::DoFourthCardFly, card); }
   void StopShowCard() { ToView(&UIGame5PlayerPoker::StopSHowCard); }
+  bool HoldsAll(const std::vector<int>& codes) const {
+    const Ref<SeatView> view = View();
+    return view && view->IsActive() && view->GetComponent<UIGame5PlayerPoker>()->HoldsAll(codes);
+  }
 
   void Bind(Binder& binder) override;
 

@@ -45,6 +45,9 @@ class UIGame5PlayerPoker : public SeatView {
   void PlayGetChipAnimation(std::int64_t iAddChips, std::int64_t iTotalChips,
                             std::int64_t feeJetton) override;
 
+  /// Whether these are the four dominoes in front of the seat, in any order.
+  bool HoldsAll(const std::vector<int>& codes) const { return mHand->HoldsAll(codes); }
+
   void Bind(Binder& binder) override;
 
  private:

@@ -20,12 +20,14 @@ void UIGame5Root::ProcessGameStart(const SC_SUBS_GAME_START& gameStart) {
 }
 
 void UIGame5Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard) {
+  const Ref<UIGame5Player> mine = AsDomino(MySeat());
+  // The same fourth deal again deals nothing: the domino that the first one named stays the one squeezed.
+  if (!sendHandCard.isFirstTurn && mine && mine->HoldsAll(sendHandCard.cardList)) return;
   StopPkCor();
   ShowShuffle(false);
   for (const Ref<TableSeat>& seat : mGamePlayerList) {
     if (sendHandCard.isFirstTurn && AsDomino(seat)->IsPlayerFold()) seat->SetShowHeadMaskShow();
   }
-  const Ref<UIGame5Player> mine = AsDomino(MySeat());
   const int ownCards = mine && sendHandCard.cardList.size() >= 2 ? std::ssize(sendHandCard.cardList) : 0;
   if (ownCards > 0) mine->SetHandCard(sendHandCard.cardList, false, false);
   SendCardAnimation(ownCards, DealWidget::kWholeDeal, sendHandCard.isFirstTurn);

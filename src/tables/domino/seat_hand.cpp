@@ -53,7 +53,15 @@ void SeatHand::SetHandCard(std::vector<int> codes, bool isMixed) {
     std::swap(mCurHandCard[i], mCurHandCard[Random::Range(0, count)]);
 }
 
+bool SeatHand::HoldsAll(const std::vector<int>& codes) const {
+  return codes.size() == kAllDominoes && std::ranges::is_permutation(codes, mHandCardFromServer);
+}
+
 void SeatHand::FindExternCard() {
+  // The same four again bring no new domino: the one that came is still the fourth.
+  if (mFourthCardCount != kNoDomino && Holds(mHandCardFromServer, mFourthCardCount) &&
+      std::ranges::is_permutation(mCurHandCard, mHandCardFromServer))
+    return;
   // A table that was rebuilt has not seen the first three, and takes the last for the new one.
   std::vector<int> lying = mCurHandCard;
   for (const int code : mHandCardFromServer) {

@@ -19,6 +19,8 @@ class SeatHand : public Component {
   /// The code of the domino that came last; `kNoDomino` before the fourth deal.
   int FourthCode() const { return mFourthCardCount; }
   DominoPiece& FourthPiece() const { return *mOpenPokerArray.back(); }
+  /// Whether these are the four dominoes held, in any order.
+  bool HoldsAll(const std::vector<int>& codes) const;
 
   /// Takes the player's hand without showing more of it. With `isMixed` a new one lies in a random order.
   void SetHandCard(std::vector<int> codes, bool isMixed);

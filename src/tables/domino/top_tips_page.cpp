@@ -40,9 +40,9 @@ Tween UIGame5TopTipsPage::SlideTo(float y) {
 
 void UIGame5TopTipsPage::Close(bool wantsNewTable) {
   if (std::exchange(mIsClosing, true)) return;
-  SlideTo(kHiddenY).OnComplete([wantsNewTable] {
+  SlideTo(kHiddenY).OnComplete([this, wantsNewTable] {
     if (wantsNewTable) RequestNewTable(DominoGame().gameId);
-    UGUITools::Pop(UGUITools::S_GAME5_TOPTIPSPAGE);
+    ClosePageOf(*this);
   });
 }
 

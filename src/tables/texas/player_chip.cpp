@@ -7,6 +7,7 @@ namespace quill {
 namespace {
 
 constexpr float kFadeTime = 0.15f;
+constexpr float kEmptyPlateAlpha = 1.0f / 255;
 
 }  // namespace
 
@@ -27,16 +28,20 @@ void UIGame4PlayerChip::Init() {
 
 void UIGame4PlayerChip::OpenChipsAnimation(enChipType type, std::int64_t iChips, bool isImmediately) {
   StopTween();
+  mChipCount = iChips;
   mValueText->SetText(MoneyConvert::GetThousandsSeparator(iChips));
+  mValueText->SetActive(iChips != 0);
   ShowBadge(type);
-  // Without chips there is nothing to put on the felt: the word over the head names the action.
-  SetActive(iChips != 0);
+  SetActive(true);
+  // Without chips the badge alone names the action, in the middle of a plate that is all but clear.
+  if (iChips == 0) mBadge->SetLocalX(0);
+  mPlayerChipRootImage->SetAlpha(iChips != 0 ? 1 : kEmptyPlateAlpha);
   if (isImmediately) return GetNode()->SetScale(1);
   chipTween = Animate().ScaleY(this, 1, kOpenTime);
 }
 
 void UIGame4PlayerChip::PlaySendChipToTableRootAnimation() {
-  if (!IsActive()) return Init();
+  if (!IsActive() || mChipCount == 0) return Init();
   StopTween();
   GetNode()->SetScale(1);
   // Only the chip arrives: several amounts on top of each other could not be read.

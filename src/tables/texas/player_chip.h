@@ -27,6 +27,7 @@ class UIGame4PlayerChip : public BetMarker {
   Ref<Node> mTableChipRootTrans;
   Tween chipTween;
   Vec2 mCachePos;
+  std::int64_t mChipCount = 0;
 };
 
 }  // namespace quill

@@ -75,12 +75,12 @@ void ChatPage::UpdateSetGameMoveContent() {
 
 void ChatPage::HandleEmotionEvent(const std::string& content) {
   PlaySound(mCloseSound);
-  UGUITools::Pop(mPath);
+  ClosePageOf(*this);
   LobbyManager::GetInstance().SendChat(true, content);
 }
 
 void ChatPage::HandleShortMsgEvent(const std::string& content) {
-  UGUITools::Pop(mPath);
+  ClosePageOf(*this);
   LobbyManager::GetInstance().SendChat(false, content);
 }
 

@@ -67,7 +67,7 @@ void ConfirmPage::Close() {
       .Timeline()
       .Append(Animate().LocalMoveY(mBarObj, kBarHiddenY, kSlideTime))
       .Append(Animate().LocalMoveX(mRootImage, kHiddenX, kSlideTime))
-      .OnComplete([this] { UGUITools::Pop(mGame.confirmPage); });
+      .OnComplete([this] { ClosePageOf(*this); });
 }
 
 std::int64_t ConfirmPage::AlreadyIn() const {

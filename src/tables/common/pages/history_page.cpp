@@ -14,12 +14,17 @@ constexpr std::size_t kMostEntries = 50;
 
 void HistoryPageItem::Bind(Binder& binder) { QUILL_BIND(binder, mDateText, mSelectImage); }
 
-void HistoryPageItem::SetDisplay(const std::string& strData) {
+bool HistoryPageItem::SetDisplay(const std::string& strData) {
   std::string error;
   const std::optional<PastHand> hand = FromJson<PastHand>(strData, &error);
-  if (hand) return ShowHand(*hand);
+  GetNode()->GetComponent<Button>()->SetInteractable(hand.has_value());
+  if (hand) {
+    ShowHand(*hand);
+    return true;
+  }
   LogError("A past hand does not decode: {}", error);
   mDateText->SetText("–");
+  return false;
 }
 
 void HistoryPage::Bind(Binder& binder) {
@@ -48,11 +53,15 @@ void HistoryPage::HandleQueryHistoryEvent(const EventArgs_GameHistory& answer) {
   if (mHistoryList.empty()) return;
 
   while (mHistoryPageItemArray.size() < mHistoryList.size()) AddEntry();
+  std::optional<std::size_t> newestReadable;
   for (std::size_t i = 0; i < mHistoryPageItemArray.size(); ++i) {
-    mHistoryPageItemArray[i]->SetActive(i < mHistoryList.size());
-    if (i < mHistoryList.size()) mHistoryPageItemArray[i]->SetDisplay(mHistoryList[i]);
+    const bool listed = i < mHistoryList.size();
+    mHistoryPageItemArray[i]->SetActive(listed);
+    if (listed && mHistoryPageItemArray[i]->SetDisplay(mHistoryList[i]) && !newestReadable)
+      newestReadable = i;
   }
-  ProcessHistoryItem(0);
+  // A hand that does not decode is marked in the list; the newest one that does is drawn.
+  if (newestReadable) ProcessHistoryItem(*newestReadable);
 }
 
 void HistoryPage::AddEntry() {

@@ -16,8 +16,8 @@ using TexaspokerProto::hisMemberInfo;
 /// One entry of a history page's list, on a button.
 class HistoryPageItem : public Component {
  public:
-  /// Shows the JSON text of a hand; one that does not decode as a dash.
-  void SetDisplay(const std::string& strData);
+  /// Shows the JSON text of a hand. One that does not decode shows a dash and takes no taps; false then.
+  bool SetDisplay(const std::string& strData);
   void Selected() { mSelectImage->SetActive(true); }
   void UnSelected() { mSelectImage->SetActive(false); }
 

@@ -67,7 +67,7 @@ void UIGame6ButChipsPage::HandleConfirmEvent() {
 }
 
 void UIGame6ButChipsPage::HandleCloseEvent() {
-  UGUITools::Pop(UIGame6Config::S_GAME6_CHIPSPAGE);
+  ClosePageOf(*this);
   PlayMachineSound(enSound_SevenPoker::SevenPoker_CLOSE);
 }
 

@@ -33,7 +33,7 @@ void UIGame6EditFULPage::Select(int rank) {
 
 void UIGame6EditFULPage::HandleCloseEvent() {
   PlayMachineSound(enSound_SevenPoker::SevenPoker_CLOSE);
-  UGUITools::Pop(UIGame6Config::S_GAME6_EDITFULPAGE);
+  ClosePageOf(*this);
 }
 
 void UIGame6EditFULPage::HandleConfirmEvent() {
