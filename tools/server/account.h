@@ -16,6 +16,9 @@ namespace quill::server {
 class Room;
 struct Account;
 
+/// The client refuses a longer nickname, and a name plate has room for no more.
+inline constexpr std::size_t kLongestNickname = 12;
+
 /// One client's socket, as the rules see it.
 struct Connection {
   std::vector<std::string> outbox;
@@ -59,7 +62,10 @@ struct Account {
 
   /// The wallet and the stack at a table.
   [[nodiscard]] Chips Balance() const;
-  [[nodiscard]] std::string ShownName() const { return nickname.empty() ? name : nickname; }
+  /// Until a nickname is chosen, as much of the sign-in name as a nickname may have.
+  [[nodiscard]] std::string ShownName() const {
+    return nickname.empty() ? std::string(FirstCharacters(name, kLongestNickname)) : nickname;
+  }
   [[nodiscard]] std::string Say(const Phrase& phrase) const { return phrase.In(language); }
 
   /// Lost when the account is not connected.

@@ -89,7 +89,8 @@ void SignIn::LogIn(Connection& connection, const CS_CMD_LOGIN_body& request) {
   Account* account = mFloor.FindAccount(request.account);
   if (!account) {
     account = &mFloor.CreateAccount(request.account, request.password);
-    account->nickname = request.account;
+    // A longer name leaves the nickname to be chosen.
+    if (HasLengthUpTo(request.account, kLongestNickname)) account->nickname = request.account;
   }
   if (account->password != request.password) return refuse(Reason::WrongPassword);
 
