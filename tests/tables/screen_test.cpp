@@ -4,6 +4,8 @@
 namespace quill {
 namespace {
 
+using namespace TexaspokerProto;
+
 /// What the hold'em and domino tables show, where it could be covered or cut.
 class TableScreenTest : public ScriptedRoomTest, public testing::WithParamInterface<std::string> {
  protected:
@@ -36,6 +38,51 @@ TEST_P(TableScreenTest, EveryPlateShowsTheLongestNicknameWhole) {
     ASSERT_TRUE(label) << name;
     EXPECT_TRUE(Holds(WorldBounds(*label->GetNode()->Parent()), InkBounds(*label))) << name;
   }
+}
+
+TEST_P(TableScreenTest, TheTurnsToastHidesNeitherTheDealerNorWhatLiesOnTheTable) {
+  Enter({.size = 5, .others = {1, 2, 3, 4}});
+  const auto turn = [&] { Send(3, R"("iCharId":0,"remaindSec":15000,"callValue":200)"); };
+  turn();
+  Game().Wait(0.5);
+  const std::string toast = "UITipsPage.mContentImage";
+  ASSERT_TRUE(Game().IsVisible(toast));
+  const Rect tip = DrawnBounds(*Game().Find(toast));
+  EXPECT_FALSE(Overlap(tip, DrawnBounds(*Game().Find("@Dealer"))));
+  for (const char* part : {"@DealerMark", "@BetMarker", "@Pot", "@Pots", "@Hand"}) {
+    for (const Ref<Node>& node : Game().FindAll(part)) {
+      if (node->IsShown()) {
+        EXPECT_FALSE(Overlap(tip, DrawnBounds(*node))) << part;
+      }
+    }
+  }
+  Game().UntilGone(toast, 3);
+
+  // Over a page the toast waits until the page has closed.
+  Game().Tap("@JackpotButton");
+  turn();
+  Game().Wait(0.5);
+  EXPECT_FALSE(Game().IsVisible(toast));
+  Game().Tap(fmt::format("UIGame{}JackpotPage.mCloseButton", GameId()));
+  Game().Until(toast, 0.5);
+  EXPECT_TRUE(Mentions(Game().Texts(), "200 to call"));
+}
+
+TEST_P(TableScreenTest, ABetMarkerOpensInProportion) {
+  Enter({.size = 5, .others = {1, 2}});
+  Bet(1, enTPBetState_CALL, 300, 4700);
+  const std::string plates = fmt::format("UIGame{}PlayerChip.mPlayerChipRootImage", GameId());
+  int opening = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    Game().Frames(1);
+    for (const Ref<Node>& plate : Game().FindAll(plates)) {
+      const Vec2 scale = plate->Scale();
+      if (!plate->IsShown() || scale.y >= 1) continue;
+      ++opening;
+      EXPECT_NEAR(scale.x, scale.y, 0.01f) << frame;
+    }
+  }
+  EXPECT_GT(opening, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TableScreenTest, testing::Values("4", "5"));

@@ -32,7 +32,7 @@ void UIGame4PlayerChip::OpenChipsAnimation(enChipType type, std::int64_t iChips,
   // Without chips there is nothing to put on the felt: the word over the head names the action.
   SetActive(iChips != 0);
   if (isImmediately) return GetNode()->SetScale(1);
-  chipTween = Animate().ScaleY(this, 1, kOpenTime);
+  chipTween = GrowOpen(this);
 }
 
 void UIGame4PlayerChip::PlaySendChipToTableRootAnimation() {
