@@ -182,6 +182,16 @@ TEST_F(HouseTest, ASessionHasOneConnectionAndKeepsItsLanguage) {
   EXPECT_THAT(second.Ask(R"({"cmd":66})").at(0).text, HasSubstr("Selamat datang"));
 }
 
+TEST_F(HouseTest, ALanguageChosenBeforeSigningInIsKept) {
+  Guest& alice = Join("alice");
+  alice.HangUp();
+  // On the new connection, before it comes back into the session.
+  alice.Send(ToJson(ClientProto::CS_LANGUAGE_CHOOSE{.language = ClientProto::enLanguage_TH}));
+  alice.Send(fmt::format(R"({{"cmd":52,"body":{{"playerId":"{}","token":"{}"}}}})", alice.self.id,
+                         alice.self.token));
+  EXPECT_THAT(alice.Ask(R"({"cmd":66})").at(0).text, HasSubstr("ยินดีต้อนรับ"));
+}
+
 TEST_F(HouseTest, ProfileChangesAreRefusedInWordsThatTheClientCanPrint) {
   Guest& alice = Join("alice");
   Join("bob");

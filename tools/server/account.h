@@ -24,6 +24,8 @@ struct Connection {
   std::vector<std::string> outbox;
   /// Who is signed in on it.
   Account* account = nullptr;
+  /// A language chosen before anybody signed in on it, for the account that does.
+  std::optional<Language> language;
   bool isEnded = false;
 
   template <class Message>
