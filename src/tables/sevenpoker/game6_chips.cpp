@@ -12,7 +12,7 @@ namespace {
 using enum enLanguage_7Poker;
 
 constexpr Color TextColor_Yellow{1, 0.8f, 0.2f, 1};
-// The room's mint, the green of the other tables.
+// The room's own mint green.
 constexpr Color kMurniColor = Color::FromRgb(0x5fe08f);
 constexpr Color kBetColor = Color::FromBytes(233, 179, 5);
 constexpr float kLitMask = 0.5f;
