@@ -30,7 +30,8 @@ struct ChoiceColors {
   Color other;
 };
 inline constexpr ChoiceColors kBlackWhenChosen{Color::Grey(0), Color::Grey(1)};
-inline constexpr ChoiceColors kWhiteWhenChosen{Color::Grey(1), Color::Grey(0)};
+/// On the tabs of the room lists, whose other choices stay in the room's navy.
+inline constexpr ChoiceColors kWhiteWhenChosen{Color::Grey(1), Color::FromRgb(0x9db0c2)};
 
 /// Shows the child "Image" of the chosen button alone, and colours each child "Text". An index that names no
 /// button marks none.

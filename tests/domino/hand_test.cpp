@@ -1,4 +1,5 @@
 #include "domino/domino_table.h"
+#include "support/bounds.h"
 #include "tables/common/table_root.h"
 
 namespace quill {
@@ -117,6 +118,32 @@ TEST_F(DominoHandTest, ALateThrowTakesItsDominoFromWhereItLies) {
   EXPECT_THAT(Hand(0), ElementsAre("12", "33", "56"));
   Game().Wait(3);
   EXPECT_THAT(Hand(0), ElementsAre("12", "60", "33", "56"));
+}
+
+TEST_F(DominoHandTest, ThePeekLeavesTheOwnDominoesThePotsAndTheCountdownInView) {
+  PlayToFourthDeal();
+  const auto check = [&](std::string_view moment) {
+    const Rect peek = DrawnBounds(*Game().Find("@Peek"));
+    for (const Ref<Game5::DominoPiece>& piece : SlotNode(0)
+                                                    ->GetComponentInChildren<SeatView>()
+                                                    ->GetNode()
+                                                    ->Find("Hand")
+                                                    ->GetComponentsInChildren<Game5::DominoPiece>()) {
+      if (piece->GetNode()->IsShown()) {
+        EXPECT_FALSE(Overlap(peek, WorldBounds(*piece->GetNode()))) << moment;
+      }
+    }
+    EXPECT_FALSE(Overlap(peek, DrawnBounds(*Game().Find("@Pots")))) << moment;
+    const Ref<Text> countdown = Game().Get<Text>("UIGame5Root.mCheckCardTimeText");
+    EXPECT_FALSE(countdown->GetText().empty()) << moment;
+    EXPECT_FALSE(Overlap(peek, InkBounds(*countdown))) << moment;
+  };
+  Game().Wait(1.5);
+  check("squeezing");
+  Game().Press(kCover);
+  Game().Move({60, 0}, 0.2);
+  check("dragging");
+  Game().Release();
 }
 
 TEST_F(DominoHandTest, ATurnCutsThePeekAndItsLastSecondsSound) {

@@ -1,4 +1,6 @@
 #include "house_fixture.h"
+#include "server/scheduler.h"
+#include "server/services/ledger.h"
 
 namespace quill {
 namespace {
@@ -180,6 +182,16 @@ TEST_F(HouseTest, ASessionHasOneConnectionAndKeepsItsLanguage) {
   EXPECT_THAT(second.Ask(R"({"cmd":66})").at(0).text, HasSubstr("Selamat datang"));
 }
 
+TEST_F(HouseTest, ALanguageChosenBeforeSigningInIsKept) {
+  Guest& alice = Join("alice");
+  alice.HangUp();
+  // On the new connection, before it comes back into the session.
+  alice.Send(ToJson(ClientProto::CS_LANGUAGE_CHOOSE{.language = ClientProto::enLanguage_TH}));
+  alice.Send(fmt::format(R"({{"cmd":52,"body":{{"playerId":"{}","token":"{}"}}}})", alice.self.id,
+                         alice.self.token));
+  EXPECT_THAT(alice.Ask(R"({"cmd":66})").at(0).text, HasSubstr("ยินดีต้อนรับ"));
+}
+
 TEST_F(HouseTest, ProfileChangesAreRefusedInWordsThatTheClientCanPrint) {
   Guest& alice = Join("alice");
   Join("bob");
@@ -187,6 +199,24 @@ TEST_F(HouseTest, ProfileChangesAreRefusedInWordsThatTheClientCanPrint) {
               HasSubstr(R"("result":false)"));
   EXPECT_THAT(alice.Ask(R"({"cmd":36,"body":{"oldpasswd":"no","newpasswd":"new1"}})").at(0).text,
               HasSubstr("Your current password is wrong."));
+}
+
+TEST_F(HouseTest, ANicknameHasAtMostTwelveCharacters) {
+  Guest& alice = Join("alice");
+  EXPECT_THAT(alice.Ask(R"({"cmd":37,"body":{"nickName":"abcdefghijklm"}})").at(0).text,
+              HasSubstr(R"("result":false)"));
+  EXPECT_THAT(alice.Ask(R"({"cmd":37,"body":{"nickName":"ดวงดาวสดใสดี"}})").at(0).text,
+              HasSubstr(R"("result":true)"));
+  // A longer sign-in name is no nickname: the player is asked for one.
+  EXPECT_EQ(Join("averyveryverylongname").self.name, "");
+}
+
+TEST(LedgerTest, NamesTheGameInThePlayersLanguage) {
+  server::Ledger ledger;
+  ledger.AddHand({.unixTime = 1'700'000'000, .game = server::Game::Domino});
+  const std::string day = server::DateText(1'700'000'000);
+  EXPECT_EQ(ledger.HandsOn(day, ClientProto::enLanguage_TH).at(0).category, "คิวคิว");
+  EXPECT_EQ(ledger.HandsOn(day, ClientProto::enLanguage_EN).at(0).category, "QiuQiu");
 }
 
 TEST_F(HouseTest, SentMailIsAnsweredReadAndDeleted) {

@@ -185,5 +185,21 @@ TEST_F(MachinePlayTest, NoTextIsCutOffInAnyLanguageOrLayout) {
   }
 }
 
+TEST_F(MachinePlayTest, TheLongestNicknameShowsWholeInBothLayouts) {
+  constexpr std::string_view kName = "wwwwwwwwwwww";
+  Driver& game = Start();
+  SignIn(game, kName);
+  EnterRoom(game, "6", kMachine);
+  game.TapWhenReady("UIGame6UserBar.mConvertButton");
+  game.Until(kLogo);
+  for (int layout = 0; layout < 2; ++layout) {
+    SCOPED_TRACE(layout);
+    EXPECT_TRUE(Mentions(game.Texts(), kName));
+    EXPECT_EQ(game.CutOffTexts(), Strings{});
+    game.TapWhenReady("UIGame6PositionChange.mChangeButton");
+    game.Wait(0.6);
+  }
+}
+
 }  // namespace
 }  // namespace quill

@@ -20,6 +20,7 @@ struct ScriptedRoom {
   int size = 9;
   std::vector<int> others = {1, 2};
   int myChair = 0;  ///< -1 to watch
+  std::string myName = "alice";
   /// The members of `gameStatus` after `logicSeq`.
   std::string status = R"("gameStatus":1,"curOpChair":-1)";
   bool isReconnect = false;
@@ -36,7 +37,7 @@ class ScriptedRoomTest : public DriverTest {
   void Enter(const ScriptedRoom& room) {
     Strings members;
     for (const int chair : room.others) members.push_back(Member(chair));
-    if (room.myChair >= 0) members.push_back(Member(room.myChair, "alice", "1001"));
+    if (room.myChair >= 0) members.push_back(Member(room.myChair, room.myName, "1001"));
     const std::string settings = fmt::format(
         R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"buyjackpot1":100,"buyjackpot2":200,)"
         R"("buyjackpot3":500,"gameStatus":{{"logicSeq":{},{}}}}})",

@@ -51,6 +51,8 @@ TEST_F(HistoryTest, ListsTheNewestFirstAndDrawsItFromThePlayersChair) {
   EXPECT_TRUE(Game().Find("@DealerMark")->IsInside(*SlotNode(1)));
   EXPECT_THAT(SeatTexts(2), UnorderedElementsAre("5", "Cy", "-1,000", "Fold"));
   EXPECT_THAT(SeatTexts(5), UnorderedElementsAre("1", "Di", "0"));
+  // A loss is not drawn in the gold of the winnings.
+  EXPECT_NE(Game().Get<Text>(Label("-4,000"))->GetColor(), Game().Get<Text>(Label("4,900"))->GetColor());
   for (const int slot : {2, 5}) {
     EXPECT_THAT(SeatCards(slot), IsEmpty());
     EXPECT_TRUE(IsGrey(slot));

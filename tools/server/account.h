@@ -16,11 +16,16 @@ namespace quill::server {
 class Room;
 struct Account;
 
+/// The client refuses a longer nickname, and a name plate has room for no more.
+inline constexpr std::size_t kLongestNickname = 12;
+
 /// One client's socket, as the rules see it.
 struct Connection {
   std::vector<std::string> outbox;
   /// Who is signed in on it.
   Account* account = nullptr;
+  /// A language chosen before anybody signed in on it, for the account that does.
+  std::optional<Language> language;
   bool isEnded = false;
 
   template <class Message>
@@ -59,7 +64,10 @@ struct Account {
 
   /// The wallet and the stack at a table.
   [[nodiscard]] Chips Balance() const;
-  [[nodiscard]] std::string ShownName() const { return nickname.empty() ? name : nickname; }
+  /// Until a nickname is chosen, as much of the sign-in name as a nickname may have.
+  [[nodiscard]] std::string ShownName() const {
+    return nickname.empty() ? std::string(FirstCharacters(name, kLongestNickname)) : nickname;
+  }
   [[nodiscard]] std::string Say(const Phrase& phrase) const { return phrase.In(language); }
 
   /// Lost when the account is not connected.

@@ -46,4 +46,11 @@ void BetMarker::UpdateHeadChipLength() {
   if (mBadge) mBadge->SetLocalX(kBadgeInset - width / 2);
 }
 
+Tween BetMarker::GrowOpen(const NodeArg& plate) {
+  const Ref<Node> node = plate.Get();
+  return Animate().Value(node->Scale().y, 1, kOpenTime, [node](float scale) {
+    if (node) node->SetScale(Vec2{scale, scale});
+  });
+}
+
 }  // namespace quill

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/text.h"
+#include "engine/tween.h"
 
 namespace quill {
 
@@ -24,6 +25,9 @@ class BetMarker : public Component {
   static constexpr float kOpenTime = 0.4f;
 
   void ShowBadge(enChipType type);
+  /// Opens the plate from the height that it has to its full size, in proportion all the way, so that the
+  /// badge and the amount are never squashed.
+  Tween GrowOpen(const NodeArg& plate);
   /// Fits the plate to its amount.
   void UpdateHeadChipLength();
 

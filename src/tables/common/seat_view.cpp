@@ -15,6 +15,10 @@ constexpr float kNameFontSize = 24;
 constexpr float kLongNameFontSize = 20;
 constexpr float kLongNameWidth = 150;
 
+// A stack is gold; what a past hand took from the player is drawn as a loss.
+constexpr Color kStackColor = Color::FromRgb(0xf2c45a);
+constexpr Color kLossColor = Color::FromRgb(0xff7b84);
+
 constexpr float kDealerMarkSlideTime = 0.6f;
 constexpr float kDealerMarkJumpTime = 0.1f;
 constexpr float kLinePadding = 24;
@@ -93,6 +97,7 @@ void SeatView::SetChips(std::int64_t iChips, bool isPlayAni) {
 
 void SeatView::ShowChips(std::int64_t iChips, bool /*isPlayAni*/) {
   mChipsText->SetText(MoneyConvert::GetThousandsSeparator(iChips));
+  mChipsText->SetColor(iChips < 0 ? kLossColor : kStackColor);
 }
 
 void SeatView::SetGoldDisplay(std::int64_t iGold, bool isPlaying, bool isPlayAni) {

@@ -9,6 +9,16 @@ namespace {
 
 constexpr float kTurnTipTime = 2;
 
+/// Whether a page lies over the table, so that a toast would hide it: the short notices and the peek at the
+/// cards leave the table in view.
+bool IsTableCovered() {
+  const std::array uncovering{UGUITools::S_TIPSPAGE(), UGUITools::S_WAITPAGE, UGUITools::S_NETWORKPAGE,
+                              UGUITools::S_CHECKCARD};
+  return std::ranges::any_of(UGUITools::GetPages(), [&](const Ref<Node>& page) {
+    return std::ranges::find(uncovering, page->Name()) == uncovering.end();
+  });
+}
+
 }  // namespace
 
 using namespace TexaspokerProto;
@@ -21,10 +31,19 @@ void TableRoot::ProcessNoticeBet(const TurnNotice& noticeBet) {
   if (seat && noticeBet.remaindSec > 0) seat->PlayTimeCutDown(noticeBet.remaindSec, noticeBet.remaindSec);
   if (!seat || seat != MySeat()) return mTurnBar->Close();
 
-  ShowToast(GetTipsContent(noticeBet), kTurnTipTime);
   mUserBar->Close();
   PlaySound(mKind.sounds.turn);
   mTurnBar->Open(noticeBet, seat->GetTurnBet(), seat->GetPlayerJetton());
+  ShowTurnTip(GetTipsContent(noticeBet));
+}
+
+void TableRoot::ShowTurnTip(std::string text) {
+  if (!mTurnBar->IsOpen()) return;
+  if (IsTableCovered()) {
+    mWaitingTurnTip = std::move(text);
+    return;
+  }
+  ShowToast(text, kTurnTipTime);
 }
 
 std::string TableRoot::GetTipsContent(const TurnNotice& noticeBet) const {

@@ -66,6 +66,7 @@ void TableRoot::WireButtons() {
 }
 
 void TableRoot::OnUpdate() {
+  if (mWaitingTurnTip) ShowTurnTip(*std::exchange(mWaitingTurnTip, std::nullopt));
   const bool isLeaveBoxOpen = mEscapeMessageBox && !mEscapeMessageBox->IsDestroyed();
   if (Controls::WasPressed(Key::Escape) && !isLeaveBoxOpen) ShowTuiChuBox();
   if (Time::Now() > mNextQueryJeackPotTime) {

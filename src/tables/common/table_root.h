@@ -194,6 +194,8 @@ class TableRoot : public Component, public OpenTable {
   void SendBackMsg();
   void ShowCountdown();
   void ShowToast(const std::string& text, float closeDelay);
+  /// At once, or once no page covers the table, if the turn is still the player's.
+  void ShowTurnTip(std::string text);
 
   void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
   const std::vector<int>& UsedSlots(int maxMember) const;
@@ -227,6 +229,8 @@ class TableRoot : public Component, public OpenTable {
   Ref<Text> mCheckCardTimeText;
   Ref<Text> mLastTurnBuyJackPotValue;
   Ref<Node> mTipPoint;  ///< optional: where toasts go, so that they hide no card
+  /// The turn's toast, while a page over the table would hide it.
+  std::optional<std::string> mWaitingTurnTip;
   Ref<JackpotRoll> mJackpotRoll;
   Ref<BuyJackpot> mGame4BuyJackpot;
 

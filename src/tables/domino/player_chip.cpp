@@ -59,7 +59,7 @@ void UIGame5PlayerChip::ChangeChipsType(enChipType type, bool isImmediately) {
   mPlayerChipRootImage->SetActive(true);
   mChipsImgTween.Kill();
   if (isImmediately) return mPlayerChipRootImage->GetNode()->SetScale(1);
-  mChipsImgTween = Animate().ScaleY(mPlayerChipRootImage, 1, kOpenTime);
+  mChipsImgTween = GrowOpen(mPlayerChipRootImage);
 }
 
 void UIGame5PlayerChip::PlaySendChipToTableRootAnimation() {

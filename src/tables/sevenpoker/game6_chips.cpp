@@ -12,7 +12,8 @@ namespace {
 using enum enLanguage_7Poker;
 
 constexpr Color TextColor_Yellow{1, 0.8f, 0.2f, 1};
-constexpr Color kMurniColor = Color::FromBytes(0, 238, 0);
+// The room's own mint green.
+constexpr Color kMurniColor = Color::FromRgb(0x5fe08f);
 constexpr Color kBetColor = Color::FromBytes(233, 179, 5);
 constexpr float kLitMask = 0.5f;
 constexpr int kFulBonusPerBet = 10;

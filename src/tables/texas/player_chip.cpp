@@ -37,7 +37,7 @@ void UIGame4PlayerChip::OpenChipsAnimation(enChipType type, std::int64_t iChips,
   if (iChips == 0) mBadge->SetLocalX(0);
   mPlayerChipRootImage->SetAlpha(iChips != 0 ? 1 : kEmptyPlateAlpha);
   if (isImmediately) return GetNode()->SetScale(1);
-  chipTween = Animate().ScaleY(this, 1, kOpenTime);
+  chipTween = GrowOpen(this);
 }
 
 void UIGame4PlayerChip::PlaySendChipToTableRootAnimation() {

@@ -12,13 +12,14 @@ namespace {
 constexpr std::size_t kMostEntries = 500;
 
 struct GameNames {
-  std::string_view category;
+  Phrase category;
   std::string_view reference;
 };
 
 GameNames NamesOf(Game game) {
-  if (game == Game::Holdem) return {"Hold'em", "TX"};
-  return game == Game::Domino ? GameNames{"QiuQiu", "QQ"} : GameNames{"Seven Poker", "MM"};
+  if (game == Game::Holdem) return {{"Hold'em", "โฮลเด็ม", "Hold'em"}, "TX"};
+  if (game == Game::Domino) return {{"QiuQiu", "คิวคิว", "QiuQiu"}, "QQ"};
+  return {{"Seven Poker", "เซเว่นโป๊กเกอร์", "Seven Poker"}, "MM"};
 }
 
 }  // namespace
@@ -50,13 +51,13 @@ std::vector<ClientProto::transAllInfo> Ledger::Days() const {
   return days;
 }
 
-std::vector<ClientProto::transWinLoseInfo> Ledger::HandsOn(std::string_view date) const {
+std::vector<ClientProto::transWinLoseInfo> Ledger::HandsOn(std::string_view date, Language language) const {
   std::vector<ClientProto::transWinLoseInfo> rows;
   for (auto hand = mHands.rbegin(); hand != mHands.rend(); ++hand) {
     if (DateText(hand->unixTime) != date) continue;
     const GameNames names = NamesOf(hand->game);
     rows.push_back({.time = DateTimeText(hand->unixTime),
-                    .category = std::string(names.category),
+                    .category = names.category.In(language),
                     .before = std::to_string(hand->before),
                     .change = std::to_string(hand->change),
                     .after = std::to_string(hand->before + hand->change),

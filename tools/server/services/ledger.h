@@ -5,6 +5,7 @@
 
 #include "net/protocol/client_services.h"
 #include "server/basics.h"
+#include "server/wording.h"
 
 namespace quill::server {
 
@@ -38,7 +39,9 @@ class Ledger {
   [[nodiscard]] const std::vector<TransferEntry>& Transfers() const { return mTransfers; }
   // Both newest first.
   [[nodiscard]] std::vector<ClientProto::transAllInfo> Days() const;
-  [[nodiscard]] std::vector<ClientProto::transWinLoseInfo> HandsOn(std::string_view date) const;
+  /// The game's name in `language`.
+  [[nodiscard]] std::vector<ClientProto::transWinLoseInfo> HandsOn(std::string_view date,
+                                                                   Language language) const;
 
  private:
   std::vector<TransferEntry> mTransfers;

@@ -5,8 +5,6 @@
 namespace quill::server {
 namespace {
 
-constexpr std::size_t kLongestNickname = 20;
-
 // The client prints these after its own words, without looking up a text id.
 constexpr Phrase kWrongPassword{"Your current password is wrong.", "รหัสผ่านปัจจุบันไม่ถูกต้อง",
                                 "Kata sandi Anda saat ini salah."};

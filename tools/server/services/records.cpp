@@ -16,7 +16,8 @@ void ServeRecords(Router& router, Floor& floor) {
   });
 
   router.On<CS_CMD_QUERY_TRANS_WINLOSE>([](Account& account, const auto& request) {
-    const std::vector<transWinLoseInfo> rows = account.ledger.HandsOn(request.body.queryDate);
+    const std::vector<transWinLoseInfo> rows =
+        account.ledger.HandsOn(request.body.queryDate, account.language);
     const int page = std::max(request.body.hal, 1);
     const auto endOfPage = [&](int number) {
       return rows.begin() + std::min(number * kRowsPerPage, std::ssize(rows));

@@ -46,8 +46,12 @@ SC_CMD_GAMELIST GamesFor(std::string_view edition) {
 SignIn::SignIn(Router& router, Floor& floor, Rooms& rooms)
     : mFloor(floor), mRooms(rooms), mRandom(floor.chance.Branch("tokens")) {
   router.OnAnybody<CS_GET_URL_AD>([](Connection&, const auto&) { return SC_GET_URL_AD{}; });
-  router.On<CS_LANGUAGE_CHOOSE>(
-      [](Account& account, const auto& choice) { account.language = choice.language; });
+  router.OnAnybody<CS_LANGUAGE_CHOOSE>([](Connection& connection, const auto& choice) {
+    if (connection.account)
+      connection.account->language = choice.language;
+    else
+      connection.language = choice.language;
+  });
   router.OnAnybody<CS_CMD_REGISTER>(
       [this](Connection&, const auto& request) { return Register(request.body); });
   router.OnAnybody<CS_CMD_LOGIN>(
@@ -89,7 +93,8 @@ void SignIn::LogIn(Connection& connection, const CS_CMD_LOGIN_body& request) {
   Account* account = mFloor.FindAccount(request.account);
   if (!account) {
     account = &mFloor.CreateAccount(request.account, request.password);
-    account->nickname = request.account;
+    // A longer name leaves the nickname to be chosen.
+    if (HasLengthUpTo(request.account, kLongestNickname)) account->nickname = request.account;
   }
   if (account->password != request.password) return refuse(Reason::WrongPassword);
 
@@ -136,6 +141,7 @@ void SignIn::Attach(Connection& connection, Account& account) {
   if (account.connection) Release(*account.connection);
   connection.account = &account;
   account.connection = &connection;
+  if (connection.language) account.language = *std::exchange(connection.language, std::nullopt);
 }
 
 }  // namespace quill::server

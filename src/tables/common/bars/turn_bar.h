@@ -29,6 +29,8 @@ class TurnBar : public SlidingBar {
  public:
   /// Once it has slid in, the bar carries out the table's pre-selection.
   void Open(const TurnNotice& noticeBet, std::int64_t iTurnBet, std::int64_t iMyJetton);
+  /// Whether the turn is still the player's.
+  using SlidingBar::IsOpen;
 
   void Bind(Binder& binder) override;
 
