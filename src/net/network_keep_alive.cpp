@@ -65,7 +65,7 @@ void WatchAndBeat(NetworkState& net, double now) {
 }  // namespace
 
 void NetworkManager::UpdateNetwork() {
-  WebSocketImp::RunWebSocket();
+  WebSocketImp::RunWebSocket(Time::Real() + MESSAGE_BUDGET);
   NetworkState& net = NetworkState::Get();
   const double now = Time::Real();
   if (net.needReconnectBack && AwaitReconnectLogin(net, now)) return;
