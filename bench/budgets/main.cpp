@@ -292,6 +292,9 @@ void Flood() {
       }));
       game.Sent();
     };
+    // The table has been drawn, and what the last kind left has gone.
+    for (int still = 0; still < 120; ++still) frame();
+    frames.clear();
     for (int step = 0; step < 60; ++step) {
       for (int i = 0; i < kPerFrame; ++i) game.GetLink().Inject(make(sent++));
       frame();
