@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "server/practice_server.h"
 #include "support/auto_player.h"
+#include "support/frames.h"
 #include "support/process.h"
 #include "support/sign_in.h"
 
@@ -245,9 +246,117 @@ void LongMailbox() {
       "90 MiB");
 }
 
+/// The virtual clock, and the real time that the frame under way has taken: the client's budget for messages
+/// then meets real work, while the rest of the run keeps virtual time.
+class BusyClock final : public Clock {
+ public:
+  void StartFrame() { mFrameStart = std::chrono::steady_clock::now(); }
+  double RealTime() const override {
+    return base->RealTime() +
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - mFrameStart).count();
+  }
+  std::int64_t UnixTime() const override { return base->UnixTime(); }
+  int UtcOffset() const override { return base->UtcOffset(); }
+
+  std::shared_ptr<Clock> base;
+
+ private:
+  std::chrono::steady_clock::time_point mFrameStart = std::chrono::steady_clock::now();
+};
+
+/// A server that pushes one kind of message at 100,000 a second for a second, to a hold'em table where four
+/// others sit. Every frame is timed, and drawn, until the client has caught up.
+void Flood() {
+  constexpr int kPerSecond = 100'000;
+  constexpr int kPerFrame = kPerSecond / 60;
+  const auto clock = std::make_shared<BusyClock>();
+  Driver game({.peer = Peer::Script,
+               .prepare = [clock](Platform& platform) { clock->base = std::exchange(platform.clock, clock); },
+               .keepHistory = false});
+  OpenLog(game.DataDir(), false);
+  SignIn(game);
+  int seq = 10;
+  const auto member = [](int chair, int n) {
+    return fmt::format(R"({{"name":"guest{}","id":"g{}","chair":{},"icon":"3","jetton":5000}})", n, n, chair);
+  };
+  const std::string settings = fmt::format(
+      R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{{"logicSeq":{},)"
+      R"("gameStatus":1,"curOpChair":-1}}}})",
+      seq);
+  game.Recv(
+      fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"7","memberlist":[{},{},{},{}],)"
+                  R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
+                  member(1, 1), member(2, 2), member(3, 3), member(4, 4), Embedded(settings)));
+  game.Until("UIGame4Root.mBackButton");
+  game.Wait(2);
+
+  using Maker = std::function<std::string(int n)>;
+  const std::pair<std::string_view, Maker> kinds[] = {
+      {"toasts", [](int) { return std::string(R"({"cmd":45,"body":{"result":false,"reason":"307"}})"); }},
+      {"sit-downs",
+       [&](int n) {
+         return fmt::format(R"({{"cmd":29,"body":{{"result":true,"chair":{},"member":{},"logicSeq":{}}}}})",
+                            5 + n % 4, member(5 + n % 4, n), ++seq);
+       }},
+      {"stand-ups",
+       [&](int n) {
+         return fmt::format(R"({{"cmd":30,"body":{{"result":true,"chair":{},"logicSeq":{}}}}})", 5 + n % 4,
+                            ++seq);
+       }},
+      {"chat",
+       [](int n) {
+         return fmt::format(
+             R"({{"cmd":17,"body":{{"playerId":"g{}","content":{{"type":0,"tent":"hi {}"}}}}}})", 1 + n % 4,
+             n);
+       }},
+      {"broadcasts", [](int n) { return fmt::format(R"({{"cmd":48,"body":{{"msg":"0Line {}"}}}})", n); }},
+      {"jackpot", [](int n) { return fmt::format(R"({{"cmd":44,"body":{{"name":"a","coin":{}}}}})", n); }},
+      {"counts",
+       [](int n) {
+         return fmt::format(R"({{"cmd":56,"body":{{"roomList":{{"startRoomId":"1","count":"{}"}}}}}})",
+                            n % 9);
+       }},
+      {"countdowns",
+       [&](int n) { return fmt::format(R"({{"cmd":33,"body":{{"time":{},"logicSeq":{}}}}})", n % 9, seq); }},
+      {"bets out of step",
+       [](int n) {
+         return GameFrame("4", 4,
+                          fmt::format(R"({{"iCharId":1,"betType":2,"betCount":100,"totalJetton":4900,)"
+                                      R"("logicSeq":{}}})",
+                                      1'000'000 + 3 * n));
+       }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    Samples frames;
+    int sent = 0;
+    const auto frame = [&] {
+      clock->StartFrame();
+      frames.push_back(Milliseconds([&] {
+        game.Frames(1);
+        game.GetEngine().Draw();
+      }));
+      game.Sent();
+    };
+    // The table has been drawn, and what the last kind left has gone.
+    for (int still = 0; still < 120; ++still) frame();
+    frames.clear();
+    for (int step = 0; step < 60; ++step) {
+      for (int i = 0; i < kPerFrame; ++i) game.GetLink().Inject(make(sent++));
+      frame();
+    }
+    int behind = 0;
+    for (; game.GetLink().IsBehind() && behind < 60 * 60; ++behind) frame();
+    Print(fmt::format("{} {}, a second of 100,000 a second", kind, sent),
+          fmt::format("{:.0f} ms the slowest frame, {:.1f} s to catch up, {:.0f} MiB",
+                      std::ranges::max(frames), behind / 60.0, Mebibytes("VmRSS:")),
+          "50 ms, 90 MiB");
+  }
+  Print("a flood, peak memory", fmt::format("{:.0f} MiB", Mebibytes("VmHWM:")), "90 MiB");
+}
+
 constexpr std::pair<std::string_view, void (*)()> kRows[] = {
-    {"start", StartUp},      {"still", StillPage},     {"table", FullTable},
-    {"pages", OpeningPages}, {"growth", MemoryGrowth}, {"mail", LongMailbox}};
+    {"start", StartUp},       {"still", StillPage},  {"table", FullTable}, {"pages", OpeningPages},
+    {"growth", MemoryGrowth}, {"mail", LongMailbox}, {"flood", Flood}};
 
 }  // namespace
 }  // namespace quill

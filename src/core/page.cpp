@@ -4,11 +4,7 @@
 
 namespace quill {
 
-void ShowTips(const std::string& content, float closeDelay) {
-  if (const auto page = UGUITools::Push<UITipsPage>(UGUITools::S_TIPSPAGE())) {
-    page->OpenTipsPage(content, closeDelay);
-  }
-}
+void ShowTips(const std::string& content, float closeDelay) { UITipsPage::Show(content, closeDelay); }
 
 void ShowMessageBox(enMessageBoxType type, std::string title, std::string content,
                     HandleMessageBoxDelegate callback) {

@@ -1,6 +1,7 @@
 #include "model/game_manager.h"
 
 #include "core/page.h"
+#include "core/pages/tips_page.h"
 #include "model/lobby_manager.h"
 #include "model/login_manager.h"
 
@@ -25,7 +26,8 @@ void GameManager::ShowReasonType(std::string_view reason, enMessageType messageT
     UGUITools::PopIfTop(UGUITools::S_MESSAGEBOX());
     ShowNotice(content);
   } else {
-    UGUITools::PopIfTop(UGUITools::S_TIPSPAGE());
+    // A toast of the same burst takes its place anyway, and counts it.
+    if (!UITipsPage::JoinsBurst(content)) UGUITools::PopIfTop(UGUITools::S_TIPSPAGE());
     ShowTips(content);
   }
 }

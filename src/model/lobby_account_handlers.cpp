@@ -74,8 +74,9 @@ void HandChangePasswordEvent(const JsonMessage& message) {
 }
 
 void HandCheckBalanceEvent(const SC_CMD_CHECK_BALANCE& reply) {
-  LoginManager::GetInstance().SetMyCoin(reply.body.balance);
-  LogError("balanceGet:{}", reply.body.balance);
+  if (!reply.body.balance) return LogError("Dropped a balance reply without a balance");
+  LoginManager::GetInstance().SetMyCoin(*reply.body.balance);
+  LogError("balanceGet:{}", *reply.body.balance);
   RaiseEvent(EVENT_CMD_CHANGE_HEAD_CHIPS);
 }
 

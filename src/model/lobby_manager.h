@@ -41,9 +41,10 @@ class LobbyManager : public QuillMonoSingleton<LobbyManager> {
   std::string mBackLobbyInfo;
   /// The last sequence number that passed through; the tables check their own.
   int mLogicSeq = 0;
-  /// Marquee lines, oldest first. The first character names the scene that may show a line, "0" for all;
-  /// a line from the server may be empty.
+  /// Marquee lines, oldest first, at most `kMarqueeLinesKept`. The first character names the scene that may
+  /// show a line, "0" for all; a line from the server may be empty.
   std::deque<std::string> msgQueue;
+  static constexpr std::size_t kMarqueeLinesKept = 100;
   /// The server has credited a purchase, and the balance is set.
   Signal<const ClientProto::SC_SUBS_ADD_CHIPS&> onStoreCredit;
 
@@ -124,6 +125,7 @@ class LobbyManager : public QuillMonoSingleton<LobbyManager> {
   void HandStandUpEvent(const JsonMessage& message);
   void HandMarqueeEvent(const ClientProto::SC_CMD_MARQUEE_MSG& push);
   void HandRollingBroadMsgEvent(const JsonMessage& message);
+  void QueueMarqueeLine(std::string line);
   void HandQuickSeatInfoMsgEvent(ClientProto::SC_CMD_QUICKSEAT_INFO reply);
 
   // lobby_account_handlers.cpp

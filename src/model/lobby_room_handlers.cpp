@@ -152,13 +152,19 @@ void LobbyManager::HandQuickSeatInfoMsgEvent(SC_CMD_QUICKSEAT_INFO reply) {
 }
 
 void LobbyManager::HandMarqueeEvent(const SC_CMD_MARQUEE_MSG& push) {
-  if (std::optional<std::string> line = BuildMarqueeLine(push.body)) msgQueue.push_back(std::move(*line));
+  if (std::optional<std::string> line = BuildMarqueeLine(push.body)) QueueMarqueeLine(std::move(*line));
 }
 
 void LobbyManager::HandRollingBroadMsgEvent(const JsonMessage& message) {
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
   auto push = message.Parse<SC_CMD_ROLLING_BROADMSG>();
-  if (push) msgQueue.push_back(std::move(push->body.msg));
+  if (push) QueueMarqueeLine(std::move(push->body.msg));
+}
+
+void LobbyManager::QueueMarqueeLine(std::string line) {
+  // Each line rolls for seconds, so a flood could never be shown: the oldest go.
+  if (msgQueue.size() >= kMarqueeLinesKept) msgQueue.pop_front();
+  msgQueue.push_back(std::move(line));
 }
 
 }  // namespace quill

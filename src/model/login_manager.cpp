@@ -18,6 +18,8 @@ using namespace ClientProto;
 
 constexpr char kMedia[] = "android";
 constexpr std::string_view kVersionTooOld = "329";
+/// What the player reads of a reply that cannot be read.
+constexpr enLanguage kUnreadableReply = enLanguage::KEY_THIRD_SOMETHING_WRONG;
 /// After this many seconds without a frame the connection is probably gone.
 constexpr double kLongAbsence = 200;
 
@@ -32,7 +34,7 @@ void LoginManager::Init() {
   mGameListBody.reset();
   mServerListBody.reset();
 
-  NetworkManager::Listen<SC_CMD_LOGIN>(this, &LoginManager::HandLoginEvent);
+  NetworkManager::AddListerner(CMD_LOGIN, this, &LoginManager::HandLoginEvent);
   NetworkManager::AddListerner(CMD_REGISTER, this, &LoginManager::HandRegisterEvent);
   NetworkManager::AddListerner(CMD_GAMELIST, this, &LoginManager::HandGameListEvent);
   NetworkManager::AddListerner(CMD_SERVERLIST, this, &LoginManager::HandServerListEvent);
@@ -79,6 +81,7 @@ void LoginManager::SendGetUrlAd() {
 void LoginManager::SendLoginReq(const std::string& username, const std::string& password, bool isLoginTwice) {
   LogError("APPiD:{}", Editions::AppId());
   LobbyManager::GetInstance().roomEnterBody.reset();
+  mIsSignInAccepted = false;
   UGUITools::Push(UGUITools::S_WAITPAGE);
   NetworkManager::SendRecord(CS_CMD_LOGIN{.body = {.account = username,
                                                    .password = password,
@@ -126,9 +129,12 @@ void LoginManager::GoToTableOrLobby() {
   LobbyManager::GetInstance().roomEnterBody ? CStateMachine::ChangeState(kStateGame) : GoToLobby();
 }
 
-void LoginManager::HandLoginEvent(SC_CMD_LOGIN reply) {
-  SC_CMD_LOGIN_body& body = reply.body;
+void LoginManager::HandLoginEvent(const JsonMessage& message) {
+  std::optional<SC_CMD_LOGIN> reply = message.Parse<SC_CMD_LOGIN>();
+  if (!reply) return HandRefusedLogin({.errmsg = std::to_string(static_cast<int>(kUnreadableReply))});
+  SC_CMD_LOGIN_body& body = reply->body;
   if (!body.result) return HandRefusedLogin(body);
+  mIsSignInAccepted = true;
   mAccountBaseInfo = std::move(body.data);
   mIsShowCashier = body.isShowCashier;
   mIsShowChat = body.isShowChat;
@@ -166,6 +172,8 @@ void LoginManager::HandRegisterEvent(const JsonMessage& message) {
 }
 
 void LoginManager::HandGameListEvent(const JsonMessage& message) {
+  // The list leads to the lobby, which is only for an account that the server has taken.
+  if (!mIsSignInAccepted) return LogError("Dropped a game list that came before a sign-in");
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
   auto push = message.Parse<SC_CMD_GAMELIST>();
   if (!push) return LogError("Actor is not create !!!");

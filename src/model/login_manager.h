@@ -89,7 +89,8 @@ class LoginManager : public QuillMonoSingleton<LoginManager> {
   void OnUpdate() override;
   void OnFocusChanged(bool focused) override;
 
-  void HandLoginEvent(ClientProto::SC_CMD_LOGIN reply);
+  /// A reply that cannot be read is a refusal.
+  void HandLoginEvent(const JsonMessage& message);
   void HandRefusedLogin(const ClientProto::SC_CMD_LOGIN_body& refusal);
   void HandRegisterEvent(const JsonMessage& message);
   void HandGameListEvent(const JsonMessage& message);
@@ -98,6 +99,8 @@ class LoginManager : public QuillMonoSingleton<LoginManager> {
   void HandGetUrlAds(const JsonMessage& message);
 
   std::optional<ClientProto::AccountBaseInfo> mAccountBaseInfo;
+  /// The server has taken the sign-in last asked for.
+  bool mIsSignInAccepted = false;
   std::optional<ClientProto::SC_CMD_GAMELIST_body> mGameListBody;
   std::optional<ClientProto::SC_CMD_SERVERLIST_body> mServerListBody;
   bool mIsShowCashier = true;

@@ -12,9 +12,9 @@ std::string ServerUrl(const NetworkState& net) {
   return fmt::format("ws://{}:{}", net.mStrServerIp, net.mServerPort);
 }
 
-void Open(NetworkState& net) {
+void Open(NetworkState& net, bool isFresh) {
   WebSocketImp::Connect(ServerUrl(net), false);
-  net.mConnectStatus = enConnectStatus_Connecting;
+  net.Step(ConnectionState::Opening{.isFresh = isFresh});
 }
 
 /// Elsewhere the reconnect schedule deals with a failure.
@@ -24,29 +24,29 @@ void TellLoginPageOfFailure() {
 }
 
 void HandleConnected(NetworkState& net) {
-  LogError("bSuccess:{}", net.lastGetHeartBeatTime);
-  net.lastGetHeartBeatTime = Time::Real();
-  net.nextConnectTime = -1;
-  net.connectTimes = 0;
-  net.mConnectStatus = enConnectStatus_Connected;
+  LogError("bSuccess:{}", net.connection.LastReceived());
+  const bool wasReconnecting = net.connection.Reconnect().has_value();
+  net.Step(ConnectionState::Connected{});
 
   const bool isInLobby = CStateMachine::IsIn(kStateHome);
-  if (net.mIsStartReconnect && (isInLobby || CStateMachine::IsIn(kStateGame)))
-    NetworkManager::SendReconnectLogin();
+  if (wasReconnecting && (isInLobby || CStateMachine::IsIn(kStateGame))) NetworkManager::SendReconnectLogin();
   if (isInLobby) UGUITools::Pop(UGUITools::S_NETWORKPAGE);
-  net.mIsStartReconnect = false;
 }
 
 }  // namespace
 
 NetworkState& NetworkState::Get() { return Engine::Get().State<NetworkState>(); }
 
+ConnectionState::Action NetworkState::Step(const ConnectionState::Event& event) {
+  return connection.Step(Time::Real(), event);
+}
+
 void NetworkState::OnWebSocketConnectResult(const std::string& strResult) {
   if (strResult.empty()) {
     HandleConnected(*this);
   } else if (strResult != WebSocketImp::kAbandoned) {  // else the status is that of what overtook the attempt
     LogInfo("Could not connect: {}", strResult);
-    mConnectStatus = enConnectStatus_DisConnected;
+    Step(ConnectionState::Disconnected{});
     TellLoginPageOfFailure();
   }
   mConnectEvent(strResult.empty());
@@ -54,7 +54,7 @@ void NetworkState::OnWebSocketConnectResult(const std::string& strResult) {
 
 void NetworkState::OnWebSocketError(const std::string& strErrMsg) {
   TellLoginPageOfFailure();
-  mConnectStatus = enConnectStatus_DisConnected;
+  Step(ConnectionState::Disconnected{});
   mCloseEvent(strErrMsg);
 }
 
@@ -74,26 +74,25 @@ void NetworkManager::Connect(const std::string& strServerIP, int iPort) {
     net.mStrServerIp = strServerIP;
     net.mServerPort = iPort;
   }
-  net.mIsStartReconnect = false;
   LogError("strUrl:{}", ServerUrl(net));
-  Open(net);
+  Open(net, true);
 }
 
 void NetworkManager::ReConnect() {
   NetworkState& net = NetworkState::Get();
-  if (!net.mStrServerIp.empty()) Open(net);
+  if (!net.mStrServerIp.empty()) Open(net, false);
 }
 
 void NetworkManager::Close() {
-  NetworkState::Get().mConnectStatus = enConnectStatus_DisConnected;
+  NetworkState::Get().Step(ConnectionState::Disconnected{});
   WebSocketImp::Close();
 }
 
 void NetworkManager::GetIPAndPort() { BootSeam::Get().getIPAndPort(); }
 NetworkSeams& NetworkManager::Seams() { return NetworkState::Get().seams; }
 const std::string& NetworkManager::ServerIp() { return NetworkState::Get().mStrServerIp; }
-bool NetworkManager::IsReconnecting() { return NetworkState::Get().mIsStartReconnect; }
-enConnectStatus NetworkManager::GetNetStatus() { return NetworkState::Get().mConnectStatus; }
+bool NetworkManager::IsReconnecting() { return NetworkState::Get().connection.Reconnect().has_value(); }
+enConnectStatus NetworkManager::GetNetStatus() { return NetworkState::Get().connection.Status(); }
 Signal<bool>& NetworkManager::ConnectEvent() { return NetworkState::Get().mConnectEvent; }
 Signal<const std::string&>& NetworkManager::CloseEvent() { return NetworkState::Get().mCloseEvent; }
 

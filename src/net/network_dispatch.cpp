@@ -50,8 +50,8 @@ std::string LogTime() {
 }
 
 void NetworkState::OnWebSocketRcvStringMsg(const std::string& strMsg) {
-  if (isNotReciveData) return;
-  lastGetHeartBeatTime = Time::Real();
+  if (!connection.IsReceiving()) return;
+  Step(ConnectionState::Received{});
   if (strMsg.empty()) return LogError("OnWebSocketRcvStringMsg rev null msg !!!!");
   ProcessMessage(*this, strMsg);
 }

@@ -11,8 +11,7 @@
 namespace quill {
 namespace {
 
-constexpr int kReconnectAttempts = 3;
-constexpr double kReconnectLoginPatience = 3.0;
+using Action = ConnectionState::Action;
 
 bool IsAtLogin() { return CStateMachine::IsIn(kStateLogin); }
 
@@ -21,70 +20,38 @@ void FallBackToLogin() {
   CStateMachine::ChangeState(kStateLogin);
 }
 
-/// False once the login page has made the answer pointless.
-bool AwaitReconnectLogin(NetworkState& net, double now) {
-  net.lastSendHeartBeatTime = now;
-  if (IsAtLogin()) {
-    net.needReconnectBack = false;
-    return false;
-  }
-  if (now > net.reconnectBackTimeOut) {
-    LogError("goToLogin:{}:{}", net.reconnectBackTimeOut, now);
-    net.needReconnectBack = false;
-    FallBackToLogin();
-  }
-  return true;
-}
-
-void RunSchedule(NetworkState& net, double now) {
-  if (net.mConnectStatus == enConnectStatus_Connected || now <= net.nextConnectTime) return;
-  net.nextConnectTime = now + NetworkManager::RECONNECT_CD;
-  if (net.connectTimes < kReconnectAttempts) {
-    ++net.connectTimes;
-    NetworkManager::ReConnect();
-  } else if (!IsAtLogin()) {
-    net.seams.setBackLoginReason(
-        LocManager::GetInstance().GetText(enLanguage::KEY_RECONNECT_FAIL_TO_LOGIN_PAGE));
-    FallBackToLogin();
-  }
-}
-
-void WatchAndBeat(NetworkState& net, double now) {
-  const bool isSilent =
-      net.lastGetHeartBeatTime > 0 && now > net.lastGetHeartBeatTime + NetworkManager::CHECK_HEARTBEAT_CD;
-  if (isSilent && !IsAtLogin()) {
-    LogInfo("lastGetHeartBeatTime{}:{}", net.lastGetHeartBeatTime, now);
-    NetworkManager::RecoverConnection();
-  } else if (net.mConnectStatus == enConnectStatus_Connected &&
-             now > net.lastSendHeartBeatTime + NetworkManager::SEND_HEARTBEAT_CD) {
-    net.lastSendHeartBeatTime = now;
-    NetworkManager::SendHeartBeat();
-  }
-}
-
 }  // namespace
 
 void NetworkManager::UpdateNetwork() {
-  WebSocketImp::RunWebSocket();
+  WebSocketImp::RunWebSocket(Time::Real() + MESSAGE_BUDGET);
   NetworkState& net = NetworkState::Get();
   const double now = Time::Real();
-  if (net.needReconnectBack && AwaitReconnectLogin(net, now)) return;
-  net.mIsStartReconnect ? RunSchedule(net, now) : WatchAndBeat(net, now);
+  const std::optional<double> answerDeadline = net.connection.AnswerDeadline();
+  const double lastReceived = net.connection.LastReceived();
+  switch (net.connection.Step(now, ConnectionState::Frame{.isAtLogin = IsAtLogin()})) {
+    case Action::None: return;
+    case Action::AnswerLate:
+      LogError("goToLogin:{}:{}", answerDeadline.value_or(0), now);
+      return FallBackToLogin();
+    case Action::Attempt: return ReConnect();
+    case Action::GiveUp:
+      net.seams.setBackLoginReason(
+          LocManager::GetInstance().GetText(enLanguage::KEY_RECONNECT_FAIL_TO_LOGIN_PAGE));
+      return FallBackToLogin();
+    case Action::Recover: LogInfo("lastGetHeartBeatTime{}:{}", lastReceived, now); return RecoverConnection();
+    case Action::Beat: return SendHeartBeat();
+  }
 }
 
 void NetworkManager::StartReconnect(bool isNow) {
   LogError("StartReconnect:{}", isNow ? "True" : "False");
-  NetworkState& net = NetworkState::Get();
-  net.isNotReciveData = false;
   Close();
-  net.mIsStartReconnect = true;
-  net.nextConnectTime = Time::Real() + RECONNECT_CD;
-  net.connectTimes = isNow ? 1 : 0;
+  NetworkState::Get().Step(ConnectionState::StartReconnect{.isNow = isNow});
   if (isNow) ReConnect();
 }
 
 void NetworkManager::RecoverConnection() {
-  if (NetworkState::Get().mIsStartReconnect) return;
+  if (IsReconnecting()) return;
   if (UGUITools::GetTopStackName() != UGUITools::S_NETWORKPAGE) UGUITools::Push(UGUITools::S_NETWORKPAGE);
   StartReconnect(true);
 }
@@ -100,28 +67,25 @@ void NetworkManager::SendHeartBeat() {
 
 void NetworkManager::SendReconnectLogin() {
   NetworkState& net = NetworkState::Get();
-  const double now = Time::Real();
-  LogError("SendReconnectLogin{}", now);
+  LogError("SendReconnectLogin{}", Time::Real());
   // The server expects this game's id whichever table is open.
   ClientProto::CS_CMD_RECONNECT_LOGIN request{.body = {.gameid = kTexasGameId}};
   if (const ClientProto::AccountBaseInfo* account = net.seams.account()) {
     request.body.playerId = account->id;
     request.body.token = account->token;
   }
-  net.needReconnectBack = true;
-  net.lastSendHeartBeatTime = now;
-  net.reconnectBackTimeOut = now + kReconnectLoginPatience;
+  net.Step(ConnectionState::ReconnectLoginSent{});
   SendRecord(request);
 }
 
-void NetworkManager::SetReconnectBack() { NetworkState::Get().needReconnectBack = false; }
-void NetworkManager::SendRevertGame() { SendRecord(ClientProto::CS_CMD_REVERT_GAME{}); }
-void NetworkManager::SetSendHeartBeatTime(double iTime) { NetworkState::Get().lastSendHeartBeatTime = iTime; }
-void NetworkManager::SetGetHeartBeatTimeNow() { NetworkState::Get().lastGetHeartBeatTime = Time::Real(); }
-
-void NetworkManager::ReSetIsGetData() {
-  NetworkState& net = NetworkState::Get();
-  net.isNotReciveData = !net.isNotReciveData;
+void NetworkManager::SetReconnectBack() {
+  NetworkState::Get().Step(ConnectionState::ReconnectLoginAnswered{});
 }
+void NetworkManager::SendRevertGame() { SendRecord(ClientProto::CS_CMD_REVERT_GAME{}); }
+void NetworkManager::SetSendHeartBeatTime(double iTime) {
+  NetworkState::Get().Step(ConnectionState::HoldBeatFrom{.time = iTime});
+}
+void NetworkManager::SetGetHeartBeatTimeNow() { NetworkState::Get().Step(ConnectionState::Received{}); }
+void NetworkManager::ReSetIsGetData() { NetworkState::Get().Step(ConnectionState::ToggleReceiving{}); }
 
 }  // namespace quill

@@ -27,10 +27,13 @@ class NetworkManager {
   static constexpr double RECONNECT_CD = 3.0;
   static constexpr double SEND_HEARTBEAT_CD = 2.5;
   static constexpr double CHECK_HEARTBEAT_CD = 5.0;
+  /// Seconds of a frame that received messages may take; a flood is handled over several frames.
+  static constexpr double MESSAGE_BUDGET = 0.008;
 
   static void Init();
   static NetworkSeams& Seams();
-  /// The per-frame step: received messages, then heartbeat, receive watch and reconnect.
+  /// The per-frame step: received messages within `MESSAGE_BUDGET`, then heartbeat, receive watch and
+  /// reconnect.
   static void UpdateNetwork();
 
   // The connection.

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "net/connection_state.h"
 #include "net/network_manager.h"
 
 namespace quill {
@@ -16,26 +17,20 @@ struct NetworkState : Object {
   void OnWebSocketError(const std::string& strErrMsg);
   void OnWebSocketRcvStringMsg(const std::string& strMsg);
 
+  /// Tells the connection's state what happened, now.
+  ConnectionState::Action Step(const ConnectionState::Event& event);
+
   bool bInit = false;
   NetworkSeams seams;
 
   std::string mStrServerIp;
   int mServerPort = 0;
-  enConnectStatus mConnectStatus = enConnectStatus_DisConnected;
+  ConnectionState connection;
   Signal<bool> mConnectEvent;
   Signal<const std::string&> mCloseEvent;
 
   std::map<int, Signal<const JsonMessage&>> mJsonMessageDelegateMap;
   std::map<std::pair<std::string, int>, Signal<const JsonMessage&>> mJsonMessageDelegateMapGS;
-
-  bool mIsStartReconnect = false;
-  int connectTimes = 0;
-  double nextConnectTime = -1;
-  double lastGetHeartBeatTime = -1;  ///< the receive watch is off until this is above 0
-  double lastSendHeartBeatTime = -1;
-  bool isNotReciveData = false;
-  bool needReconnectBack = false;
-  double reconnectBackTimeOut = 0;
 };
 
 }  // namespace quill

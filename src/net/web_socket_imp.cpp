@@ -75,7 +75,7 @@ void WebSocketImp::SendByte(std::string_view byteData) {
   if (!FailOnError()) State().mWebSocket->Send(byteData);
 }
 
-void WebSocketImp::RunWebSocket() {
+void WebSocketImp::RunWebSocket(double deadline) {
   Transport& transport = State();
   if (!transport.mIsOpen || FailOnError()) return;
   const Listeners& listeners = transport.mListeners;
@@ -83,6 +83,7 @@ void WebSocketImp::RunWebSocket() {
     const std::optional<std::string> payload = transport.mWebSocket->Receive();
     if (!payload) return;
     (transport.mUseByte ? listeners.mRecvByteEvent : listeners.mRecvStringEvent)(*payload);
+    if (Time::Real() >= deadline) return;
   }
 }
 

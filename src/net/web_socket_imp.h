@@ -30,8 +30,9 @@ class WebSocketImp {
   /// Both send one binary message, and throw when there is no connection.
   static void SendString(std::string_view strData) { SendByte(strData); }
   static void SendByte(std::string_view byteData);
-  /// Hands on every message that has arrived; call it once a frame.
-  static void RunWebSocket();
+  /// Hands on the messages that have arrived, oldest first, until the real-time clock has passed `deadline`;
+  /// the rest wait for the next call. Call it once a frame.
+  static void RunWebSocket(double deadline);
 };
 
 }  // namespace quill

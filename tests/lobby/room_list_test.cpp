@@ -29,11 +29,13 @@ TEST(RoomListDataTest, TheFirstRecordOfAnIdTakesTheLastValue) {
       {.roomList = {.roomId = "10-12,10,011", .minMax = {{1, 2, "10-11"}, {3, 4, "10"}}},
        .playerCount = {"10", "2,,5,9"}});
   ASSERT_TRUE(data);
-  EXPECT_FALSE(data->SetRoomListsCurMember({"10", "7,x"}));
+  EXPECT_FALSE(data->SetRoomListsCurMember({"x", "1"}));
+  // A malformed count leaves only its own room as it was.
+  EXPECT_TRUE(data->SetRoomListsCurMember({"10", "7,x,4000000000,6"}));
   Strings rooms;
   for (const RoomInfo& room : data->Rooms())
     rooms.push_back(fmt::format("{} {}", room.curMember, room.maxCoin));
-  EXPECT_EQ(rooms, (Strings{"2 4", "0 2", "5 0", "0 0", "0 0"}));
+  EXPECT_EQ(rooms, (Strings{"7 4", "0 2", "5 0", "0 0", "0 0"}));
 }
 
 TEST(RoomListDataTest, ManyLongRangesAreMalformed) {
@@ -112,6 +114,10 @@ TEST_F(RoomListTest, CountsAndJackpotChangeEveryTenSecondsWithoutRowsMoving) {
   EXPECT_EQ(Rooms(), (Strings{"002", "001", "004", "003"}));
   EXPECT_EQ(Column("UIRoomPageItem.mTableMemberCountText"), (Strings{"0/5", "1/5", "1/2", "5/5"}));
   EXPECT_EQ(game.Text("UIRoomPage.mJackpotVlaueText"), "999,999,999");
+  // A jackpot beyond 32 bits, and a count that is no number, spoil nothing else.
+  game.Recv(R"({"cmd":56,"body":{"roomList":{"startRoomId":"1","count":"2,x,3"},"jackpotCoin":5000000000}})");
+  EXPECT_EQ(Column("UIRoomPageItem.mTableMemberCountText"), (Strings{"0/5", "2/5", "1/2", "3/5"}));
+  EXPECT_EQ(game.Text("UIRoomPage.mJackpotVlaueText"), "999,999,999");
 }
 
 TEST_F(RoomListTest, RecyclesItsRowsToTheEndOfTenThousandAndSearchesFromThere) {
@@ -138,7 +144,7 @@ TEST_F(RoomListTest, KeepsItsRoomsWhenAReplyIsMalformedOrForAnotherGame) {
   Driver& game = Open("4", kFourRooms);
   const Strings before = Rooms();
   Reply("4", 3, R"("roomList":{"roomId":"8-9","fastRoom":"1-2000000000"})");
-  Reply("4", 3, R"("roomList":{"roomId":"8-9"},"playerCount":{"startRoomId":"8","count":"1,x"})");
+  Reply("4", 3, R"("roomList":{"roomId":"8-9"},"playerCount":{"startRoomId":"x","count":"1"})");
   EXPECT_EQ(Marked("UIRoomPage.mRoomTapArray"), Strings{"0"});
   Reply("5", 2, R"("roomList":{"roomId":"8-9"})");
   EXPECT_EQ(Rooms(), before);

@@ -104,7 +104,7 @@ TEST_F(LobbyManagerTest, EachAnswerRaisesItsEvents) {
       {28, {1}},  {29, {12, 8}}, {30, {7}},  {31, {8}},  {33, {10}}, {35, {3}},  {38, {4}},
       {44, {4}},  {49, {11}},    {53, {15}}, {54, {}},   {56, {17}}, {57, {19}}, {58, {20}},
       {59, {20}}, {60, {20}},    {61, {20}}, {62, {21}}, {63, {21}}, {64, {21}}, {65, {20}},
-      {67, {22}}, {70, {22}},    {81, {18}}, {84, {11}}, {92, {24}}, {93, {25}}, {98, {27}}};
+      {67, {22}}, {70, {22}},    {81, {}},   {84, {11}}, {92, {24}}, {93, {25}}, {98, {27}}};
   for (const auto& [command, events] : eventsByCommand) {
     EXPECT_EQ(Raised(fmt::format(R"({{"cmd":{}}})", command)), events) << command;
   }
@@ -229,6 +229,16 @@ TEST_F(LobbyManagerTest, TheAccountFollowsTheAnswers) {
   Game().TapWhenReady("UIMessageBoxPage.mCloseButton");
   EXPECT_EQ(mEvents, std::vector{18});
   EXPECT_EQ(Balance(), 5'000'000'000);
+}
+
+TEST_F(LobbyManagerTest, ABalanceReplyWithoutABalanceChangesNothing) {
+  for (const char* frame :
+       {R"({"cmd":81})", R"({"cmd":81,"body":{}})", R"({"cmd":81,"body":{"balance":null}})"}) {
+    EXPECT_EQ(Raised(frame), std::vector<int>{}) << frame;
+    EXPECT_EQ(Balance(), 5'000'000) << frame;
+  }
+  EXPECT_EQ(Raised(R"({"cmd":81,"body":{"balance":0}})"), std::vector{18});
+  EXPECT_EQ(Balance(), 0);
 }
 
 TEST_F(LobbyManagerTest, ChatRowsGoByGame) {

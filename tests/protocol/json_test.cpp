@@ -49,6 +49,20 @@ TEST(Decode, TellsAnAbsentListFromAnEmptyOne) {
   EXPECT_EQ(FromJson<RoomList>(R"({"roomId":""})")->roomId, "");
 }
 
+TEST(Decode, ABadRowIsLeftOutAndTheRestAreKept) {
+  const auto winners = FromJson<SC_CMD_QUERY_JACKPOT_WINLIST>(
+      R"({"body":{"jackpotGroupList":[{"jackPotType":1,"itemList":[{"name":"a","win":5000000000},)"
+      R"({"name":"b","win":"x"},null,{"name":"c","win":7}]},{"jackPotType":"2"}]}})");
+  ASSERT_TRUE(winners);
+  const auto& groups = winners->body.jackpotGroupList;
+  ASSERT_EQ(groups.size(), 1u);
+  ASSERT_EQ(groups[0].itemList.size(), 2u);
+  EXPECT_EQ(groups[0].itemList[0].win, 5'000'000'000);
+  EXPECT_EQ(groups[0].itemList[1].name, "c");
+  // A list of plain values has no rows: it is read whole or not at all.
+  EXPECT_FALSE(FromJson<RoomList>(R"({"maxMemberRoomId":["1","x",2]})"));
+}
+
 TEST(Decode, UnwrapsAGameMessage) {
   const auto outer = FromJson<SC_CMD_GAME_MESSAGE>(
       R"({"cmd":11,"gameid":"6","subcmd":"13","body":{"privatedata":"{\"reason\":\"a\\\"b\\\\\"}"}})");

@@ -247,6 +247,7 @@ TEST_F(SignInTest, AHeldRoomEntryGoesStraightToItsTable) {
 TEST_F(SignInTest, TheAnnouncementOffersAWayOutOnlyWithoutRules) {
   constexpr char kClose[] = "UIAnnouncementPage.mCloseButton";
   Driver& game = StartAtLogin();
+  game.Recv(sign_in::LoginReply("alice", {}));
   game.Recv(R"({"cmd":3})");
   game.Recv(R"({"cmd":66,"body":{"result":true,"isRules":false}})");
   game.Wait(4.7);

@@ -24,10 +24,11 @@ TEST_F(RebuildTest, AGapInTheNumbersAsksForTheTableAgain) {
     EXPECT_THAT(SeatTexts(1), Contains(std::to_string(seq)));
   }
   EXPECT_THAT(Game().Sent(51), IsEmpty());
-  for (const int seq : {16, 12}) {
+  // One revert is asked for until its answer comes.
+  for (const auto& [seq, reverts] : {std::pair{16, 1}, {12, 0}}) {
     mSeq = seq - 2;
     Bet(1, 2, 0, seq);
-    EXPECT_THAT(Game().Sent(51), ElementsAre(R"({"cmd":51})"));
+    EXPECT_EQ(Game().Sent(51), Strings(reverts, R"({"cmd":51})")) << seq;
   }
   EXPECT_THAT(SeatTexts(1), Contains("13"));
   Game().Sent();

@@ -33,6 +33,7 @@ class Link::Socket final : public WebSocket {
   }
 
   void Inject(std::string frame) { mInbox.push_back(std::move(frame)); }
+  bool HasWaiting() const { return !mInbox.empty(); }
 
   void Fail(std::string reason) {
     mError = std::move(reason);
@@ -83,6 +84,8 @@ void Link::Inject(std::string frame) {
   if (!IsConnected()) throw std::runtime_error("the client is not connected");
   mSockets.back()->Inject(std::move(frame));
 }
+
+bool Link::IsBehind() const { return !mSockets.empty() && mSockets.back()->HasWaiting(); }
 
 void Link::Cut() {
   if (!mSockets.empty()) mSockets.back()->Fail("Connection reset by peer");

@@ -36,6 +36,8 @@ class Link final : public WebSocketFactory {
   bool IsConnected() const;
   /// The client gets `frame` in its next step, whatever the peer, the filter and a stall do.
   void Inject(std::string frame);
+  /// Frames have arrived that the client has not taken yet.
+  bool IsBehind() const;
   void Cut();
 
   /// Moves the frames along, before each step of the client.

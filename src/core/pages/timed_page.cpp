@@ -5,7 +5,8 @@
 
 namespace quill {
 
-void TimedPage::OnStart() { mStartPlayTime = Time::Now(); }
+void TimedPage::OnStart() { RestartClock(); }
+void TimedPage::RestartClock() { mStartPlayTime = Time::Now(); }
 
 void TimedPage::OnUpdate() {
   if (Time::Now() - mStartPlayTime > mCloseCD) UGUITools::Pop(Path());

@@ -11,6 +11,8 @@ class TimedPage : public Component {
  protected:
   explicit TimedPage(float seconds) : mCloseCD(seconds) {}
   void OnStart() override;
+  /// The page stays its time from now.
+  void RestartClock();
 
   float mCloseCD;
 

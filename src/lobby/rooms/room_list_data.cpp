@@ -81,15 +81,12 @@ bool RoomListData::SetRoomListsCurMember(const ClientProto::RoomPlayerCount& pla
   if (playerCount.startRoomId.empty()) return true;
   const std::optional<int> start = ParseInt(playerCount.startRoomId);
   if (!start) return false;
-  std::vector<int> counts;
+  // A malformed count leaves its room as it was, and the others are still counted.
+  std::int64_t number = *start;
   for (const std::string& piece : Split(playerCount.count, ',')) {
     const std::optional<int> count = piece.empty() ? 0 : ParseInt(piece);
-    if (!count) return false;
-    counts.push_back(*count);
-  }
-  std::int64_t number = *start;
-  for (const int count : counts) {
-    if (RoomInfo* room = Find(std::to_string(number++))) room->curMember = count;
+    RoomInfo* room = Find(std::to_string(number++));
+    if (room && count) room->curMember = *count;
   }
   return true;
 }

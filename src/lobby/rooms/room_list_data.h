@@ -32,7 +32,7 @@ class RoomListData {
   /// None when the reply is malformed.
   static std::optional<RoomListData> MakeRoomListData(const ClientProto::SC_CMD_QUERY_ROOMLIST_body& reply);
 
-  /// False, with nothing changed, when the counts are malformed.
+  /// False, with nothing changed, when the first room is malformed. A malformed count leaves its room alone.
   [[nodiscard]] bool SetRoomListsCurMember(const ClientProto::RoomPlayerCount& playerCount);
 
   /// In the reply's order.

@@ -190,7 +190,7 @@ struct SC_CMD_KICK_RELOGIN {
 using CS_CMD_CHECK_BALANCE = BareMessage<CMD_CHECK_BALANCE>;
 
 struct SC_CMD_CHECK_BALANCE_body {
-  std::int64_t balance = 0;
+  std::optional<std::int64_t> balance;  ///< empty when the reply carries none
   QUILL_FIELDS(balance)
 };
 using SC_CMD_CHECK_BALANCE = Message<CMD_CHECK_BALANCE, SC_CMD_CHECK_BALANCE_body>;

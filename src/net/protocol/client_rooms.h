@@ -52,7 +52,7 @@ struct SC_CMD_QUERY_ROOMLIST_body {
   RoomPlayerCount playerCount;
   bool haveJackpot = false;
   std::string jackpotName;
-  int jackpotCoin = 0;
+  std::int64_t jackpotCoin = 0;
   std::int64_t allCoin = 0;  ///< the balance
   std::string willShowMessage;
   QUILL_FIELDS(gameid, roomType, roomList, playerCount, haveJackpot, jackpotName, jackpotCoin, allCoin,
@@ -73,7 +73,7 @@ struct SC_CMD_QUERY_ROOM_PLAYER_COUNT_body {
   RoomPlayerCount roomList;
   bool haveJackpot = false;
   std::string jackpotName;
-  int jackpotCoin = 0;
+  std::int64_t jackpotCoin = 0;
   QUILL_FIELDS(gameid, roomList, haveJackpot, jackpotName, jackpotCoin)
 };
 using SC_CMD_QUERY_ROOM_PLAYER_COUNT =
@@ -297,7 +297,7 @@ using SC_CMD_JACKPOT_PUSH = Message<CMD_JACKPOT_PUSH, SC_CMD_JACKPOT_PUSH_body>;
 struct JackPotItem {
   std::string date;
   std::string name;
-  int win = 0;
+  std::int64_t win = 0;
   int roomId = 0;
   QUILL_FIELDS(date, name, win, roomId)
 };

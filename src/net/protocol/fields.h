@@ -11,7 +11,8 @@
 
 /// Put last in a plain record: names the fields that travel as JSON members, in the order they are written.
 /// A field is an int, an int64, a bool, a string, an enumeration, such a record, or a vector of any of these.
-/// An optional field tells whether its member arrived; when empty it is written as its type's default.
+/// An optional field tells whether its member arrived; when empty it is written as its type's default. In a
+/// list of records, a row that cannot be read is left out, and the rest are kept.
 #define QUILL_FIELDS(...)                      \
   template <class Codec>                       \
   void VisitFields(Codec& codec) {             \
@@ -54,13 +55,33 @@ class Codec {
   /// Takes the length of the list as it is and gives the length that it must have.
   virtual std::size_t BeginList(std::size_t size) = 0;
   virtual void Item(std::size_t index, Field item) = 0;
+  /// An item that is a record of its own: false when it cannot be read, which fails only the row.
+  virtual bool Row(std::size_t index, Field item) {
+    Item(index, item);
+    return true;
+  }
+};
+
+template <class T>
+concept IsRecord = requires(T& value, Codec& codec) {
+  value.VisitFields(codec);
 };
 
 template <class T>
 void VisitContainer(Codec& codec, std::vector<T>& list) {
   const std::size_t size = codec.BeginList(list.size());
   if (codec.IsReading()) list.assign(size, T{});
-  for (std::size_t i = 0; i < size; ++i) codec.Item(i, list[i]);
+  if constexpr (IsRecord<T>) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (!codec.Row(i, list[i])) continue;
+      if (kept != i) list[kept] = std::move(list[i]);
+      ++kept;
+    }
+    list.resize(kept);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) codec.Item(i, list[i]);
+  }
 }
 
 template <class T>
@@ -78,7 +99,7 @@ void Visit(Codec& codec, T& value) {
     if (codec.IsReading()) value = static_cast<T>(number);
   } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::string>) {
     codec.Scalar(value);
-  } else if constexpr (requires { value.VisitFields(codec); }) {
+  } else if constexpr (IsRecord<T>) {
     value.VisitFields(codec);
   } else {
     VisitContainer(codec, value);

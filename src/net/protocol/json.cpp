@@ -96,6 +96,16 @@ class Reader final : public json::Codec {
 
   void Item(std::size_t index, json::Field item) override { Read(mSource.get_array()[index], mName, item); }
 
+  bool Row(std::size_t index, json::Field item) override {
+    if (!mError.empty()) return false;
+    const Value& source = mSource.get_array()[index];
+    if (source.is_null()) return false;
+    std::string rowError;
+    Reader reader(source, mName, rowError);
+    item.Accept(reader);
+    return rowError.empty();
+  }
+
  private:
   void Read(const Value& source, std::string_view name, const json::Field& field) {
     if (source.is_null() || !mError.empty()) return;

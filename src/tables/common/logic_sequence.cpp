@@ -19,8 +19,10 @@ bool LogicSequence::ProcessNeedRevertGame(int seq) {
     mLogicSeq = seq;
     return false;
   }
+  // The answer to the revert under way brings this message's effect too.
+  if (mLogicSeq == kAwaitingRevert) return true;
   LogWarning("ProcessNeedRevertGame:{}:{}", seq, mLogicSeq);
-  mLogicSeq = -1;
+  mLogicSeq = kAwaitingRevert;
   NetworkManager::SetSendHeartBeatTime(Time::Real() + kHeartBeatHoldBack);
   NetworkManager::SendRevertGame();
   return true;

@@ -3,6 +3,8 @@
 namespace quill {
 
 /// Keeps a table in step with the server: it takes a message numbered like the last one or up to two beyond.
+/// A message out of step asks for the table's whole state once; until the answer, further messages out of
+/// step are dropped without asking again, and the heartbeat's -1 repeats the question.
 class LogicSequence {
  public:
   /// -1 from a refusal until the next `Reset`.
@@ -13,6 +15,8 @@ class LogicSequence {
   [[nodiscard]] bool ProcessNeedRevertGame(int seq);
 
  private:
+  static constexpr int kAwaitingRevert = -1;
+
   int mLogicSeq = 0;
 };
 

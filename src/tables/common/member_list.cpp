@@ -25,12 +25,17 @@ bool MemberList::IsWatch() { return MyChair() < 0; }
 bool MemberList::IsFull() { return Room() && std::ssize(Room()->memberlist) >= Room()->roomInfo.maxmember; }
 
 void MemberList::SitDown(const RoomMember& member) {
+  if (!Room()) return;
+  // A chair holds one player: whoever the server last seated there.
+  std::erase_if(Room()->memberlist, [&](const RoomMember& other) {
+    return member.chair >= 0 && other.chair == member.chair && other.id != member.id;
+  });
   if (RoomMember* listed = FindMember(member.id)) {
     listed->ip = member.ip;
     listed->chair = member.chair;
     listed->bReady = member.bReady;
     listed->jetton = member.jetton;
-  } else if (Room()) {
+  } else {
     Room()->memberlist.push_back(member);
   }
 }

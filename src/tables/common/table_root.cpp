@@ -117,10 +117,8 @@ void TableRoot::ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) {
 void TableRoot::ShowTips(const std::string& text) { ShowToast(text, UITipsPage::kDefaultDelay); }
 
 void TableRoot::ShowToast(const std::string& text, float closeDelay) {
-  const auto page = UGUITools::Push<UITipsPage>(UGUITools::S_TIPSPAGE());
-  if (!page) return;
-  page->OpenTipsPage(text, closeDelay);
-  if (mTipPoint) page->MoveTo(mTipPoint->WorldPosition());
+  const auto page = UITipsPage::Show(text, closeDelay);
+  if (page && mTipPoint) page->MoveTo(mTipPoint->WorldPosition());
 }
 
 void TableRoot::HandleBackEvent() {
