@@ -7,6 +7,7 @@
 
 #include "net/protocol/poker7_proto.h"
 #include "tables/sevenpoker/game6_config.h"
+#include "tables/sevenpoker/machine_money.h"
 #include "tables/sevenpoker/number_counter.h"
 
 namespace quill {
@@ -34,7 +35,7 @@ class UIGame6Chips : public Component {
 
   /// Ends every count, flash and highlight; `clearGame` also takes the last game's numbers away.
   void Init(bool clearGame);
-  /// Fills the display at room entry, all but the cash.
+  /// Fills the display at room entry, all but the credit and the cash.
   void SetChipsInfo(const Poker7Proto::SC_SUBS_GAME_STATUS& status);
   /// The bets, and the pay and FUL bonus that they earn in that `enGameState`.
   void SetChipsCount(int gameState, bool animate, std::span<const int> bets);
@@ -42,6 +43,9 @@ class UIGame6Chips : public Component {
   void SetJappyValue(std::vector<int> basePay);
   /// The murni prizes, lowest row first.
   void SetChipsPrize(std::span<const int> prizes);
+  /// The credit that the save pays into comes from here.
+  void SetMoney(MachineMoney& money) { mMoney = &money; }
+  // The credit and the cash, as `MachineMoney` has them shown.
   void SetTFCrditValue(std::int64_t credit, bool count);
   void SetCash(std::int64_t cash, bool count);
   void ShowCash() { mCashText->SetActive(true); }
@@ -70,6 +74,8 @@ class UIGame6Chips : public Component {
   float EndMurinWin(std::int64_t amount, int cardType, std::int64_t plainWin);
   float EndShadowWin(std::int64_t amount);
   float EndOnlyWin(std::int64_t amount, int cardType);
+  /// The win count of the credit label; the seconds that it takes.
+  float CountCreditTo(std::int64_t credit);
 
   void Bind(Binder& binder) override;
 
@@ -109,6 +115,7 @@ class UIGame6Chips : public Component {
   /// A child for each row, with a "Name" and a "Mask".
   Ref<Node> mJackPotRoot;
 
+  MachineMoney* mMoney = nullptr;
   std::vector<int> mBasePay;
   NumberCounter mCounter{*this};
   std::vector<Ref<Text>> mFlashing;

@@ -45,12 +45,14 @@ class UIGame6UserBar : public Component {
   void DoButtonLocalMovexX(const Ref<Button>& button, float x, bool slide);
 
   void HandleMainEvent();
+  void HandleLogoEvent();
   void HandleBetEvent();
   void HandleFlodEvent();
   void HandleSaveEvent();
   void HandleFullHouseOpenEvent();
   void HandleConvertEvent();
   void HandleCoinOutEvent();
+  void HandleRefreshEvent();
 
   Ref<Button> mBetButton;
   Ref<Button> mFoldButton;
