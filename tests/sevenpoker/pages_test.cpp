@@ -83,6 +83,19 @@ TEST_F(MachinePagesTest, APhoneFollowsItsTiltAndTheLayoutEndsWithTheScene) {
   EXPECT_EQ(UIGame6PositionChange::GetInstanceWithoutCreate(), nullptr);
 }
 
+TEST_F(MachinePagesTest, LeftInPortraitOnTheDesktopTheLobbyStandsUprightInATallWindow) {
+  Driver& game = Enter({}, {.client = {.appId = "org.example.skin12"}});
+  game.Tap(kChange);
+  game.Wait(0.6);
+  game.Recv(GameFrame("6", 13, R"({"result":true,"levelPlayerId":"1001","reason":"0"})"));
+  game.UntilState(kStateHome);
+  game.Wait(1);
+  const Vec2 screen = Screen::Size();
+  EXPECT_GT(screen.y, screen.x);
+  EXPECT_NE(game.GetWindow().PixelAt(screen - Vec2{1, 1}), kClear);
+  EXPECT_EQ(game.GetWindow().PixelAt({screen.y - 1, 0}), kClear);
+}
+
 TEST_F(MachinePagesTest, RefreshAndTheCashierAskOnBehalfOfTheMachine) {
   Driver& game = Enter();
   game.Tap("UIGame6UserBar.mCashRefreshButton");

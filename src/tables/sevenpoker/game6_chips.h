@@ -43,13 +43,6 @@ class UIGame6Chips : public Component {
   void SetJappyValue(std::vector<int> basePay);
   /// The murni prizes, lowest row first.
   void SetChipsPrize(std::span<const int> prizes);
-  /// The credit that the save pays into comes from here.
-  void SetMoney(MachineMoney& money) { mMoney = &money; }
-  // The credit and the cash, as `MachineMoney` has them shown.
-  void SetTFCrditValue(std::int64_t credit, bool count);
-  void SetCash(std::int64_t cash, bool count);
-  void ShowCash() { mCashText->SetActive(true); }
-  void HideCash() { mCashText->SetActive(false); }
   void SetTFBetValue(const std::string& scale);
   void SetFulShow(int card);
   /// 0 clears it.
@@ -74,12 +67,21 @@ class UIGame6Chips : public Component {
   float EndMurinWin(std::int64_t amount, int cardType, std::int64_t plainWin);
   float EndShadowWin(std::int64_t amount);
   float EndOnlyWin(std::int64_t amount, int cardType);
-  /// The win count of the credit label; the seconds that it takes.
-  float CountCreditTo(std::int64_t credit);
 
   void Bind(Binder& binder) override;
 
  private:
+  friend class MachineMoney;
+
+  // The credit and the cash labels, which only `MachineMoney` writes.
+  void SetMoney(MachineMoney& money) { mMoney = &money; }
+  void SetTFCrditValue(std::int64_t credit, bool count);
+  void SetCash(std::int64_t cash, bool count);
+  void ShowCash() { mCashText->SetActive(true); }
+  void HideCash() { mCashText->SetActive(false); }
+  /// The win count of the credit label; the seconds that it takes.
+  float CountCreditTo(std::int64_t credit);
+
   static constexpr Color kWinColor = Color::FromRgb(0xff4550);
 
   void OnDestroyed() override { mCounter.StopAll(); }

@@ -65,7 +65,7 @@ void UIGame6Root::ProcessSaveEvent(const Result& res) {
     mStopWinButoon->SetActive(true);
     mStopWinButoon->GetNode()->SetOpacity(1);
   }
-  mUserBar->Init(GameState::Watcher, false);
+  mUserBar->Init(GameState::Watcher);
   mGameChips->SetChipsCount(enGameState_sendCard_4, false, mMoney.Bets());
   mGamePoker->ShowLastThreeCard(false);
   SetSelectCard(res.ShowKeyCard);

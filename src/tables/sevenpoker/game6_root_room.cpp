@@ -56,7 +56,8 @@ void UIGame6Root::SetRoomInfo() {
   const std::int64_t cash = player.allPacketJetton;
   mMoney.SetCash(cash != 0 ? cash : LoginManager::GetInstance().MyCoin(), MachineMoney::Show::AtOnce);
   mGameChips->SetTFBetValue(std::to_string(mCoinToCash));
-  mUserBar->Init(mCurGameState, true);
+  mUserBar->Init(mCurGameState);
+  mMoney.ShowCash(mCurGameState != GameState::Watcher);
   ResumeGame(status);
 
   if (std::exchange(body->isReconnect, false)) ShowTips(MachineText(KEY_GAME6_REVERT_OVER));
@@ -67,7 +68,6 @@ void UIGame6Root::TakeRoleAtEntry() {
   mCurGameState = CurPlayerInfo.playerid.empty() ? GameState::NoPlayer : RoleInGame();
   mTishiText->SetActive(mCurGameState == GameState::NoPlayer);
   mViewModeText->SetActive(mCurGameState == GameState::Watcher);
-  mMoney.ShowCash(mCurGameState == GameState::Player);
   if (mCurGameState == GameState::Watcher) ShowTips(MachineText(KEY_GAME6_INFO_PALYING));
 }
 
@@ -132,7 +132,8 @@ void UIGame6Root::InitRoom() {
   mGameChips->SetJappyValue(CurJpGet);
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
-  mUserBar->Init(mCurGameState, true);
+  mUserBar->Init(mCurGameState);
+  mMoney.ShowCash(mCurGameState != GameState::Watcher);
   SetFulValue(CurPlayerInfo.fullSet);
 }
 

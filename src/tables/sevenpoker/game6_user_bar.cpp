@@ -25,7 +25,7 @@ QUILL_SCRIPT(UIGame6UserBar)
 void UIGame6UserBar::Bind(Binder& binder) {
   QUILL_BIND(binder, mBetButton, mFoldButton, mCardAsBetButton, mLogoAsBetButton, mFullHouseBtn,
              mConvertButton, mCoinInButton, mCoinOutButton, mCrditAsCoinButton, mCashRefreshButton,
-             mCoinBtnRoot, mFullCahRoot, mCashText, mFULBtnSprite, mGrayBtnSprite);
+             mCoinBtnRoot, mFullCahRoot, mFULBtnSprite, mGrayBtnSprite);
 }
 
 void UIGame6UserBar::OnCreated() {
@@ -53,7 +53,7 @@ void UIGame6UserBar::OnUpdate() {
   ShowBetFoldButton(true, true);
 }
 
-void UIGame6UserBar::Init(UIGame6Root::GameState role, bool changeCash) {
+void UIGame6UserBar::Init(UIGame6Root::GameState role) {
   // What an earlier hand left pending would offer FOLD before the next one's first bet.
   WillShowBetTime.reset();
   for (const Ref<Button>& button : {mConvertButton, mCoinInButton, mCoinOutButton})
@@ -63,7 +63,6 @@ void UIGame6UserBar::Init(UIGame6Root::GameState role, bool changeCash) {
   mFoldButton->SetActive(shown);
   mCoinBtnRoot->SetActive(shown);
   mFullCahRoot->SetActive(shown);
-  if (changeCash) mCashText->SetActive(shown);
   SetCaption(KEY_GAME6_BUTTON_BET);
 }
 
