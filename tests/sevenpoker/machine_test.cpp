@@ -372,6 +372,18 @@ TEST_F(MachineTest, ASaveCountsUpFromTheCreditHeldAndEndsOnIt) {
   EXPECT_EQ(game.Text(kCredit), "2,100");
   EXPECT_FALSE(IsEffectLooping(game));
 
+  // A save told twice pays once.
+  Restore(AtShowdown());
+  Say(7, won);
+  game.Wait(3.5);
+  game.Tap(kBet);
+  mSeq += 2;
+  for (int told = 0; told < 2; ++told) {
+    game.Recv(GameFrame("6", 8, fmt::format(R"({{{},"logicSeq":{}}})", won, mSeq)));
+  }
+  game.Wait(12);
+  EXPECT_EQ(game.Text(kCredit), "2,100");
+
   // Cut short by the next game, the count leaves the credit on the label.
   Restore(AtShowdown());
   Say(7, won);

@@ -59,7 +59,7 @@ void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
 void UIGame6Root::ProcessSaveEvent(const Result& res) {
   const std::int64_t total = TotalWin(res.nowPlayer);
   EndHand();
-  mMoney.BeginPayout(total);
+  mMoney.BeginPayout(res.nowPlayer.totalJetton, total);
   IsCountWin = true;
   if (mCurGameState == GameState::Player) {
     mStopWinButoon->SetActive(true);

@@ -30,10 +30,10 @@ void MachineMoney::SetCash(std::int64_t cash, Show show) {
 
 void MachineMoney::ShowCash(bool shown) { shown ? mDisplay->ShowCash() : mDisplay->HideCash(); }
 
-void MachineMoney::BeginPayout(std::int64_t total) {
+void MachineMoney::BeginPayout(std::int64_t before, std::int64_t total) {
   // Whatever the label showed, the win counts up from the credit that it was won on.
-  mPaid = mCredit;
-  mCredit = AddAmounts(mCredit, total);
+  mPaid = before;
+  mCredit = AddAmounts(before, total);
   mPhase = Phase::Paying;
   mDisplay->SetTFCrditValue(mPaid, false);
 }

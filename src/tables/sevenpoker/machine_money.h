@@ -38,8 +38,9 @@ class MachineMoney {
   void ShowCash(bool shown);
   void SetBets(std::vector<int> bets) { mBets = std::move(bets); }
 
-  /// Adds a saved win to the credit. Its label starts again from the credit before the win.
-  void BeginPayout(std::int64_t total);
+  /// The credit becomes the one that the win was saved on plus the win, however often the save is told;
+  /// its label starts again from the first.
+  void BeginPayout(std::int64_t before, std::int64_t total);
   /// Counts one prize of the payout into the credit label, and gives the seconds that it takes.
   float PayIn(std::int64_t amount);
   /// Ends a payout at once: the label shows the credit.
