@@ -59,6 +59,9 @@ class Window {
   virtual Vec2 PixelSize() const = 0;
   /// Swaps width and height, as turning a phone does.
   virtual void Turn() = 0;
+  /// Shows the picture a quarter turn clockwise in a window of the other shape, so that a layout drawn on
+  /// its side stands upright. `PixelSize`, drawing and input stay in the picture's pixels.
+  virtual void TurnPresentation(bool turned) = 0;
   virtual std::optional<Input> Poll() = 0;
   virtual void Draw(const DrawList& list) = 0;
   /// Frees what the last drawing did not use.
@@ -72,7 +75,8 @@ class Window {
   virtual void KeepAwake() = 0;
 };
 
-/// A window in memory, drawn in software. Its input is what is posted to it.
+/// A window in memory, drawn in software. Its input is what is posted to it, in the picture's pixels; what it
+/// shows, `PixelAt` and `SavePng` are the window's, turned with the presentation.
 class OffscreenWindow : public Window {
  public:
   virtual void Post(Input input) = 0;

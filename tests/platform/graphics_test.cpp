@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/presentation_turn.h"
 #include "platform/temp_dir.h"
 #include "platform/window.h"
 
@@ -110,6 +111,38 @@ TEST_F(Graphics, AQuarterTurnIsAsSharpAsUpright) {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) ASSERT_EQ(Rgb(*upright, x, y), Rgb(*turned, kSide - 1 - y, x));
   }
+}
+
+TEST_F(Graphics, ATurnedPresentationStandsThePictureUprightWhereInputFindsIt) {
+  constexpr Vec2 kPicture{120, 60};
+  const auto window = OpenOffscreenWindow(kPicture);
+  window->TurnPresentation(true);
+  EXPECT_EQ(window->PixelSize(), kPicture);
+  window->Draw({Item(Flat(kBlue), {}, kPicture), Item(Flat(kRed), {0, 0}, {20, 10})});
+  // The window is tall, and the picture's top left corner is its top right one.
+  EXPECT_EQ(Rgb(*window, 55, 5), 0xff0000u);
+  EXPECT_EQ(Rgb(*window, 45, 5), 0x0000ffu);
+  EXPECT_EQ(Rgb(*window, 55, 25), 0x0000ffu);
+  EXPECT_EQ(Rgb(*window, 5, 115), 0x0000ffu);
+  EXPECT_EQ(window->PixelAt({100, 5}), kClear);
+
+  PresentationTurn turn;
+  turn.Set(true);
+  const auto pointer = std::get<PointerInput>(turn.FromWindow(PointerInput{.position = {55, 5}}, kPicture));
+  EXPECT_EQ(pointer.position, (Vec2{5, 5}));
+  const auto wheel = std::get<WheelInput>(turn.FromWindow(WheelInput{{55, 5}, {0, 1}}, kPicture));
+  EXPECT_EQ(wheel.notches, (Vec2{-1, 0}));
+  window->Post(PointerInput{.position = {30, 40}});
+  std::optional<Input> polled;
+  while ((polled = window->Poll()) && !std::holds_alternative<PointerInput>(*polled)) continue;
+  ASSERT_TRUE(polled);
+  EXPECT_EQ(std::get<PointerInput>(*polled).position, (Vec2{30, 40}));
+
+  window->TurnPresentation(false);
+  EXPECT_EQ(window->PixelSize(), kPicture);
+  window->Draw({Item(Flat(kRed), {0, 0}, {20, 10})});
+  EXPECT_EQ(Rgb(*window, 5, 5), 0xff0000u);
+  EXPECT_EQ(Rgb(*window, 100, 5), 0x000000u);
 }
 
 TEST_F(Graphics, AnyRunOfFramesEndsAsAFreshDrawingWould) {

@@ -295,5 +295,143 @@ TEST_F(MachineTest, OddHandsFromTheWireAreHarmlessAndAHandCanBeFlipped) {
   EXPECT_EQ(Cards(game), "1D ? 3D");
 }
 
+TEST_F(MachineTest, AWatcherAtAnothersMachineWorksNoControl) {
+  const std::string other = R"("playerid":"2002","playerNickName":"bob","totalJetton":500,)";
+  const Snapshot tables[] = {{.state = 1, .player = other + R"("allPacketJetton":9000)"},
+                             {.state = 5, .player = other + R"("holeCards":[9,0,41,0,57])"},
+                             {.state = 11,
+                              .player = other + R"("holeCards":[9,25,41,2,57,20,45])",
+                              .result = "{" + Result(R"("winJetton":500)", 7) + "}"}};
+  Driver& game = Enter(tables[0]);
+  for (const Snapshot& table : tables) {
+    SCOPED_TRACE(table.state);
+    Restore(table);
+    game.Wait(2.5);
+    game.Sounds();
+    int tapped = 0;
+    for (const char* controls :
+         {"UIGame6UserBar.mBetButton", "UIGame6UserBar.mFoldButton", "UIGame6UserBar.mCardAsBetButton",
+          "UIGame6UserBar.mLogoAsBetButton", "UIGame6UserBar.mFullHouseBtn", "UIGame6UserBar.mConvertButton",
+          "UIGame6UserBar.mCoinInButton", "UIGame6UserBar.mCoinOutButton",
+          "UIGame6UserBar.mCrditAsCoinButton", "UIGame6UserBar.mCashRefreshButton", kStop}) {
+      for (const Ref<Node>& control : game.FindAll(controls)) {
+        if (!game.IsVisible(control)) continue;
+        game.Tap(control);
+        game.Tap(control);
+        ++tapped;
+      }
+    }
+    EXPECT_GE(tapped, 1);
+    EXPECT_EQ(Asked(), Strings{});
+    EXPECT_EQ(game.Sounds(), Strings{});
+    EXPECT_FALSE(game.HasPage(UIGame6Config::S_GAME6_TIPSPAGE));
+    EXPECT_FALSE(game.HasPage(UIGame6Config::S_GAME6_EDITFULPAGE));
+    EXPECT_FALSE(game.HasPage(UGUITools::S_WAITPAGE));
+  }
+}
+
+TEST_F(MachineTest, ASecondTapWaitsForTheAnswerToTheFirst) {
+  Driver& game = Enter();
+  for (int tap = 0; tap < 3; ++tap) game.Tap("UIGame6UserBar.mLogoAsBetButton");
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+
+  Restore(AtShowdown());
+  Say(7, Result(R"("winJetton":500)", 7));
+  game.Wait(1.5);
+  game.Tap(kBet);
+  game.Tap(kBet);
+  game.Tap("UIGame6UserBar.mCardAsBetButton[2]");
+  EXPECT_EQ(Asked(), Strings{R"(8 {"betType":0})"});
+
+  Say(8, Result(R"("winJetton":500)", 7));
+  game.Tap(kStop);
+  game.Tap(kStop);
+  EXPECT_EQ(Asked(), Strings{R"(14 {"card":0})"});
+  // The table rebuilt after a lost answer offers the next step again.
+  Restore(AtShowdown(11, "{" + Result(R"("winJetton":500)", 7) + "}"));
+  game.Tap(kStop);
+  EXPECT_EQ(Asked(), Strings{R"(14 {"card":0})"});
+}
+
+TEST_F(MachineTest, ASaveCountsUpFromTheCreditHeldAndEndsOnIt) {
+  Driver& game = Enter(AtShowdown());
+  Say(1, R"("nowCoin":60,"allPacketJetton":9000)");
+  game.Wait(1);
+  EXPECT_EQ(game.Text(kCredit), "60");
+  const std::string won = R"("cardList":[9,25,41,2,57,20,45],"ShowKeyCard":[9,25,41,57],)"
+                          R"("nowPlayer":{"totalJetton":1000,"fullWin":600,"winJetton":500},"cardType":7)";
+  Say(7, won);
+  game.Wait(3.5);
+  game.Tap(kBet);
+  Say(8, won);
+  game.Wait(0.5);
+  const std::int64_t midway = NumberCounter::Read(game.Find(kCredit)->GetComponent<Text>()).value();
+  EXPECT_GE(midway, 1000);
+  EXPECT_LT(midway, 1600);
+  game.Wait(12);
+  EXPECT_EQ(game.Text(kCredit), "2,100");
+  EXPECT_FALSE(IsEffectLooping(game));
+
+  // A save told twice pays once.
+  Restore(AtShowdown());
+  Say(7, won);
+  game.Wait(3.5);
+  game.Tap(kBet);
+  mSeq += 2;
+  for (int told = 0; told < 2; ++told) {
+    game.Recv(GameFrame("6", 8, fmt::format(R"({{{},"logicSeq":{}}})", won, mSeq)));
+  }
+  game.Wait(12);
+  EXPECT_EQ(game.Text(kCredit), "2,100");
+
+  // Cut short by the next game, the count leaves the credit on the label.
+  Restore(AtShowdown());
+  Say(7, won);
+  game.Wait(3.5);
+  game.Tap(kBet);
+  Say(8, won);
+  game.Wait(2);
+  Say(6, R"("cardList":[9,0,41])");
+  EXPECT_EQ(game.Text(kCredit), "2,100");
+}
+
+TEST_F(MachineTest, TheNextGameEndsTheLastResultsPresentation) {
+  Driver& game = Enter(AtShowdown());
+  // Held back by a stalled link, the result and the next game come together.
+  Say(7, Result(R"("winJetton":0)", 0));
+  Say(9, R"("nowPlayer":{"playerid":"1001","totalJetton":460,"holeCards":[]},"gameStatus":1)");
+  game.Wait(3);
+  EXPECT_EQ(Cards(game), "");
+  EXPECT_TRUE(game.IsVisible("UIGame6Poker.mLogoImg"));
+  EXPECT_TRUE(IsLit(game, kBet));
+  game.Tap(kBet);
+  Say(4, R"("betType":5,"betLists":[10],"totalJetton":450,"mGameState":2)");
+  Say(6, R"("cardList":[52,0,5])");
+  game.Wait(1.5);
+  EXPECT_EQ(Cards(game), "4S ? 5D");
+}
+
+TEST_F(MachineTest, ABalanceAnswerNeverHidesALostStep) {
+  /// The number that the last heartbeat reported.
+  const auto heartbeat = [&] {
+    Game().Wait(3);
+    const Strings beats = Game().Sent(50);
+    return beats.empty() ? -2 : FromJson<ClientProto::CS_HEARTBEAT>(beats.back()).value().logicSeq;
+  };
+  Driver& game = Enter();
+  game.Tap(kBet);
+  Say(4, R"("betType":5,"betLists":[10],"totalJetton":490,"mGameState":2)");
+  EXPECT_EQ(heartbeat(), 12);
+  // The deal numbered 14 is lost; the balance answer reports where the server stands.
+  game.Tap("UIGame6UserBar.mCashRefreshButton");
+  Say(15, R"("nowCoin":490,"allPacketJetton":8000)");
+  EXPECT_EQ(game.Text(kCash), "CASH: 8,000");
+  EXPECT_EQ(heartbeat(), 12);
+  game.Sent(51);
+  // The next step shows the gap too, and the table is asked for again.
+  Say(6, R"("cardList":[9,0,41])");
+  EXPECT_EQ(game.Sent(51).size(), 1u);
+}
+
 }  // namespace
 }  // namespace quill

@@ -34,9 +34,14 @@ TEST_F(MachinePagesTest, TheChooserSendsOnlyAConfirmedRank) {
 TEST_F(MachinePagesTest, PortraitTurnsThePartsAndTheDialogsAndComesBack) {
   Driver& game = Enter();
   const Vec2 home = game.Find(PayRow(9))->WorldPosition();
+  const Vec2 picture = Screen::Size();
   game.Tap(kChange);
   game.Wait(0.6);
   EXPECT_NEAR(game.Find(kBet)->WorldAngle(), 90, 0.01);
+  // The desktop window stands the layout upright: it turns tall, while the scene keeps its size.
+  EXPECT_EQ(Screen::Size(), picture);
+  EXPECT_NE(game.GetWindow().PixelAt({picture.y - 1, picture.x - 1}), kClear);
+  EXPECT_EQ(game.GetWindow().PixelAt({picture.x - 1, 0}), kClear);
   const Vec2 column = game.Find(PayRow(9))->WorldPosition() - game.Find(PayRow(0))->WorldPosition();
   EXPECT_NEAR(column.x, 9 * game.Find(PayRow(0))->Parent()->Height(), 0.01);
   EXPECT_NEAR(column.y, 0, 0.01);
@@ -57,6 +62,7 @@ TEST_F(MachinePagesTest, PortraitTurnsThePartsAndTheDialogsAndComesBack) {
   }
   game.Wait(0.4);
   EXPECT_NEAR(game.Find(kConfirmRank)->WorldAngle(), 0, 0.01);
+  EXPECT_NE(game.GetWindow().PixelAt({picture.x - 1, 0}), kClear);
   EXPECT_NEAR(game.Find(PayRow(9))->WorldPosition().x, home.x, 0.01);
   EXPECT_NEAR(game.Find(PayRow(9))->WorldPosition().y, home.y, 0.01);
 }
@@ -70,9 +76,24 @@ TEST_F(MachinePagesTest, APhoneFollowsItsTiltAndTheLayoutEndsWithTheScene) {
     game.GetPlatform().device.acceleration = tilt;
     game.Wait(0.6);
     EXPECT_NEAR(game.Find(kBet)->WorldAngle(), portrait ? 90 : 0, 0.01) << tilt.x << " " << tilt.y;
+    // A phone is turned by the hand that holds it, and its screen stays as it is.
+    EXPECT_NE(game.GetWindow().PixelAt(Screen::Size() - Vec2{1, 1}), kClear);
   }
   game.Recv(GameFrame("6", 13, R"({"result":true,"levelPlayerId":"1001","reason":"0"})"));
   EXPECT_EQ(UIGame6PositionChange::GetInstanceWithoutCreate(), nullptr);
+}
+
+TEST_F(MachinePagesTest, LeftInPortraitOnTheDesktopTheLobbyStandsUprightInATallWindow) {
+  Driver& game = Enter({}, {.client = {.appId = "org.example.skin12"}});
+  game.Tap(kChange);
+  game.Wait(0.6);
+  game.Recv(GameFrame("6", 13, R"({"result":true,"levelPlayerId":"1001","reason":"0"})"));
+  game.UntilState(kStateHome);
+  game.Wait(1);
+  const Vec2 screen = Screen::Size();
+  EXPECT_GT(screen.y, screen.x);
+  EXPECT_NE(game.GetWindow().PixelAt(screen - Vec2{1, 1}), kClear);
+  EXPECT_EQ(game.GetWindow().PixelAt({screen.y - 1, 0}), kClear);
 }
 
 TEST_F(MachinePagesTest, RefreshAndTheCashierAskOnBehalfOfTheMachine) {
@@ -131,6 +152,8 @@ TEST_F(MachinePagesTest, TheCoinPageStepsInUnitsWithinWhatIsLeft) {
     for (const std::string& press : step.presses) game.TapWhenReady(Label(press));
     EXPECT_EQ(game.Text("UIGame6ButChipsPage.mBuyCountText"), step.chosen);
     EXPECT_EQ(game.Text("UIGame6ButChipsPage.mCashText"), step.left);
+    // The caption keeps the blank that the language table gives it.
+    EXPECT_EQ(game.Text("UIGame6ButChipsPage.mRatioText"), fmt::format("Credit  = {}: 1", step.ratio));
     game.Tap("UIGame6ButChipsPage.mConfirmButton");
     EXPECT_EQ(Asked(), step.asked);
     EXPECT_EQ(game.HasPage(UIGame6Config::S_GAME6_CHIPSPAGE), step.asked.empty());

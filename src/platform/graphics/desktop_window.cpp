@@ -10,6 +10,7 @@
 #include "platform/graphics/sprite_maker.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/presentation_turn.h"
 #include "platform/window.h"
 
 namespace quill {
@@ -86,7 +87,14 @@ class DesktopWindow final : public Window {
     Measure();
   }
 
-  Vec2 PixelSize() const override { return mPixels.ToRect().max; }
+  Vec2 PixelSize() const override { return mTurn.PictureSize(mPixels.ToRect().max); }
+
+  void TurnPresentation(bool turned) override {
+    if (turned == mTurn.IsOn()) return;
+    mTurn.Set(turned);
+    Turn();
+    mPresenter->Invalidate();
+  }
 
   void Turn() override {
     const int display = SDL_GetWindowDisplayIndex(mWindow.get());
@@ -112,7 +120,7 @@ class DesktopWindow final : public Window {
         Measure();
         mPresenter->Invalidate();
       }
-      return input;
+      return mTurn.FromWindow(std::move(*input), PixelSize());
     }
     // A zoom may have ended with the last frame, and only one more makes it sharp.
     if (std::exchange(mRough, false)) return RedrawInput{};
@@ -120,7 +128,8 @@ class DesktopWindow final : public Window {
   }
 
   void Draw(const DrawList& list) override {
-    mPresenter->Present(mSprites.Make(list, mPixels), mPixels);
+    const DrawList& shown = mTurn.IsOn() ? mTurnedList = mTurn.Apply(list, PixelSize()) : list;
+    mPresenter->Present(mSprites.Make(shown, mPixels), mPixels);
     mRough = mSprites.IsRough();
   }
 
@@ -128,7 +137,8 @@ class DesktopWindow final : public Window {
 
   void StartTextInput(const Rect& field) override {
     const Vec2 density = mInput.PixelsPerPoint();
-    const PixelBox box = PixelBox::Around({field.min / density.x, field.max / density.x});
+    const Rect shown = mTurn.ToWindow(PixelSize()).Bounds(field);
+    const PixelBox box = PixelBox::Around({shown.min / density.x, shown.max / density.x});
     const SDL_Rect points{box.left, box.top, box.Width(), box.Height()};
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
     SDL_SetTextInputRect(&points);
@@ -160,7 +170,7 @@ class DesktopWindow final : public Window {
     mPoints = ToVec2(std::max(width, 1), std::max(height, 1));
     SDL_GetWindowSizeInPixels(mWindow.get(), &width, &height);
     mPixels = {0, 0, std::max(width, 1), std::max(height, 1)};
-    mInput.SetWindowSize(mPoints, PixelSize());
+    mInput.SetWindowSize(mPoints, mPixels.ToRect().max);
   }
 
   Video mVideo;
@@ -168,6 +178,8 @@ class DesktopWindow final : public Window {
   std::unique_ptr<Presenter> mPresenter;
   SpriteMaker mSprites;
   InputReader mInput;
+  PresentationTurn mTurn;
+  DrawList mTurnedList;
   Vec2 mWantedSize;  ///< before fitting, so that two turns restore it
   Vec2 mPoints;
   PixelBox mPixels;

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/software_canvas.h"
 #include "platform/graphics/sprite_maker.h"
+#include "platform/presentation_turn.h"
 #include "platform/window.h"
 
 namespace quill {
@@ -16,26 +17,37 @@ class MemoryWindow final : public OffscreenWindow {
  public:
   explicit MemoryWindow(Vec2 pixels) { SetSize(pixels); }
 
-  Vec2 PixelSize() const override { return mBox.ToRect().max; }
+  Vec2 PixelSize() const override { return mTurn.PictureSize(mBox.ToRect().max); }
   void Turn() override { Resize({PixelSize().y, PixelSize().x}); }
 
+  void TurnPresentation(bool turned) override {
+    if (turned == mTurn.IsOn()) return;
+    const Vec2 picture = PixelSize();
+    mTurn.Set(turned);
+    // The picture keeps its size; the window takes the other shape.
+    Resize(picture);
+  }
+
   void Resize(Vec2 pixels) override {
-    SetSize(pixels);
+    SetSize(mTurn.PictureSize(pixels));
     Post(RedrawInput{});
   }
 
-  void Post(Input input) override { mInputs.push_back(std::move(input)); }
+  /// Held as a real window would report it, in its own pixels.
+  void Post(Input input) override { mInputs.push_back(mTurn.ToWindowInput(std::move(input), PixelSize())); }
 
   std::optional<Input> Poll() override {
     if (mInputs.empty()) return std::nullopt;
-    std::optional<Input> input = std::move(mInputs.front());
+    Input input = mTurn.FromWindow(std::move(mInputs.front()), PixelSize());
     mInputs.pop_front();
     return input;
   }
 
   void Draw(const DrawList& list) override {
-    Canvas().Show(mSprites.Make(list, mBox));
-    mRoughList = mSprites.IsRough() ? list : DrawList{};
+    DrawList turned = mTurn.IsOn() ? mTurn.Apply(list, PixelSize()) : DrawList{};
+    const DrawList& shown = mTurn.IsOn() ? turned : list;
+    Canvas().Show(mSprites.Make(shown, mBox));
+    mRoughList = mSprites.IsRough() ? shown : DrawList{};
   }
 
   void ReleaseUnused() override { mSprites.ReleaseUnused(); }
@@ -70,7 +82,8 @@ class MemoryWindow final : public OffscreenWindow {
     return Canvas().Pixels();
   }
 
-  PixelBox mBox;
+  PresentationTurn mTurn;
+  PixelBox mBox;  ///< the window's, which the presentation may have turned
   std::deque<Input> mInputs;
   std::string mClipboard;
   mutable SpriteMaker mSprites;

@@ -61,7 +61,6 @@ void UIGame6Chips::Init(bool clearGame) {
 
 void UIGame6Chips::SetChipsInfo(const Poker7Proto::SC_SUBS_GAME_STATUS& status) {
   mBasePay = status.mWinGet;
-  SetTFCrditValue(status.nowPlayer.totalJetton, false);
   SetFulShow(1);
   SetChipsPrize(status.bBet);
   SetChipsCount(status.gameStatus, false, status.nowPlayer.betLists);

@@ -7,6 +7,7 @@
 
 #include "net/protocol/poker7_proto.h"
 #include "tables/sevenpoker/game6_config.h"
+#include "tables/sevenpoker/machine_money.h"
 #include "tables/sevenpoker/number_counter.h"
 
 namespace quill {
@@ -34,7 +35,7 @@ class UIGame6Chips : public Component {
 
   /// Ends every count, flash and highlight; `clearGame` also takes the last game's numbers away.
   void Init(bool clearGame);
-  /// Fills the display at room entry, all but the cash.
+  /// Fills the display at room entry, all but the credit and the cash.
   void SetChipsInfo(const Poker7Proto::SC_SUBS_GAME_STATUS& status);
   /// The bets, and the pay and FUL bonus that they earn in that `enGameState`.
   void SetChipsCount(int gameState, bool animate, std::span<const int> bets);
@@ -42,10 +43,6 @@ class UIGame6Chips : public Component {
   void SetJappyValue(std::vector<int> basePay);
   /// The murni prizes, lowest row first.
   void SetChipsPrize(std::span<const int> prizes);
-  void SetTFCrditValue(std::int64_t credit, bool count);
-  void SetCash(std::int64_t cash, bool count);
-  void ShowCash() { mCashText->SetActive(true); }
-  void HideCash() { mCashText->SetActive(false); }
   void SetTFBetValue(const std::string& scale);
   void SetFulShow(int card);
   /// 0 clears it.
@@ -74,6 +71,17 @@ class UIGame6Chips : public Component {
   void Bind(Binder& binder) override;
 
  private:
+  friend class MachineMoney;
+
+  // The credit and the cash labels, which only `MachineMoney` writes.
+  void SetMoney(MachineMoney& money) { mMoney = &money; }
+  void SetTFCrditValue(std::int64_t credit, bool count);
+  void SetCash(std::int64_t cash, bool count);
+  void ShowCash() { mCashText->SetActive(true); }
+  void HideCash() { mCashText->SetActive(false); }
+  /// The win count of the credit label; the seconds that it takes.
+  float CountCreditTo(std::int64_t credit);
+
   static constexpr Color kWinColor = Color::FromRgb(0xff4550);
 
   void OnDestroyed() override { mCounter.StopAll(); }
@@ -109,6 +117,7 @@ class UIGame6Chips : public Component {
   /// A child for each row, with a "Name" and a "Mask".
   Ref<Node> mJackPotRoot;
 
+  MachineMoney* mMoney = nullptr;
   std::vector<int> mBasePay;
   NumberCounter mCounter{*this};
   std::vector<Ref<Text>> mFlashing;

@@ -124,15 +124,17 @@ float UIGame6Chips::EndOnlyWin(std::int64_t amount, int cardType) {
 }
 
 float UIGame6Chips::Drain(const Ref<Text>& label, std::int64_t amount, Digits digits) {
-  // The credit may still be on its way to the last prize, and must not lose the rest of that.
-  const Ref<Text> credit = CreditLabel();
-  mCounter.Finish(credit);
-  const std::int64_t target = AddAmounts(NumberCounter::Read(credit).value_or(0), amount);
-  const float creditSeconds = mCounter.OnlyWinTextJump(target, credit, Digits::Grouped);
-
+  const float creditSeconds = mMoney ? mMoney->PayIn(amount) : 0;
   const auto shown = label ? NumberCounter::Read(label) : std::nullopt;
   if (!shown) return creditSeconds;
   return mCounter.OnlyWinTextJump(*shown > amount ? AddAmounts(*shown, -amount) : 0, label, digits);
+}
+
+float UIGame6Chips::CountCreditTo(std::int64_t credit) {
+  // The credit may still be on its way to the last prize, and must not lose the rest of that.
+  mTFCrditText->SetText(MachineText(enLanguage_7Poker::KEY_GAME6_TEXT_CRDIT));
+  mCounter.Finish(CreditLabel());
+  return mCounter.OnlyWinTextJump(credit, CreditLabel(), Digits::Grouped);
 }
 
 }  // namespace quill

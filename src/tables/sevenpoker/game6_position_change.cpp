@@ -1,6 +1,8 @@
 #include "tables/sevenpoker/game6_position_change.h"
 
+#include "engine/engine.h"
 #include "engine/templates.h"
+#include "platform/window.h"
 
 namespace quill {
 namespace {
@@ -44,6 +46,8 @@ void UIGame6PositionChange::OnShown() {
   StopTween();
 }
 
+void UIGame6PositionChange::OnDestroyed() { TurnDesktopWindow(false); }
+
 void UIGame6PositionChange::HandleChangeButtonClick() {
   UIPositionChange(IsPortrait() ? enPositionType::HorizontalScreen : enPositionType::VerticalScreen);
 }
@@ -56,6 +60,14 @@ void UIGame6PositionChange::UIPositionChange(enPositionType positionType) {
   for (const Part& part : kParts) DoPositionChange(part.path, layout->Child(part.group)->Child(part.anchor));
   ResetJackpotTextColumn();
   onWhirlEvent();
+  TurnDesktopWindow(IsPortrait());
+}
+
+void UIGame6PositionChange::TurnDesktopWindow(bool upright) {
+  // A phone is held the other way; a desktop window takes the other shape to stand the layout upright.
+  if (upright == mWindowTurned || GetPlatform().device.isPhone) return;
+  mWindowTurned = upright;
+  GetPlatform().window->TurnPresentation(upright);
 }
 
 void UIGame6PositionChange::DoPositionChange(std::string_view pathStr, const Ref<Node>& anchor) {

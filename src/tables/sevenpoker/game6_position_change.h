@@ -10,7 +10,8 @@
 namespace quill {
 
 /// Moves the machine's parts between its landscape layout and its portrait one, which lies on its side in the
-/// same screen. It is part of the machine's scene, and ends with it.
+/// same screen; a desktop window turns its presentation to show it upright. It is part of the machine's
+/// scene, and ends with it.
 class UIGame6PositionChange : public QuillMonoSingleton<UIGame6PositionChange> {
  public:
   enum class enPositionType { HorizontalScreen, VerticalScreen };
@@ -26,6 +27,8 @@ class UIGame6PositionChange : public QuillMonoSingleton<UIGame6PositionChange> {
 
  private:
   void OnShown() override;
+  void OnDestroyed() override;
+  void TurnDesktopWindow(bool upright);
   void HandleChangeButtonClick();
   void DoPositionChange(std::string_view pathStr, const Ref<Node>& anchor);
   void ResetJackpotTextColumn();
@@ -37,6 +40,7 @@ class UIGame6PositionChange : public QuillMonoSingleton<UIGame6PositionChange> {
   Ref<Node> mVerticalTf;
   std::vector<Tween> tweenerLst;
   enPositionType curPositionType = enPositionType::HorizontalScreen;
+  bool mWindowTurned = false;
 };
 
 }  // namespace quill

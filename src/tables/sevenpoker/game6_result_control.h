@@ -11,8 +11,8 @@ namespace quill {
 
 class UIGame6Root;
 
-/// Presents a result: the cards, then one kind of prize a second, and last SAVE or the loss. Nothing but a
-/// new result cuts that short.
+/// Presents a result: the cards, then one kind of prize a second, and last SAVE or the loss. A new result, or
+/// the next game, cuts that short; a save does not.
 class UIGame6ResultControl : public Component {
  public:
   /// The seven cards, and those that make the hand.
@@ -29,6 +29,7 @@ class UIGame6ResultControl : public Component {
   /// With `isNotWait` the first step comes in the next frame.
   void SetResultData(const Poker7Proto::SC_SUBS_COMP_CARDS_RES& result, const Ref<UIGame6Root>& root,
                      bool isNotWait);
+  void Stop() { mPresenting.Stop(); }
 
  private:
   Sequence Present(Poker7Proto::SC_SUBS_COMP_CARDS_RES result, Ref<UIGame6Root> root, bool isNotWait);

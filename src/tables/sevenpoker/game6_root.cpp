@@ -46,6 +46,7 @@ void UIGame6Root::Bind(Binder& binder) {
 
 void UIGame6Root::OnCreated() {
   Engine::Get().State<OpenMachine>().root = this;
+  mMoney.Attach(mGameChips);
   OpenTable::Register(this);
   // The portrait layout is drawn on its side, so the screen itself never turns.
   Screen::Allow(Screen::Orientations::Landscape);

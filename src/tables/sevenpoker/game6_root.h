@@ -8,6 +8,7 @@
 #include "net/open_table.h"
 #include "net/protocol/poker7_proto.h"
 #include "tables/common/logic_sequence.h"
+#include "tables/sevenpoker/machine_money.h"
 
 namespace quill {
 
@@ -29,6 +30,8 @@ class UIGame6Root : public Component, public OpenTable {
   /// Replaces the tip that is showing.
   void ShowTips(const std::string& strContent) override;
   const std::vector<int>& CurrentCards() const { return CurCard; }
+  /// Only the machine's player, or a visitor to a free machine, works its controls.
+  bool IsOwnersControl() const { return mCurGameState != GameState::Watcher; }
 
   // Requests (game6_root_requests.cpp).
 
@@ -135,13 +138,11 @@ class UIGame6Root : public Component, public OpenTable {
   LogicSequence mLogicSeq;
   GameState mCurGameState = GameState::Player;
   Poker7Proto::ChairStatus CurPlayerInfo;
-  std::int64_t mCurCashCount = 0;
-  std::int64_t mCurChipsCount = 0;  ///< the credit
-  int mCurBlindCount = 0;           ///< the least credit for a bet
+  MachineMoney mMoney;     ///< the credit, the cash and the bets
+  int mCurBlindCount = 0;  ///< the least credit for a bet
   int mCoinToCash = 0;
   int mUniqueId = 0;
   std::vector<int> CurJpGet;  ///< the base pay, by hand type
-  std::vector<int> CurBetLst;
   std::vector<int> CurCard;
   int CurFulVal = 1;
   bool IsCountWin = false;  ///< STOP may skip the count

@@ -8,6 +8,7 @@
 #include "tables/sevenpoker/game6_chips.h"
 #include "tables/sevenpoker/game6_poker.h"
 #include "tables/sevenpoker/game6_position_change.h"
+#include "tables/sevenpoker/game6_result_control.h"
 #include "tables/sevenpoker/game6_root.h"
 #include "tables/sevenpoker/game6_user_bar.h"
 
@@ -48,9 +49,15 @@ void UIGame6Root::HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message)
     case SUBS_GAME_START:
       if (inSequence(message.mGameStart)) ProcessGameStart(*message.mGameStart);
       break;
-    case SUBS_REFRESH_BALANCE:
-      if (inSequence(message.mRefreshBalance)) ProcessRefeshBanlace(*message.mRefreshBalance);
+    case SUBS_REFRESH_BALANCE: {
+      // A balance answer tells where the table stands, and is no step of it: were it to move the number on,
+      // a step lost before it would never show, not even in the heartbeat.
+      const int held = mLogicSeq.Current();
+      if (!inSequence(message.mRefreshBalance)) break;
+      mLogicSeq.Reset(held);
+      ProcessRefeshBanlace(*message.mRefreshBalance);
       break;
+    }
     // These three count whatever their number.
     case SUBS_CALL_OUT: return ProcessCallInChips(message.mCallIn.value());
     case SUBS_FOLD: return ProcessBet(message.mSendBet.value());
@@ -66,10 +73,8 @@ void UIGame6Root::ProcessCallInChips(const SC_SUBS_CALL_IN& callIn) {
     mUserBar->ShowBFButton();
   }
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
-  mCurChipsCount = callIn.nowCoin;
-  mCurCashCount = callIn.allPacketJetton;
-  mGameChips->SetTFCrditValue(mCurChipsCount, true);
-  mGameChips->SetCash(mCurCashCount, true);
+  mMoney.SetCredit(callIn.nowCoin, MachineMoney::Show::Counting);
+  mMoney.SetCash(callIn.allPacketJetton, MachineMoney::Show::Counting);
 }
 
 void UIGame6Root::ProcessSetFull(const SC_SUBS_SET_FULL& setFul) {
@@ -79,7 +84,7 @@ void UIGame6Root::ProcessSetFull(const SC_SUBS_SET_FULL& setFul) {
 }
 
 void UIGame6Root::ProcessBet(const SC_SUBS_SEND_BET& bet) {
-  CurBetLst = bet.betLists;
+  mMoney.SetBets(bet.betLists);
   StopAnimation();
   mGamePoker->StopCardAnimator();
   mGameChips->Init(false);
@@ -87,15 +92,14 @@ void UIGame6Root::ProcessBet(const SC_SUBS_SEND_BET& bet) {
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
   if (bet.betType != enTPBetState_BET) return;
 
-  mCurChipsCount = bet.totalJetton;
-  mCurCashCount = bet.allPacketJetton;
-  mGameChips->SetTFCrditValue(mCurChipsCount, true);
-  mGameChips->SetCash(mCurCashCount, false);
-  mGameChips->SetChipsCount(bet.mGameState, true, CurBetLst);
+  mMoney.SetCredit(bet.totalJetton, MachineMoney::Show::Counting);
+  mMoney.SetCash(bet.allPacketJetton, MachineMoney::Show::AtOnce);
+  mGameChips->SetChipsCount(bet.mGameState, true, mMoney.Bets());
   mGameChips->SetChipsPrize(bet.murniWinGet);
 }
 
 void UIGame6Root::ProcessSendCard(const SC_SUBS_SEND_HAND_CARD& cards) {
+  mGameResulet->Stop();
   StopAnimation();
   mGamePoker->StopCardAnimator();
   PopAllPage();
@@ -121,12 +125,13 @@ void UIGame6Root::ShowCardAnimation(float speed, const std::vector<int>& cardSho
 
 void UIGame6Root::ProcessGameStart(const SC_SUBS_GAME_START& start) {
   CurPlayerInfo = start.nowPlayer;
-  mCurChipsCount = start.nowPlayer.totalJetton;
+  mMoney.HoldCredit(start.nowPlayer.totalJetton);
   mUniqueId = start.gameUniqueId;
   mGameChips->SetChipsPrize(start.murniWinGet);
   if (start.gameStatus == enGameState_noStart) {
     HandleGameWaite();
-    return mGameChips->SetTFCrditValue(0, false);
+    // A machine that waits for its first coin shows no credit.
+    return mMoney.SetCredit(0, MachineMoney::Show::AtOnce);
   }
   IsStart = true;
   start.gameStatus == enGameState_waitBet_1 ? HandleGameStart() : UpdateRoom();
@@ -149,8 +154,7 @@ void UIGame6Root::ProcessBackLobby(const SC_SUBS_ROOM_BACKLOBBY& backLobby) {
 
 void UIGame6Root::ProcessRefeshBanlace(const SC_SUBS_REFRESH_BALANCE& refb) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
-  mCurCashCount = refb.allPacketJetton;
-  mGameChips->SetCash(mCurCashCount, false);
+  mMoney.SetCash(refb.allPacketJetton, MachineMoney::Show::AtOnce);
 }
 
 }  // namespace quill

@@ -13,12 +13,18 @@ namespace quill {
 
 using namespace Poker7Proto;
 
+namespace {
+
+constexpr float kDimmed = 0.5f;
+
+}  // namespace
+
 void UIGame6Root::Send(command sub, std::string json) const {
   UGUITools::SendGameMessageReq(ClientProto::CMD_GAME_MESSAGE, mGameId, sub, std::move(json));
 }
 
 bool UIGame6Root::SendBet(int betType) {
-  if (mCurChipsCount < mCurBlindCount) return false;
+  if (mMoney.Credit() < mCurBlindCount) return false;
   LogInfo("{}:{}:-----------------------send bet----------------------------------", Time::Unix() % 60,
           static_cast<int>(std::fmod(Time::Real(), 1.0) * 1000));
   Send(SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
@@ -45,17 +51,21 @@ void UIGame6Root::SendSave() {
 }
 
 void UIGame6Root::StopWin() {
-  if (IsCountWin && mCurGameState == GameState::Player) Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
+  if (!IsCountWin || mCurGameState != GameState::Player) return;
+  // One tap, one request: the next game, or a rebuild, takes the button away.
+  IsCountWin = false;
+  mStopWinButoon->GetNode()->SetOpacity(kDimmed);
+  Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
 }
 
 void UIGame6Root::SendCoinIn(int beishu) {
-  const std::string json = ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu});
+  const std::string json = ToJson(CS_SUBS_CALL_IN{mMoney.Credit(), beishu});
   Send(SUBS_CALL_IN, json);
   LogInfo("call in + {}", json);
 }
 
 void UIGame6Root::SendCoinOut(int beishu) {
-  const std::string json = ToJson(CS_SUBS_CALL_IN{mCurChipsCount, beishu});
+  const std::string json = ToJson(CS_SUBS_CALL_IN{mMoney.Credit(), beishu});
   Send(SUBS_CALL_OUT, json);
   LogInfo("call out + {}", json);
 }

@@ -50,7 +50,7 @@ void UIGame6Root::EndHand() {
 
 void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
   EndHand();
-  mCurChipsCount = res.nowPlayer.totalJetton;
+  mMoney.HoldCredit(res.nowPlayer.totalJetton);
   IsCountWin = TotalWin(res.nowPlayer) <= 0;
   mGamePoker->Init(CurCard, false);
   mGameResulet->SetResultData(res, this, isShowCard);
@@ -59,11 +59,14 @@ void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
 void UIGame6Root::ProcessSaveEvent(const Result& res) {
   const std::int64_t total = TotalWin(res.nowPlayer);
   EndHand();
-  mCurChipsCount = AddAmounts(mCurChipsCount, total);
+  mMoney.BeginPayout(res.nowPlayer.totalJetton, total);
   IsCountWin = true;
-  if (mCurGameState == GameState::Player) mStopWinButoon->SetActive(true);
-  mUserBar->Init(GameState::Watcher, false);
-  mGameChips->SetChipsCount(enGameState_sendCard_4, false, CurBetLst);
+  if (mCurGameState == GameState::Player) {
+    mStopWinButoon->SetActive(true);
+    mStopWinButoon->GetNode()->SetOpacity(1);
+  }
+  mUserBar->Init(GameState::Watcher);
+  mGameChips->SetChipsCount(enGameState_sendCard_4, false, mMoney.Bets());
   mGamePoker->ShowLastThreeCard(false);
   SetSelectCard(res.ShowKeyCard);
   MarkPrizes(res);
@@ -97,7 +100,9 @@ Sequence UIGame6Root::CountIntoCredit(Result res) {
     co_await Seconds{mGameChips->EndMurinWin(won.murniWin, res.cardType, won.winJetton)};
   }
   if (won.shadowWin > 0) co_await Seconds{mGameChips->EndShadowWin(won.shadowWin)};
-  if (won.winJetton > 0) mGameChips->EndOnlyWin(won.winJetton, res.cardType);
+  if (won.winJetton > 0) co_await Seconds{mGameChips->EndOnlyWin(won.winJetton, res.cardType)};
+  co_await NextFrame{};
+  mMoney.Settle();
 }
 
 void UIGame6Root::ShowSave() { mUserBar->ShowSaveButton(); }

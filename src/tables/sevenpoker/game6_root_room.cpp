@@ -6,6 +6,7 @@
 #include "net/protocol/json.h"
 #include "tables/sevenpoker/game6_chips.h"
 #include "tables/sevenpoker/game6_poker.h"
+#include "tables/sevenpoker/game6_result_control.h"
 #include "tables/sevenpoker/game6_root.h"
 #include "tables/sevenpoker/game6_user_bar.h"
 
@@ -43,9 +44,6 @@ void UIGame6Root::SetRoomInfo() {
   CurJpGet = status.mWinGet;
   CurPlayerInfo = player;
   CurCard = player.holeCards;
-  if (!player.betLists.empty()) CurBetLst = player.betLists;
-  mCurChipsCount = player.totalJetton;
-  mCurCashCount = player.allPacketJetton != 0 ? player.allPacketJetton : LoginManager::GetInstance().MyCoin();
 
   mStopWinButoon->SetActive(false);
   ShowRoomLabels();
@@ -53,9 +51,13 @@ void UIGame6Root::SetRoomInfo() {
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
   mGameChips->SetChipsInfo(status);
-  mGameChips->SetCash(mCurCashCount, false);
+  if (!player.betLists.empty()) mMoney.SetBets(player.betLists);
+  mMoney.SetCredit(player.totalJetton, MachineMoney::Show::AtOnce);
+  const std::int64_t cash = player.allPacketJetton;
+  mMoney.SetCash(cash != 0 ? cash : LoginManager::GetInstance().MyCoin(), MachineMoney::Show::AtOnce);
   mGameChips->SetTFBetValue(std::to_string(mCoinToCash));
-  mUserBar->Init(mCurGameState, true);
+  mUserBar->Init(mCurGameState);
+  mMoney.ShowCash(mCurGameState != GameState::Watcher);
   ResumeGame(status);
 
   if (std::exchange(body->isReconnect, false)) ShowTips(MachineText(KEY_GAME6_REVERT_OVER));
@@ -66,14 +68,13 @@ void UIGame6Root::TakeRoleAtEntry() {
   mCurGameState = CurPlayerInfo.playerid.empty() ? GameState::NoPlayer : RoleInGame();
   mTishiText->SetActive(mCurGameState == GameState::NoPlayer);
   mViewModeText->SetActive(mCurGameState == GameState::Watcher);
-  mCurGameState == GameState::Player ? mGameChips->ShowCash() : mGameChips->HideCash();
   if (mCurGameState == GameState::Watcher) ShowTips(MachineText(KEY_GAME6_INFO_PALYING));
 }
 
 void UIGame6Root::ResumeGame(const SC_SUBS_GAME_STATUS& status) {
   IsStart = status.gameStatus != enGameState_noStart;
   switch (status.gameStatus) {
-    case enGameState_noStart: mGameChips->HideCash(); return OfferCoinIn();
+    case enGameState_noStart: mMoney.ShowCash(false); return OfferCoinIn();
     case enGameState_waitBet_1: return OfferFirstBet();
     case enGameState_CompareCard:
     case enGameState_CompareCard_2: return ReplayResult(status);
@@ -87,15 +88,15 @@ void UIGame6Root::ResumeGame(const SC_SUBS_GAME_STATUS& status) {
 void UIGame6Root::ReplayResult(const SC_SUBS_GAME_STATUS& status) {
   const Result& result = status.gameResult;
   CurCard = result.cardList;
-  mCurChipsCount = result.nowPlayer.totalJetton;
   mGamePoker->SetHandCard(CurCard);
   mUserBar->ShowCoinButton(false, CoinLayout::InOnly);
   mGameChips->SetChipsCount(enGameState_waitBet_3, false, status.nowPlayer.betLists);
-  mGameChips->SetTFCrditValue(mCurChipsCount, false);
+  mMoney.SetCredit(result.nowPlayer.totalJetton, MachineMoney::Show::AtOnce);
   status.gameStatus == enGameState_CompareCard ? ProcessCompCardsRes(result, true) : ProcessSaveEvent(result);
 }
 
 void UIGame6Root::UpdateRoom() {
+  mGameResulet->Stop();
   StopAnimation();
   PopAllPage();
   SetRoomInfo();
@@ -117,6 +118,8 @@ void UIGame6Root::HandleRoomRevertEvent() {
 }
 
 void UIGame6Root::InitRoom() {
+  // The last game's result must not lay its cards on this one.
+  mGameResulet->Stop();
   StopAnimation();
   PopAllPage();
   IsCountWin = false;
@@ -129,14 +132,15 @@ void UIGame6Root::InitRoom() {
   mGameChips->SetJappyValue(CurJpGet);
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
-  mUserBar->Init(mCurGameState, true);
+  mUserBar->Init(mCurGameState);
+  mMoney.ShowCash(mCurGameState != GameState::Watcher);
   SetFulValue(CurPlayerInfo.fullSet);
 }
 
 void UIGame6Root::HandleGameStart() {
   SoundManager::GetInstance().StopSound();
   InitRoom();
-  mGameChips->SetTFCrditValue(mCurChipsCount, false);
+  mMoney.ShowCredit();
   OfferFirstBet();
 }
 
@@ -179,6 +183,8 @@ void UIGame6Root::SetFulValue(int val) {
 
 void UIGame6Root::StopAnimation() {
   for (SequenceHandle* sequence : {&WaitAniCor, &ShowCardCor, &SelecCardCor, &EndWinCor}) sequence->Stop();
+  // A count into the credit that is cut short leaves no prize behind on the label.
+  mMoney.Settle();
   mGameChips->SetShadowBonusValue(0);
 }
 

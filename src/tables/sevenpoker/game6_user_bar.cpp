@@ -25,20 +25,26 @@ QUILL_SCRIPT(UIGame6UserBar)
 void UIGame6UserBar::Bind(Binder& binder) {
   QUILL_BIND(binder, mBetButton, mFoldButton, mCardAsBetButton, mLogoAsBetButton, mFullHouseBtn,
              mConvertButton, mCoinInButton, mCoinOutButton, mCrditAsCoinButton, mCashRefreshButton,
-             mCoinBtnRoot, mFullCahRoot, mCashText, mFULBtnSprite, mGrayBtnSprite);
+             mCoinBtnRoot, mFullCahRoot, mFULBtnSprite, mGrayBtnSprite);
 }
 
 void UIGame6UserBar::OnCreated() {
-  mBetButton->onClick.Add(this, &UIGame6UserBar::HandleMainEvent);
-  for (const Ref<Button>& card : mCardAsBetButton) card->onClick.Add(this, &UIGame6UserBar::HandleMainEvent);
-  mLogoAsBetButton->onClick.Add(this, &UIGame6UserBar::HandleBetEvent);
-  mFoldButton->onClick.Add(this, &UIGame6UserBar::HandleFlodEvent);
-  mFullHouseBtn->onClick.Add(this, &UIGame6UserBar::HandleFullHouseOpenEvent);
+  // Every control is the owner's alone: a watcher's taps spend nobody's credit and say nothing.
+  const auto press = [this](const Ref<Button>& button, void (UIGame6UserBar::*handler)()) {
+    button->onClick.Add(this, [this, handler] {
+      if (Root().IsOwnersControl()) (this->*handler)();
+    });
+  };
+  press(mBetButton, &UIGame6UserBar::HandleMainEvent);
+  for (const Ref<Button>& card : mCardAsBetButton) press(card, &UIGame6UserBar::HandleMainEvent);
+  press(mLogoAsBetButton, &UIGame6UserBar::HandleLogoEvent);
+  press(mFoldButton, &UIGame6UserBar::HandleFlodEvent);
+  press(mFullHouseBtn, &UIGame6UserBar::HandleFullHouseOpenEvent);
   for (const Ref<Button>& button : {mConvertButton, mCoinInButton, mCrditAsCoinButton}) {
-    button->onClick.Add(this, &UIGame6UserBar::HandleConvertEvent);
+    press(button, &UIGame6UserBar::HandleConvertEvent);
   }
-  mCoinOutButton->onClick.Add(this, &UIGame6UserBar::HandleCoinOutEvent);
-  mCashRefreshButton->onClick.Add(this, [] { Root().SendRefreshEvent(); });
+  press(mCoinOutButton, &UIGame6UserBar::HandleCoinOutEvent);
+  press(mCashRefreshButton, &UIGame6UserBar::HandleRefreshEvent);
 }
 
 void UIGame6UserBar::OnUpdate() {
@@ -47,7 +53,7 @@ void UIGame6UserBar::OnUpdate() {
   ShowBetFoldButton(true, true);
 }
 
-void UIGame6UserBar::Init(UIGame6Root::GameState role, bool changeCash) {
+void UIGame6UserBar::Init(UIGame6Root::GameState role) {
   // What an earlier hand left pending would offer FOLD before the next one's first bet.
   WillShowBetTime.reset();
   for (const Ref<Button>& button : {mConvertButton, mCoinInButton, mCoinOutButton})
@@ -57,7 +63,6 @@ void UIGame6UserBar::Init(UIGame6Root::GameState role, bool changeCash) {
   mFoldButton->SetActive(shown);
   mCoinBtnRoot->SetActive(shown);
   mFullCahRoot->SetActive(shown);
-  if (changeCash) mCashText->SetActive(shown);
   SetCaption(KEY_GAME6_BUTTON_BET);
 }
 
@@ -116,6 +121,11 @@ void UIGame6UserBar::HandleMainEvent() {
   if (mMainAction == MainAction::Save) HandleSaveEvent();
 }
 
+/// The logo bets only while BET would, so that a second tap waits for the answer to the first.
+void UIGame6UserBar::HandleLogoEvent() {
+  if (mMainAction == MainAction::Bet) HandleBetEvent();
+}
+
 void UIGame6UserBar::HandleBetEvent() {
   if (Root().SendBet(Poker7Proto::enTPBetState_BET)) return PlayMachineSound(SevenPoker_GAME_BET);
   Root().ShowTips(MachineText(KEY_GAME6_INFO_NOCHIPS));
@@ -129,6 +139,8 @@ void UIGame6UserBar::HandleFlodEvent() {
 
 void UIGame6UserBar::HandleSaveEvent() {
   PlayMachineSound(SevenPoker_CLICK);
+  // The answer, or a rebuild of the table, brings the buttons back.
+  ShowBetFoldButton(false, false);
   Root().SendSave();
 }
 
@@ -147,5 +159,7 @@ void UIGame6UserBar::HandleCoinOutEvent() {
   PlayMachineSound(SevenPoker_CLICK);
   Root().SendCoinOut(1);
 }
+
+void UIGame6UserBar::HandleRefreshEvent() { Root().SendRefreshEvent(); }
 
 }  // namespace quill

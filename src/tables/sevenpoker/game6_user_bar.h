@@ -19,8 +19,8 @@ class UIGame6UserBar : public Component {
     InOnly,  ///< during a hand
   };
 
-  /// Hides the buttons from a watcher and shows them to others; with `changeCash` also the cash.
-  void Init(UIGame6Root::GameState role, bool changeCash);
+  /// Hides the buttons from a watcher and shows them to others. The cash beside them is the root's.
+  void Init(UIGame6Root::GameState role);
 
   void ShowBetFoldButton(bool bet, bool fold);
   void HideBFButton() { ShowBetFoldButton(false, false); }
@@ -45,12 +45,14 @@ class UIGame6UserBar : public Component {
   void DoButtonLocalMovexX(const Ref<Button>& button, float x, bool slide);
 
   void HandleMainEvent();
+  void HandleLogoEvent();
   void HandleBetEvent();
   void HandleFlodEvent();
   void HandleSaveEvent();
   void HandleFullHouseOpenEvent();
   void HandleConvertEvent();
   void HandleCoinOutEvent();
+  void HandleRefreshEvent();
 
   Ref<Button> mBetButton;
   Ref<Button> mFoldButton;
@@ -65,7 +67,6 @@ class UIGame6UserBar : public Component {
   Ref<Button> mCashRefreshButton;
   Ref<Node> mCoinBtnRoot;
   Ref<Node> mFullCahRoot;
-  Ref<Text> mCashText;
   Sprite mFULBtnSprite;
   Sprite mGrayBtnSprite;
 

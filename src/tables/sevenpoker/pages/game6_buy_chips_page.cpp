@@ -38,7 +38,7 @@ void UIGame6ButChipsPage::OpenBuyChipPage(int ratio, int unit, std::int64_t allV
   const bool out = enCurType == ENCurType::CoinOut;
   countText = MachineText(out ? KEY_GAME6_BUYCHIPS_COIN : KEY_GAME6_BUYCHIPS_CASH);
   mTitleText->SetText(MachineText(out ? KEY_GAME6_BUYCHIPS_TITLE_COINOUT : KEY_GAME6_BUYCHIPS_TITLE_COININ));
-  mRatioText->SetText(fmt::format("{} = {}: 1", Trim(MachineText(KEY_GAME6_BUYCHIPS_COIN)), bili));
+  mRatioText->SetText(fmt::format("{} = {}: 1", MachineText(KEY_GAME6_BUYCHIPS_COIN), bili));
   ShowAmounts();
 }
 
