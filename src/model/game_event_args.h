@@ -97,6 +97,13 @@ struct Game5_EventArgs_GameMsg : Table_EventArgs_GameMsg {
   std::optional<DominoProto::SC_SUBS_SHOW_LAST_CARD> mShowLastCard;
 };
 
+/// The messages of game "5": hold'em's, and the fourth domino.
+inline constexpr auto kDominoKinds =
+    std::tuple_cat(TableKinds<Game5_EventArgs_GameMsg>(),
+                   std::tuple{Kind<Game5_EventArgs_GameMsg>(
+                       DominoProto::SUBS_SHOW_LAST_CARD, &Game5_EventArgs_GameMsg::mShowLastCard,
+                       Recorded::No, "--------get from message last card------------")});
+
 struct Game6_EventArgs_GameMsg {
   int iCmd = 0;
   std::optional<Poker7Proto::SC_SUBS_SEND_HAND_CARD> mSendHandCard;       ///< SUBS_SEND_CARD

@@ -62,25 +62,9 @@ void LobbyManager::AddGameListeners() {
   holdEm.Add(kHoldEmKinds);
   holdEm.AnswerProbes();
 
-  using Domino = Game5_EventArgs_GameMsg;
-  const GameRelay<Domino> domino(*this, kDominoGameId);
-  {
-    using namespace TexaspokerProto;
-    domino.Step(SUBS_SEND_HAND_CARD, &Domino::mSendHandCard);
-    domino.Step(SUBS_SEND_PUBLIC_CARDS, &Domino::mSendPublicCard);
-    domino.Step(SUBS_NOTICE_BET, &Domino::mNoticeBet);
-    domino.Step(SUBS_SEND_BET, &Domino::mSendBet);
-    domino.Step(SUBS_COMP_CARDS_RES, &Domino::mCompCardsRes);
-    domino.Step(SUBS_GAME_START, &Domino::mGameStart);
-    domino.Aside(SUBS_GAME_STATUS, &Domino::mGameStatus);
-    domino.Aside(SUBS_PRE_SELECTION, &Domino::mPreSelection);
-    domino.Aside(SUBS_UPDATE_PRESELECTION, &Domino::mUpdatePreSelection);
-    domino.Step(SUBS_UPDATE_POTLIST, &Domino::mUpdatePotlist);
-    domino.Step(SUBS_ADD_CHIPS, &Domino::mAddChips);
-  }
+  const GameRelay<Game5_EventArgs_GameMsg> domino(*this, kDominoGameId);
+  domino.Add(kDominoKinds);
   domino.AnswerProbes();
-  domino.Aside(DominoProto::SUBS_SHOW_LAST_CARD, &Domino::mShowLastCard,
-               "--------get from message last card------------");
 
   using namespace Poker7Proto;
   using Payload = Game6_EventArgs_GameMsg;
