@@ -119,4 +119,22 @@ struct Game6_EventArgs_GameMsg {
   std::optional<Poker7Proto::SC_SUBS_REFRESH_BALANCE> mRefreshBalance;
 };
 
+/// The messages of game "6". Sub-commands 10, 11, 12 and 14 are not relayed.
+inline constexpr auto kMachineKinds = [] {
+  using namespace Poker7Proto;
+  using Payload = Game6_EventArgs_GameMsg;
+  using enum Recorded;
+  return std::tuple{Kind<Payload>(SUBS_CALL_IN, &Payload::mCallIn, Yes),
+                    Kind<Payload>(SUBS_CALL_OUT, &Payload::mCallIn, Yes),
+                    Kind<Payload>(SUBS_SET_FULL, &Payload::mSendFull, Yes),
+                    Kind<Payload>(SUBS_BET, &Payload::mSendBet, Yes),
+                    Kind<Payload>(SUBS_FOLD, &Payload::mSendBet, Yes),
+                    Kind<Payload>(SUBS_SEND_CARD, &Payload::mSendHandCard, Yes),
+                    Kind<Payload>(SUBS_COMP_CARDS_RES, &Payload::mCompCardsRes, Yes),
+                    Kind<Payload>(SUBS_COMP_SAVE_COIN, &Payload::mCompCardsRes2, Yes),
+                    Kind<Payload>(SUBS_GAME_START, &Payload::mGameStart, Yes),
+                    Kind<Payload>(SUBS_LEAVE, &Payload::mBackLobby, No),
+                    Kind<Payload>(SUBS_REFRESH_BALANCE, &Payload::mRefreshBalance, No)};
+}();
+
 }  // namespace quill

@@ -66,20 +66,7 @@ void LobbyManager::AddGameListeners() {
   domino.Add(kDominoKinds);
   domino.AnswerProbes();
 
-  using namespace Poker7Proto;
-  using Payload = Game6_EventArgs_GameMsg;
-  const GameRelay<Payload> machine(*this, kSevenPokerGameId);
-  machine.Step(SUBS_CALL_IN, &Payload::mCallIn);
-  machine.Step(SUBS_CALL_OUT, &Payload::mCallIn);
-  machine.Step(SUBS_SET_FULL, &Payload::mSendFull);
-  machine.Step(SUBS_BET, &Payload::mSendBet);
-  machine.Step(SUBS_FOLD, &Payload::mSendBet);
-  machine.Step(SUBS_SEND_CARD, &Payload::mSendHandCard);
-  machine.Step(SUBS_COMP_CARDS_RES, &Payload::mCompCardsRes);
-  machine.Step(SUBS_COMP_SAVE_COIN, &Payload::mCompCardsRes2);
-  machine.Step(SUBS_GAME_START, &Payload::mGameStart);
-  machine.Aside(SUBS_LEAVE, &Payload::mBackLobby);
-  machine.Aside(SUBS_REFRESH_BALANCE, &Payload::mRefreshBalance);
+  GameRelay<Game6_EventArgs_GameMsg>(*this, kSevenPokerGameId).Add(kMachineKinds);
 }
 
 }  // namespace quill

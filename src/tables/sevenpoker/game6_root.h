@@ -7,6 +7,7 @@
 #include "core/pages/message_box_page.h"
 #include "net/open_table.h"
 #include "net/protocol/poker7_proto.h"
+#include "tables/common/game_routes.h"
 #include "tables/common/logic_sequence.h"
 
 namespace quill {
@@ -15,7 +16,6 @@ class UIGame6Chips;
 class UIGame6Poker;
 class UIGame6ResultControl;
 class UIGame6UserBar;
-struct Game6_EventArgs_GameMsg;
 
 /// The controller of the seven-card machine. One account plays it against the house, and others may watch.
 class UIGame6Root : public Component, public OpenTable {
@@ -88,6 +88,9 @@ class UIGame6Root : public Component, public OpenTable {
   Sequence PlayWaitAnimation();
 
   // game6_root_messages.cpp
+  using Routes = GameRoutes<UIGame6Root, kMachineKinds>;
+  /// What the machine does with each kind of game message.
+  static const Routes& MessageRoutes();
   void HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message);
   void ProcessCallInChips(const Poker7Proto::SC_SUBS_CALL_IN& callIn);
   void ProcessSetFull(const Poker7Proto::SC_SUBS_SET_FULL& setFul);
