@@ -32,17 +32,6 @@ class LobbyManager::GameRelay {
     });
   }
 
-  /// A step of the game, whose sequence number is recorded.
-  template <class Record, class Holder>
-  void Step(int subCmd, std::optional<Record> Holder::*field) const {
-    Add(Kind<Payload>(subCmd, field, Recorded::Yes));
-  }
-  /// A message outside the sequence.
-  template <class Record, class Holder>
-  void Aside(int subCmd, std::optional<Record> Holder::*field, const char* note = nullptr) const {
-    Add(Kind<Payload>(subCmd, field, Recorded::No, note));
-  }
-
   /// Hold'em and domino: the server's probe is answered here, and raises nothing.
   void AnswerProbes() const {
     using namespace TexaspokerProto;
