@@ -121,8 +121,9 @@ class GameRoutes {
   }
   template <int SubCmd>
   static constexpr const auto& KindOf() {
-    static_assert(IndexOf<SubCmd>() < kKindCount, "the lobby raises no such kind for this game");
-    return std::get<IndexOf<SubCmd>()>(Kinds);
+    constexpr std::size_t index = IndexOf<SubCmd>();
+    static_assert(index < kKindCount, "the lobby raises no such kind for this game");
+    return std::get<(index < kKindCount ? index : 0)>(Kinds);
   }
   template <int SubCmd>
   using RecordOf = typename std::remove_cvref_t<decltype(KindOf<SubCmd>())>::Body;

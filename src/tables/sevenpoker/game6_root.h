@@ -25,6 +25,10 @@ class UIGame6Root : public Component, public OpenTable {
   /// Empty while the machine's scene is not loaded.
   static Ref<UIGame6Root> GetInstance();
 
+  using Routes = GameRoutes<UIGame6Root, kMachineKinds>;
+  /// What the machine does with each kind of game message (game6_root_messages.cpp).
+  static const Routes& MessageRoutes();
+
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
   /// Replaces the tip that is showing.
   void ShowTips(const std::string& strContent) override;
@@ -88,9 +92,6 @@ class UIGame6Root : public Component, public OpenTable {
   Sequence PlayWaitAnimation();
 
   // game6_root_messages.cpp
-  using Routes = GameRoutes<UIGame6Root, kMachineKinds>;
-  /// What the machine does with each kind of game message.
-  static const Routes& MessageRoutes();
   void HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message);
   void ProcessCallInChips(const Poker7Proto::SC_SUBS_CALL_IN& callIn);
   void ProcessSetFull(const Poker7Proto::SC_SUBS_SET_FULL& setFul);
