@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <optional>
 
 #include "core/global_events.h"
@@ -25,6 +26,15 @@ void Relay(const Object* owner, GlobalEventDef event, Field Payload::*field) {
     Payload payload;
     payload.*field = std::move(record);
     RaiseEvent(event, std::move(payload));
+  });
+}
+
+/// The other end: makes `handler` the owner's one handler of `event` for payloads of its type. A payload of
+/// another type, such as another game's message at a table, passes it by.
+template <class Owner, class Payload>
+void Receive(GlobalEventDef event, Owner* owner, void (Owner::*handler)(const Payload&)) {
+  Subscribe(event, owner, [owner, handler](GlobalEventDef, const std::any& args) {
+    if (const auto* payload = std::any_cast<Payload>(&args)) (owner->*handler)(*payload);
   });
 }
 

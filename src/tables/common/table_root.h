@@ -23,8 +23,8 @@ class UserBar;
 /// The controller of a table of several players, as far as hold'em and domino agree. Bars, seats and pages
 /// reach the open table through it. The server decides everything; the table only shows it.
 ///
-/// A game's root fills in the hooks, takes its own EVENT_CMD_GAME_MSG, and builds its steps from the
-/// protected ones here. "Shared/Table/Surround" has the buttons and labels that this binds.
+/// A game's root fills in the hooks, routes its own EVENT_CMD_GAME_MSG (`GameRoutes`), and builds its steps
+/// from the protected ones here. "Shared/Table/Surround" has the buttons and labels that this binds.
 class TableRoot : public Component, public OpenTable {
  public:
   /// The open hold'em or domino table; empty when there is none.
@@ -73,12 +73,6 @@ class TableRoot : public Component, public OpenTable {
   virtual void RememberRoomList() = 0;
   virtual void OpenHistoryPage() = 0;
   virtual void HandleAddChipsEvent();
-  /// Runs `step`, a member of the game's root, unless the sequence test refuses the message.
-  template <class Root, class Record, class Parameter>
-  void RunTested(const std::optional<Record>& record, void (Root::*step)(Parameter)) {
-    if (record && !mLogicSeq.ProcessNeedRevertGame(record->logicSeq))
-      (static_cast<Root*>(this)->*step)(*record);
-  }
 
   // table_seating.cpp: room data, layout, sitting down and standing up.
 

@@ -4,6 +4,7 @@
 #include "core/widgets/sprite_animation.h"
 #include "model/game_event_args.h"
 #include "model/game_manager.h"
+#include "model/relay.h"
 #include "tables/common/pages/history_page.h"
 #include "tables/domino/domino_sound.h"
 
@@ -78,7 +79,7 @@ void UIGame5Root::Bind(Binder& binder) {
 void UIGame5Root::OnCreated() {
   SoundManager::GetInstance().PlayBG(ClipOf(DOMINO_BACKGROUND), true);
   PlayClip(DOMINO_GAME_IN);
-  Subscribe(EVENT_CMD_GAME_MSG, this, &UIGame5Root::HandleGameMessageEvent);
+  Receive(EVENT_CMD_GAME_MSG, this, &UIGame5Root::HandleGameMessageEvent);
   mGrilAni->onGestureEnd.Add(this, &UIGame5Root::ResumeIdling);
   TableRoot::OnCreated();
 }
@@ -88,27 +89,27 @@ void UIGame5Root::OnUpdate() {
   PlayIdleGesture();
 }
 
-void UIGame5Root::HandleGameMessageEvent(GlobalEventDef /*id*/, const std::any& args) {
-  const auto* message = std::any_cast<Game5_EventArgs_GameMsg>(&args);
-  if (!message) return;
-  switch (message->iCmd) {
-    case SUBS_GAME_START: return RunTested(message->mGameStart, &UIGame5Root::ProcessGameStart);
-    case SUBS_SEND_HAND_CARD: return RunTested(message->mSendHandCard, &UIGame5Root::ProcessSendHandCard);
-    case SUBS_NOTICE_BET: return RunTested(message->mNoticeBet, &UIGame5Root::ProcessNoticeBet);
-    case SUBS_SEND_BET: return RunTested(message->mSendBet, &UIGame5Root::ProcessSendBet);
-    case SUBS_UPDATE_POTLIST: return RunTested(message->mUpdatePotlist, &UIGame5Root::ProcessUpdatePotList);
-    case SUBS_ADD_CHIPS: return RunTested(message->mAddChips, &UIGame5Root::ProcessAddChips);
-    case SUBS_COMP_CARDS_RES: return RunTested(message->mCompCardsRes, &UIGame5Root::ProcessCompCardsRes);
-    case SUBS_SHOW_LAST_CARD:
-      if (message->mShowLastCard) ProcessCardFly(*message->mShowLastCard);
-      return;
-    case SUBS_SEND_PUBLIC_CARDS:
-      // There is no board, but the message has its number.
-      if (message->mSendPublicCard)
-        static_cast<void>(mLogicSeq.ProcessNeedRevertGame(message->mSendPublicCard->logicSeq));
-      return;
-    default: return;
-  }
+const UIGame5Root::Routes& UIGame5Root::MessageRoutes() {
+  static const Routes routes(
+      "domino", {Routes::Tested<SUBS_SEND_HAND_CARD>(&UIGame5Root::ProcessSendHandCard),
+                 // There is no board, but the message has its number.
+                 Routes::TestedOnly<SUBS_SEND_PUBLIC_CARDS>(),
+                 Routes::Tested<SUBS_NOTICE_BET>(&UIGame5Root::ProcessNoticeBet),
+                 Routes::Tested<SUBS_SEND_BET>(&UIGame5Root::ProcessSendBet),
+                 Routes::Tested<SUBS_COMP_CARDS_RES>(&UIGame5Root::ProcessCompCardsRes),
+                 Routes::Tested<SUBS_GAME_START>(&UIGame5Root::ProcessGameStart),
+                 // The running hand comes with the room instead.
+                 Routes::Ignored<SUBS_GAME_STATUS>(),
+                 // Nothing at this table reads these.
+                 Routes::Ignored<SUBS_PRE_SELECTION>(), Routes::Ignored<SUBS_UPDATE_PRESELECTION>(),
+                 Routes::Tested<SUBS_UPDATE_POTLIST>(&UIGame5Root::ProcessUpdatePotList),
+                 Routes::Tested<SUBS_ADD_CHIPS>(&UIGame5Root::ProcessAddChips),
+                 Routes::Untested<SUBS_SHOW_LAST_CARD>(&UIGame5Root::ProcessCardFly)});
+  return routes;
+}
+
+void UIGame5Root::HandleGameMessageEvent(const Game5_EventArgs_GameMsg& message) {
+  MessageRoutes().Dispatch(*this, message, mLogicSeq);
 }
 
 void UIGame5Root::RememberRoomList() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <any>
 #include <vector>
 
-#include "core/global_events.h"
+#include "tables/common/game_routes.h"
 #include "tables/common/table_root.h"
 #include "tables/domino/player.h"
 #include "tables/domino/pot_piles.h"
@@ -20,6 +19,10 @@ namespace quill::Game5 {
 class UIGame5Root : public TableRoot {
  public:
   UIGame5Root();
+
+  using Routes = GameRoutes<UIGame5Root, kDominoKinds>;
+  /// What the table does with each kind of game message.
+  static const Routes& MessageRoutes();
 
   /// Empty while no domino table is open.
   static Ref<UIGame5Root> GetInstance();
@@ -42,7 +45,7 @@ class UIGame5Root : public TableRoot {
   // root.cpp
   void OnCreated() override;
   void OnUpdate() override;
-  void HandleGameMessageEvent(GlobalEventDef id, const std::any& args);
+  void HandleGameMessageEvent(const Game5_EventArgs_GameMsg& message);
   bool ShowsCountdown(double remaining) const override { return remaining <= mCountTableTime; }
   void RememberRoomList() override;
   void OpenHistoryPage() override;

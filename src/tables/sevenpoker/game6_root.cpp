@@ -7,6 +7,7 @@
 #include "model/game_manager.h"
 #include "model/lobby_manager.h"
 #include "model/login_manager.h"
+#include "model/relay.h"
 #include "net/network_manager.h"
 #include "services/cashier/cashier.h"
 #include "tables/sevenpoker/game6_chips.h"
@@ -58,9 +59,7 @@ void UIGame6Root::OnStart() {
 
   Subscribe(EVENT_CMD_UPDATE_ROOM_DATA, this, &UIGame6Root::HandleUpdateRoomDataEvent);
   Subscribe(EVENT_CMD_ROOM_ENTER, this, &UIGame6Root::HandleRoomRevertEvent);
-  Subscribe(EVENT_CMD_GAME_MSG, this, [this](GlobalEventDef, const std::any& args) {
-    if (const auto* message = std::any_cast<Game6_EventArgs_GameMsg>(&args)) HandleGameMessageEvent(*message);
-  });
+  Receive(EVENT_CMD_GAME_MSG, this, &UIGame6Root::HandleGameMessageEvent);
   mRulerButton->onClick.Add(this, [] { UGUITools::Push(UIGame6Config::S_GAME6_RULERPAGE); });
   mExitButton->onClick.Add(this, &UIGame6Root::ShowTuiChuBox);
   mCashierButton->onClick.Add(this, &UIGame6Root::HandleCashierEvent);

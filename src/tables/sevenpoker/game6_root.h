@@ -7,6 +7,7 @@
 #include "core/pages/message_box_page.h"
 #include "net/open_table.h"
 #include "net/protocol/poker7_proto.h"
+#include "tables/common/game_routes.h"
 #include "tables/common/logic_sequence.h"
 #include "tables/sevenpoker/machine_money.h"
 
@@ -16,7 +17,6 @@ class UIGame6Chips;
 class UIGame6Poker;
 class UIGame6ResultControl;
 class UIGame6UserBar;
-struct Game6_EventArgs_GameMsg;
 
 /// The controller of the seven-card machine. One account plays it against the house, and others may watch.
 class UIGame6Root : public Component, public OpenTable {
@@ -25,6 +25,10 @@ class UIGame6Root : public Component, public OpenTable {
 
   /// Empty while the machine's scene is not loaded.
   static Ref<UIGame6Root> GetInstance();
+
+  using Routes = GameRoutes<UIGame6Root, kMachineKinds>;
+  /// What the machine does with each kind of game message (game6_root_messages.cpp).
+  static const Routes& MessageRoutes();
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
   /// Replaces the tip that is showing.

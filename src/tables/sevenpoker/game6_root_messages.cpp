@@ -23,47 +23,35 @@ constexpr float kDealSpeed = 6.5f;
 
 }  // namespace
 
+const UIGame6Root::Routes& UIGame6Root::MessageRoutes() {
+  using Result = SC_SUBS_COMP_CARDS_RES;
+  static const Routes routes(
+      "machine",
+      {Routes::Tested<SUBS_CALL_IN>(&UIGame6Root::ProcessCallInChips),
+       Routes::Tested<SUBS_SET_FULL>(&UIGame6Root::ProcessSetFull),
+       Routes::Tested<SUBS_BET>(&UIGame6Root::ProcessBet),
+       Routes::Tested<SUBS_SEND_CARD>(&UIGame6Root::ProcessSendCard),
+       Routes::Tested<SUBS_COMP_CARDS_RES>(
+           [](UIGame6Root& root, const Result& result) { root.ProcessCompCardsRes(result, false); }),
+       Routes::Tested<SUBS_COMP_SAVE_COIN>(&UIGame6Root::ProcessSaveEvent),
+       Routes::Tested<SUBS_GAME_START>(&UIGame6Root::ProcessGameStart),
+       // A balance answer tells where the table stands, and is no step of it: were it to move the
+       // number on, a step lost before it would never show, not even in the heartbeat.
+       Routes::Untested<SUBS_REFRESH_BALANCE>([](UIGame6Root& root, const SC_SUBS_REFRESH_BALANCE& answer) {
+         const int held = root.mLogicSeq.Current();
+         if (root.mLogicSeq.ProcessNeedRevertGame(answer.logicSeq)) return;
+         root.mLogicSeq.Reset(held);
+         root.ProcessRefeshBanlace(answer);
+       }),
+       // These three count whatever their number.
+       Routes::Untested<SUBS_CALL_OUT>(&UIGame6Root::ProcessCallInChips),
+       Routes::Untested<SUBS_FOLD>(&UIGame6Root::ProcessBet),
+       Routes::Untested<SUBS_LEAVE>(&UIGame6Root::ProcessBackLobby)});
+  return routes;
+}
+
 void UIGame6Root::HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message) {
-  const auto inSequence = [this](const auto& record) {
-    return record && !mLogicSeq.ProcessNeedRevertGame(record->logicSeq);
-  };
-  switch (message.iCmd) {
-    case SUBS_CALL_IN:
-      if (inSequence(message.mCallIn)) ProcessCallInChips(*message.mCallIn);
-      break;
-    case SUBS_SET_FULL:
-      if (inSequence(message.mSendFull)) ProcessSetFull(*message.mSendFull);
-      break;
-    case SUBS_BET:
-      if (inSequence(message.mSendBet)) ProcessBet(*message.mSendBet);
-      break;
-    case SUBS_SEND_CARD:
-      if (inSequence(message.mSendHandCard)) ProcessSendCard(*message.mSendHandCard);
-      break;
-    case SUBS_COMP_CARDS_RES:
-      if (inSequence(message.mCompCardsRes)) ProcessCompCardsRes(*message.mCompCardsRes, false);
-      break;
-    case SUBS_COMP_SAVE_COIN:
-      if (inSequence(message.mCompCardsRes2)) ProcessSaveEvent(*message.mCompCardsRes2);
-      break;
-    case SUBS_GAME_START:
-      if (inSequence(message.mGameStart)) ProcessGameStart(*message.mGameStart);
-      break;
-    case SUBS_REFRESH_BALANCE: {
-      // A balance answer tells where the table stands, and is no step of it: were it to move the number on,
-      // a step lost before it would never show, not even in the heartbeat.
-      const int held = mLogicSeq.Current();
-      if (!inSequence(message.mRefreshBalance)) break;
-      mLogicSeq.Reset(held);
-      ProcessRefeshBanlace(*message.mRefreshBalance);
-      break;
-    }
-    // These three count whatever their number.
-    case SUBS_CALL_OUT: return ProcessCallInChips(message.mCallIn.value());
-    case SUBS_FOLD: return ProcessBet(message.mSendBet.value());
-    case SUBS_LEAVE: return ProcessBackLobby(message.mBackLobby.value());
-    default: break;
-  }
+  MessageRoutes().Dispatch(*this, message, mLogicSeq);
 }
 
 void UIGame6Root::ProcessCallInChips(const SC_SUBS_CALL_IN& callIn) {

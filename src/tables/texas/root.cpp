@@ -5,6 +5,7 @@
 #include "model/game_event_args.h"
 #include "model/game_manager.h"
 #include "model/lobby_manager.h"
+#include "model/relay.h"
 #include "tables/common/table_layout.h"
 #include "tables/texas/history_page.h"
 #include "tables/texas/result_page.h"
@@ -76,26 +77,30 @@ void UIGame4Root::Bind(Binder& binder) {
 }
 
 void UIGame4Root::OnCreated() {
-  Subscribe(EVENT_CMD_GAME_MSG, this, &UIGame4Root::HandleGameMessageEvent);
+  Receive(EVENT_CMD_GAME_MSG, this, &UIGame4Root::HandleGameMessageEvent);
   TableRoot::OnCreated();
   SoundManager::GetInstance().PlayBG(SoundConfig::BGM, true);
 }
 
-void UIGame4Root::HandleGameMessageEvent(GlobalEventDef /*id*/, const std::any& args) {
-  const auto* message = std::any_cast<Game4_EventArgs_GameMsg>(&args);
-  if (!message) return;
-  switch (message->iCmd) {
-    case SUBS_GAME_START: return RunTested(message->mGameStart, &UIGame4Root::ProcessGameStart);
-    case SUBS_SEND_HAND_CARD: return RunTested(message->mSendHandCard, &UIGame4Root::ProcessSendHandCard);
-    case SUBS_SEND_PUBLIC_CARDS:
-      return RunTested(message->mSendPublicCard, &UIGame4Root::ProcessSendPublicCard);
-    case SUBS_NOTICE_BET: return RunTested(message->mNoticeBet, &UIGame4Root::ProcessNoticeBet);
-    case SUBS_SEND_BET: return RunTested(message->mSendBet, &UIGame4Root::ProcessSendBet);
-    case SUBS_UPDATE_POTLIST: return RunTested(message->mUpdatePotlist, &UIGame4Root::ProcessUpdatePotList);
-    case SUBS_ADD_CHIPS: return RunTested(message->mAddChips, &UIGame4Root::ProcessAddChips);
-    case SUBS_COMP_CARDS_RES: return RunTested(message->mCompCardsRes, &UIGame4Root::ProcessCompCardsRes);
-    default: return;
-  }
+const UIGame4Root::Routes& UIGame4Root::MessageRoutes() {
+  static const Routes routes(
+      "hold'em", {Routes::Tested<SUBS_SEND_HAND_CARD>(&UIGame4Root::ProcessSendHandCard),
+                  Routes::Tested<SUBS_SEND_PUBLIC_CARDS>(&UIGame4Root::ProcessSendPublicCard),
+                  Routes::Tested<SUBS_NOTICE_BET>(&UIGame4Root::ProcessNoticeBet),
+                  Routes::Tested<SUBS_SEND_BET>(&UIGame4Root::ProcessSendBet),
+                  Routes::Tested<SUBS_COMP_CARDS_RES>(&UIGame4Root::ProcessCompCardsRes),
+                  Routes::Tested<SUBS_GAME_START>(&UIGame4Root::ProcessGameStart),
+                  // The running hand comes with the room instead.
+                  Routes::Ignored<SUBS_GAME_STATUS>(),
+                  // Nothing at this table reads these.
+                  Routes::Ignored<SUBS_PRE_SELECTION>(), Routes::Ignored<SUBS_UPDATE_PRESELECTION>(),
+                  Routes::Tested<SUBS_UPDATE_POTLIST>(&UIGame4Root::ProcessUpdatePotList),
+                  Routes::Tested<SUBS_ADD_CHIPS>(&UIGame4Root::ProcessAddChips)});
+  return routes;
+}
+
+void UIGame4Root::HandleGameMessageEvent(const Game4_EventArgs_GameMsg& message) {
+  MessageRoutes().Dispatch(*this, message, mLogicSeq);
 }
 
 void UIGame4Root::RememberRoomList() {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <any>
 #include <array>
 #include <vector>
 
-#include "core/global_events.h"
+#include "tables/common/game_routes.h"
 #include "tables/common/table_root.h"
 #include "tables/texas/board.h"
 #include "tables/texas/player.h"
@@ -36,12 +35,16 @@ class UIGame4Root : public TableRoot {
 
   UIGame4Root();
 
+  using Routes = GameRoutes<UIGame4Root, kHoldEmKinds>;
+  /// What the table does with each kind of game message.
+  static const Routes& MessageRoutes();
+
   void Bind(Binder& binder) override;
 
  private:
   // root.cpp
   void OnCreated() override;
-  void HandleGameMessageEvent(GlobalEventDef id, const std::any& args);
+  void HandleGameMessageEvent(const Game4_EventArgs_GameMsg& message);
   bool ShowsCountdown(double remaining) const override { return remaining <= mCheckCardCD / 1000.0; }
   void RememberRoomList() override;
   void OpenHistoryPage() override;
