@@ -200,11 +200,44 @@ void MemoryGrowth() {
         "5 MiB");
 }
 
-constexpr std::pair<std::string_view, void (*)()> kRows[] = {{"start", StartUp},
-                                                             {"still", StillPage},
-                                                             {"table", FullTable},
-                                                             {"pages", OpeningPages},
-                                                             {"growth", MemoryGrowth}};
+/// An hour at a table in virtual time, drawn a few times a second, with the window resized and a page opened
+/// and closed every minute, as a player at a desk does.
+void LongSession() {
+  using namespace service_pages;
+  constexpr int kMinutes = 60;
+  constexpr int kMovesPerMinute = 60 * 60 / kFramesBetweenMoves;
+  constexpr int kFramesBetweenDrawings = 15;
+  constexpr Vec2 kSizes[] = {{1136, 640}, {1920, 1080}, {1280, 720}, {1600, 900}, {1024, 768}};
+  constexpr void (*kPages[])() = {OpenSettings, OpenHistory, OpenJackpots, OpenMail, OpenRecords};
+  Table table(kTwoSeatRoom, 0);
+  Driver& game = table.game;
+  double firstMinute = 0;
+  for (int minute = 1, frame = 0; minute <= kMinutes; ++minute) {
+    game.GetWindow().Resize(kSizes[minute % std::size(kSizes)]);
+    const std::size_t below = game.Pages().size();
+    kPages[minute % std::size(kPages)]();
+    for (int move = 0; move < kMovesPerMinute; ++move) {
+      if (move == kMovesPerMinute / 2) {
+        while (game.Pages().size() > below) UGUITools::PopPage(UGUITools::GetTopStackPage());
+      }
+      for (int i = 0; i < kFramesBetweenMoves; ++i) {
+        ++frame % kFramesBetweenDrawings == 0 ? table.Frame() : game.Frames(1);
+      }
+      for (AutoPlayer& player : table.players) player.Act();
+      game.Sent();
+    }
+    if (minute == 1) firstMinute = Mebibytes("VmRSS:");
+  }
+  const double last = Mebibytes("VmRSS:");
+  Print("memory after an hour with resizes and pages",
+        fmt::format("{:.0f} MiB at minute one, {:.0f} MiB at the end ({:+.1f} MiB)", firstMinute, last,
+                    last - firstMinute),
+        "within 5 MiB");
+}
+
+constexpr std::pair<std::string_view, void (*)()> kRows[] = {
+    {"start", StartUp},      {"still", StillPage},     {"table", FullTable},
+    {"pages", OpeningPages}, {"growth", MemoryGrowth}, {"session", LongSession}};
 
 }  // namespace
 }  // namespace quill

@@ -9,6 +9,7 @@
 #include "platform/credentials.h"
 #include "platform/http.h"
 #include "platform/ping.h"
+#include "platform/private_files.h"
 #include "platform/settings.h"
 #include "platform/text_shaper.h"
 #include "platform/websocket.h"
@@ -27,6 +28,7 @@ std::optional<std::filesystem::path> PathFromEnvironment(const char* variable) {
 }  // namespace
 
 Platform MakeBarePlatform(Device device, std::filesystem::path dataDir) {
+  MakePrivateFolder(dataDir);
   return {.resourceDir = FindResourceDir(),
           .dataDir = dataDir,
           .randomSeed = std::random_device()(),

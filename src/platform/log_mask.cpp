@@ -2,13 +2,15 @@
 #include <array>
 #include <cctype>
 
-#include "net/protocol/json.h"
+#include "platform/log.h"
 
 namespace quill {
 namespace {
 
-constexpr std::array<std::string_view, 8> kSecretNames = {
-    "password", "passwd", "oldpasswd", "newpasswd", "token", "accesstoken", "deviceToken", "receipt"};
+/// Also what would let another redeem a purchase, or tell who the player is.
+constexpr std::array<std::string_view, 14> kSecretNames = {
+    "password", "passwd",        "oldpasswd", "newpasswd", "token", "accesstoken", "deviceToken",
+    "receipt",  "transactionID", "accNumber", "accName",   "email", "phone",       "phoneNum"};
 constexpr std::string_view kMask = "***";
 
 /// Where the first character from `from` on that is not among `skipped` stands, or the end.
