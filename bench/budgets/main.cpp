@@ -201,8 +201,9 @@ void MemoryGrowth() {
 }
 
 /// An hour at a table in virtual time, drawn a few times a second, with the window resized and a page opened
-/// and closed every minute, as a player at a desk does.
-void LongSession() {
+/// and closed every minute, as a player at a desk does. The first minute visits every size and page once, so
+/// that the figures compare what an hour adds, not what a first visit loads.
+void AnHourAtTheTable() {
   using namespace service_pages;
   constexpr int kMinutes = 60;
   constexpr int kMovesPerMinute = 60 * 60 / kFramesBetweenMoves;
@@ -211,22 +212,36 @@ void LongSession() {
   constexpr void (*kPages[])() = {OpenSettings, OpenHistory, OpenJackpots, OpenMail, OpenRecords};
   Table table(kTwoSeatRoom, 0);
   Driver& game = table.game;
-  double firstMinute = 0;
-  for (int minute = 1, frame = 0; minute <= kMinutes; ++minute) {
-    game.GetWindow().Resize(kSizes[minute % std::size(kSizes)]);
-    const std::size_t below = game.Pages().size();
-    kPages[minute % std::size(kPages)]();
-    for (int move = 0; move < kMovesPerMinute; ++move) {
-      if (move == kMovesPerMinute / 2) {
-        while (game.Pages().size() > below) UGUITools::PopPage(UGUITools::GetTopStackPage());
-      }
+  int frame = 0;
+  const auto play = [&](int moves) {
+    for (int move = 0; move < moves; ++move) {
       for (int i = 0; i < kFramesBetweenMoves; ++i) {
         ++frame % kFramesBetweenDrawings == 0 ? table.Frame() : game.Frames(1);
       }
       for (AutoPlayer& player : table.players) player.Act();
       game.Sent();
     }
-    if (minute == 1) firstMinute = Mebibytes("VmRSS:");
+  };
+  /// A page over the table for a while, at a window of `size`.
+  const auto visit = [&](Vec2 size, void (*open)(), int moves) {
+    game.GetWindow().Resize(size);
+    const std::size_t below = game.Pages().size();
+    open();
+    play(moves / 2);
+    while (game.Pages().size() > below) UGUITools::PopPage(UGUITools::GetTopStackPage());
+    play(moves - moves / 2);
+  };
+
+  constexpr int kVisits = std::size(kSizes) * std::size(kPages);
+  for (int stop = 0; stop < kVisits; ++stop) {
+    visit(kSizes[stop % std::size(kSizes)], kPages[stop / std::size(kSizes)], kMovesPerMinute / kVisits);
+  }
+  visit(kSizes[0], kPages[0], kMovesPerMinute);
+  const double firstMinute = Mebibytes("VmRSS:");
+  for (int minute = 2; minute <= kMinutes; ++minute) {
+    // The last minute is at the first size, so that the two figures compare.
+    visit(kSizes[minute == kMinutes ? 0 : minute % std::size(kSizes)], kPages[minute % std::size(kPages)],
+          kMovesPerMinute);
   }
   const double last = Mebibytes("VmRSS:");
   Print("memory after an hour with resizes and pages",
@@ -237,7 +252,7 @@ void LongSession() {
 
 constexpr std::pair<std::string_view, void (*)()> kRows[] = {
     {"start", StartUp},      {"still", StillPage},     {"table", FullTable},
-    {"pages", OpeningPages}, {"growth", MemoryGrowth}, {"session", LongSession}};
+    {"pages", OpeningPages}, {"growth", MemoryGrowth}, {"hour", AnHourAtTheTable}};
 
 }  // namespace
 }  // namespace quill

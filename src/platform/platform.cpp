@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <random>
 
@@ -18,6 +20,8 @@
 namespace quill {
 namespace {
 
+constexpr int kMappedBlock = 128 << 10;
+
 /// The XDG rules ignore a variable that is not an absolute path.
 std::optional<std::filesystem::path> PathFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -28,6 +32,10 @@ std::optional<std::filesystem::path> PathFromEnvironment(const char* variable) {
 }  // namespace
 
 Platform MakeBarePlatform(Device device, std::filesystem::path dataDir) {
+  // Bitmaps come and go at the window's size. Left to itself, the allocator raises its threshold for mapping
+  // a block to the largest that was freed, and from then on such bitmaps fragment the heap, which only grows;
+  // a fixed threshold keeps them mapped, and gives each back when it goes.
+  mallopt(M_MMAP_THRESHOLD, kMappedBlock);
   MakePrivateFolder(dataDir);
   return {.resourceDir = FindResourceDir(),
           .dataDir = dataDir,
