@@ -256,6 +256,7 @@ class BusyClock final : public Clock {
            std::chrono::duration<double>(std::chrono::steady_clock::now() - mFrameStart).count();
   }
   std::int64_t UnixTime() const override { return base->UnixTime(); }
+  double UnixSeconds() const override { return base->UnixSeconds(); }
   int UtcOffset() const override { return base->UtcOffset(); }
 
   std::shared_ptr<Clock> base;
