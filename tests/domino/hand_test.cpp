@@ -234,6 +234,34 @@ TEST_F(DominoRebuildTest, ADominoThatWasThrownIsNotPeekedAtAgain) {
   EXPECT_THAT(Hand(1), ElementsAre("back", "back", "back", "0"));
 }
 
+TEST_F(DominoRebuildTest, AReconnectToAnUnchangedHandShowsTheThrowsItMissed) {
+  // The throws have no number, so a room at the same number has only them to tell.
+  const auto reconnect = [this](int ownThrow) {
+    Enter({.size = 5,
+           .status = fmt::format(
+               R"("gameStatus":2,"button":0,"gamePlayingStatus":4,"curOpChair":-1,"potShow":[150],)"
+               R"("chairStatusList":[{{"charId":0,"isPlaying":true,"holeCards":[12,60,33,56],)"
+               R"("throughCardShow":{}}},{{"charId":1,"isPlaying":true,"throughCardShow":0}},)"
+               R"({{"charId":2,"isPlaying":true,"throughCardShow":-1}}])",
+               ownThrow),
+           .isReconnect = true});
+  };
+  PlayToFourthDeal();
+  Game().Wait(2);
+  reconnect(-1);
+  EXPECT_THAT(Hand(1), ElementsAre("back", "back", "back", "0"));
+  EXPECT_THAT(Hand(2), ElementsAre("back", "back", "back", "back"));
+  EXPECT_TRUE(Game().IsVisible("@Peek"));
+
+  reconnect(60);
+  EXPECT_FALSE(Game().IsVisible("@Peek"));
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
+  Game().Wait(4);
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
+  EXPECT_THAT(Hand(1), ElementsAre("back", "back", "back", "0"));
+  EXPECT_EQ(Game().Sent(ClientProto::CMD_GAME_MESSAGE).size(), 0u);
+}
+
 TEST_F(DominoRebuildTest, NeverStartsASecondShuffle) {
   StartHand();
   Rebuild(R"("gamePlayingStatus":1,"curOpChair":-1)");
