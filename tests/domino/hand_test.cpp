@@ -17,16 +17,19 @@ class DominoHandTest : public DominoTableTest {
   void Showdown() {
     Send(12, R"("potList":[700,450],"potShow":[150,1000])");
     Game().Wait(1.2);
+    Send(5, ShowdownRecord());
+    Game().Sounds();
+  }
+  static std::string ShowdownRecord() {
     const std::string p1 =
         R"({"CharId":1,"playerid":"p1","nickName":"<b>P1","cardType":4,"winJetton":450,)"
         R"("feeJetton":9,"totalJetton":441,"cardList":[0,11,22,44],"holeCards":[0,11,22,44]})";
     const std::string me = R"({"CharId":0,"playerid":"1001","nickName":"alice","cardType":1,"winJetton":700,)"
                            R"("totalJetton":5150,"cardList":[12,60,33,56],"holeCards":[12,60,33,56]})";
-    Send(5, fmt::format(R"("GameResult":[{{"winNoticeType":4,"CmpPlayerList":[{0}],"ShowKeyCard":[44]}},)"
-                        R"({{"winNoticeType":6,"CmpPlayerList":[{1}]}}],"AllPlayerCmpRes":[{0},{1}],)"
-                        R"("AllJackpotWinRes":[{{"CharId":0,"winJetton":100000}}])",
-                        p1, me));
-    Game().Sounds();
+    return fmt::format(R"("GameResult":[{{"winNoticeType":4,"CmpPlayerList":[{0}],"ShowKeyCard":[44]}},)"
+                       R"({{"winNoticeType":6,"CmpPlayerList":[{1}]}}],"AllPlayerCmpRes":[{0},{1}],)"
+                       R"("AllJackpotWinRes":[{{"CharId":0,"winJetton":100000}}])",
+                       p1, me);
   }
 };
 
@@ -143,6 +146,27 @@ TEST_F(DominoHandTest, AShowdownPaysThePilesPotByPot) {
               ElementsAre("<color=#ffffff>  alice : </color>9/7",
                           Text::Escape("<b>P1") + " wins a side pot of 450 (fee 9) 2/2 Four Doubles",
                           "alice wins 700 (fee 0) 9/7 "));
+}
+
+TEST_F(DominoHandTest, AResultThatCameWhileAwayPlaysOnlyWhatIsLeftOfIt) {
+  // The whole result takes 15.5 s, and the stacks count for a moment after it.
+  for (const auto& [away, left] : {std::pair{8.0, 7.6}, std::pair{30.0, 2.0}}) {
+    SCOPED_TRACE(away);
+    PlayToFourthDeal();
+    Game().Wait(10);
+    Send(12, R"("potList":[700,450],"potShow":[150,1000])");
+    Game().Wait(1.2);
+    Game().Suspend(away, [this] {
+      Game().GetLink().Inject(
+          GameFrame("5", 5, fmt::format(R"({{{},"logicSeq":{}}})", ShowdownRecord(), mSeq += 2)));
+    });
+    EXPECT_FALSE(Game().IsVisible(kBanner));
+    Game().Wait(left);
+    EXPECT_THAT(Pots(), ElementsAre("000000000"));
+    EXPECT_THAT(Hand(0), IsEmpty());
+    EXPECT_THAT(SeatTexts(1), Contains("441"));
+    UGUITools::Pop(UGUITools::S_GAME5_WINJACKPOTPAGE);
+  }
 }
 
 TEST_F(DominoHandTest, ABannerCutShortStillGivesTheFinalStacks) {

@@ -27,13 +27,17 @@ void UIGame5Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes
 }
 
 Sequence UIGame5Root::WaitTimeShowPK(bool isShowdown, std::vector<CmpPlayer> players) {
-  co_await Seconds{kBannerDelay};
-  if (isShowdown) {
+  ResultSequencer& result = *mGameResultControl;
+  co_await Seconds{static_cast<float>(result.CatchUp(kBannerDelay))};
+  constexpr float kFlight = ShowdownBanner::mPkTweenTime + mPkWaitTime;
+  if (isShowdown && result.Behind() < kFlight) {
     mBanner->FlyIn();
-    co_await Seconds{ShowdownBanner::mPkTweenTime + mPkWaitTime};
+    co_await Seconds{static_cast<float>(result.CatchUp(kFlight))};
     mBanner->ResetPkPosition();
+  } else if (isShowdown) {
+    result.CatchUp(kFlight);
   }
-  mGameResultControl->Begin();
+  result.Begin();
   for (const CmpPlayer& player : players) AddPlayCardHistory(player);
 }
 
