@@ -52,6 +52,8 @@ void Referee::OnInput() {
 
 void Referee::OnReceived(const std::string& frame, int copies) {
   const Heading message = FromJson<Heading>(frame).value();
+  if (copies > 0 && (message.cmd == CMD_GAME_MESSAGE || message.cmd == CMD_ROOM_ENTER))
+    mTableNewsArrival = mStage.game.Now();
   if (message.IsOfTable(SUBS_NOTICE_BET) || message.cmd == CMD_ROOM_ENTER) mHasAnsweredTurn = false;
   // A repeated number is in sequence, so a repeated bet is added to the seat's marker again.
   if (message.IsOfTable(SUBS_SEND_BET) && copies > 1) mExcused.insert(Topic::Bet);
@@ -131,7 +133,10 @@ bool Referee::HasSettled(const std::optional<TableView>& table, double calmSince
     return isResultOnTime && mIsResultUndisturbed && still > kRevealTime &&
            mStage.game.Now() < mResultSince + kShortestResult;
   }
-  return table->phase == Phase::Betting && table->chairInTurn >= 0 && still > kAnimationTime;
+  // The server may hold a message back while the client loads the table, and a pre-selected move answers
+  // a turn only after the bar has come and gone.
+  const bool hasShownNews = mStage.game.Now() - mTableNewsArrival > kAnimationTime;
+  return table->phase == Phase::Betting && table->chairInTurn >= 0 && still > kAnimationTime && hasShownNews;
 }
 
 void Referee::Compare() {
