@@ -286,6 +286,16 @@ TEST_F(DominoRebuildTest, AReconnectToAnUnchangedHandShowsTheThrowsItMissed) {
   EXPECT_EQ(Game().Sent(ClientProto::CMD_GAME_MESSAGE).size(), 0u);
 }
 
+TEST_F(DominoRebuildTest, ASeatThatFoldedAfterItsThrowShowsNoDominoes) {
+  Enter({.size = 5,
+         .status = R"("gameStatus":2,"button":0,"gamePlayingStatus":9,"curOpChair":-1,"chairStatusList":[)"
+                   R"({"charId":0,"isPlaying":true,"holeCards":[12,60,33,56],"throughCardShow":-1},)"
+                   R"({"charId":1,"isPlaying":true,"betType":1,"throughCardShow":0}])",
+         .isReconnect = true});
+  Game().Wait(1);
+  EXPECT_THAT(Hand(1), IsEmpty());
+}
+
 TEST_F(DominoRebuildTest, NeverStartsASecondShuffle) {
   StartHand();
   Rebuild(R"("gamePlayingStatus":1,"curOpChair":-1)");

@@ -75,7 +75,9 @@ void UIGame5Root::RestoreUnnumbered() {
 void UIGame5Root::ShowThrows(const GameStatus& gameStatus) {
   if (DominoesIn(gameStatus.gamePlayingStatus) != kAllDominoes) return;
   for (const ChairStatus& entry : gameStatus.chairStatusList) {
-    if (!entry.isPlaying || entry.throughCardShow == kNoDomino) continue;
+    // A seat that has folded since has no dominoes on the table.
+    if (!entry.isPlaying || entry.throughCardShow == kNoDomino || entry.betType == enTPBetState_FOLD)
+      continue;
     const Ref<UIGame5Player> seat = AsDomino(SeatAt(entry.charId));
     if (!seat) continue;
     if (entry.charId != MemberList::MyChair()) {
