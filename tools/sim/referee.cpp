@@ -128,14 +128,14 @@ bool Referee::HasSettled(const std::optional<TableView>& table, double calmSince
     return table->machineState != Poker7Proto::enGameState_CompareCard_2 && still > kAnimationTime;
   // A result that arrived late, or was held up, plays late.
   const bool isResultOnTime = calmSince < mResultSince && mResultArrival < mResultSince + kDeliveryTime;
-  if (table->phase == Phase::Waiting) return isResultOnTime && still > kBetweenHands;
+  // The server holds messages back while the client loads the table, and a pre-selected move answers a turn
+  // only after the bar has come and gone.
+  const bool hasShownNews = mStage.game.Now() - mTableNewsArrival > kAnimationTime;
+  if (table->phase == Phase::Waiting) return isResultOnTime && still > kBetweenHands && hasShownNews;
   if (table->phase == Phase::Result) {
     return isResultOnTime && mIsResultUndisturbed && still > kRevealTime &&
            mStage.game.Now() < mResultSince + kShortestResult;
   }
-  // The server may hold a message back while the client loads the table, and a pre-selected move answers
-  // a turn only after the bar has come and gone.
-  const bool hasShownNews = mStage.game.Now() - mTableNewsArrival > kAnimationTime;
   return table->phase == Phase::Betting && table->chairInTurn >= 0 && still > kAnimationTime && hasShownNews;
 }
 
