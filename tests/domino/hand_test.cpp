@@ -180,6 +180,23 @@ TEST_F(DominoHandTest, ABannerCutShortStillGivesTheFinalStacks) {
   EXPECT_THAT(Hand(1), testing::Each("back"));
 }
 
+TEST_F(DominoHandTest, AThrowThatWasLostStillLeavesFourDominoesAtTheEnd) {
+  PlayToFourthDeal();
+  Game().Wait(1.2);
+  Game().Tap(kCover);
+  Game().Tap(kCover);
+  EXPECT_EQ(Throws(), 1u);
+  Game().Wait(2);
+  Bet(1, 1, 0, 4950);
+  Bet(2, 1, 0, 4950);
+  const std::string me =
+      R"({"CharId":0,"playerid":"1001","directOver":true,"winJetton":150,"totalJetton":5100,)"
+      R"("holeCards":[12,60,33,56]})";
+  Send(5, fmt::format(R"("GameResult":[{{"CmpPlayerList":[{0}]}}],"AllPlayerCmpRes":[{0}])", me));
+  Game().Wait(1);
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
+}
+
 TEST_F(DominoHandTest, AFoldWinRevealsNothing) {
   StartHand();
   DealThree();

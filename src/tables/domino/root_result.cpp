@@ -19,7 +19,11 @@ void UIGame5Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes
   StopPkCor();
   BeginResult(compCardsRes);
   ShowShuffle(false);
-  for (const Ref<TableSeat>& seat : mGamePlayerList) AsDomino(seat)->ClearChips();
+  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+    AsDomino(seat)->ClearChips();
+    // A throw whose push was lost leaves the peek open; the hand ends with the domino where it lies.
+    AsDomino(seat)->StopShowCard();
+  }
   mGameResultControl->Hold(compCardsRes);
   const std::vector<PotCmpRes>& pots = compCardsRes.GameResult;
   const bool isShowdown = !pots.empty() && pots.front().winNoticeType != 0;
