@@ -86,6 +86,9 @@ class TableRoot : public Component, public OpenTable {
   virtual void ShowShuffle(bool isShown) = 0;
   /// Its last step but the buttons: restores the running hand.
   virtual void ProcessGameStatus(const HandStatus& gameStatus) = 0;
+  /// A reconnect that finds the hand where it was rebuilds nothing, but may have missed what the game pushes
+  /// without a number: this shows it from the room's record.
+  virtual void RestoreUnnumbered() {}
   /// Unless a chair is remembered, turns a spectator's table so that chair 0 is at the first used slot from
   /// `farSlot` on.
   void InitMyChair(int maxMember, int farSlot);
