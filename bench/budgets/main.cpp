@@ -380,10 +380,13 @@ void AnHourAtTheTable() {
   /// A page over the table for a while, at a window of `size`.
   const auto visit = [&](Vec2 size, void (*open)(), int moves) {
     game.GetWindow().Resize(size);
-    const std::size_t below = game.Pages().size();
+    // Toasts come and go by themselves meanwhile, so what closes is what was not open before.
+    const std::vector<Ref<Node>> before = UGUITools::GetPages();
     open();
     play(moves / 2);
-    while (game.Pages().size() > below) UGUITools::PopPage(UGUITools::GetTopStackPage());
+    for (const Ref<Node>& page : UGUITools::GetPages()) {
+      if (std::ranges::find(before, page) == before.end()) UGUITools::PopPage(page);
+    }
     play(moves - moves / 2);
   };
 
@@ -391,18 +394,27 @@ void AnHourAtTheTable() {
   for (int stop = 0; stop < kVisits; ++stop) {
     visit(kSizes[stop % std::size(kSizes)], kPages[stop / std::size(kSizes)], kMovesPerMinute / kVisits);
   }
+  /// Resident memory once nothing is over the table, neither toast nor showdown, so that the figures compare.
+  const auto settled = [&] {
+    for (int move = 0; !UGUITools::GetPages().empty(); ++move) {
+      if (move == kMovesPerMinute) throw std::runtime_error("a page stays over the table");
+      play(1);
+    }
+    table.Frame();
+    return Mebibytes("VmRSS:");
+  };
   visit(kSizes[0], kPages[0], kMovesPerMinute);
-  const double firstMinute = Mebibytes("VmRSS:");
+  const double firstMinute = settled();
   for (int minute = 2; minute <= kMinutes; ++minute) {
     // The last minute is at the first size, so that the two figures compare.
     visit(kSizes[minute == kMinutes ? 0 : minute % std::size(kSizes)], kPages[minute % std::size(kPages)],
           kMovesPerMinute);
   }
-  const double last = Mebibytes("VmRSS:");
+  const double last = settled();
   Print("memory after an hour with resizes and pages",
-        fmt::format("{:.0f} MiB at minute one, {:.0f} MiB at the end ({:+.1f} MiB)", firstMinute, last,
-                    last - firstMinute),
-        "within 5 MiB");
+        fmt::format("{:.0f} MiB at minute one, {:.0f} MiB at the end ({:+.1f} MiB); {:.0f} MiB at the peak",
+                    firstMinute, last, last - firstMinute, Mebibytes("VmHWM:")),
+        "within 5 MiB; 90 MiB");
 }
 
 constexpr std::pair<std::string_view, void (*)()> kRows[] = {
