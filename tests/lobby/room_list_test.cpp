@@ -155,6 +155,17 @@ TEST_F(RoomListTest, KeepsItsRoomsWhenAReplyIsMalformedOrForAnotherGame) {
   game.Until(Label("This table has closed."), 1);
 }
 
+TEST_F(RoomListTest, BlindsBeyondThirtyTwoBitsShowWholeAndSortByValue) {
+  constexpr char kWide[] =
+      R"("roomList":{"roomId":"1-3","blind":[{"small":3000000000,"big":6000000000,"room":"1"},
+      {"small":50,"big":100,"room":"2"},{"small":2500000000,"big":5000000000,"room":"3"}]})";
+  Driver& game = Open("4", kWide);
+  game.Tap("UIRoomPage.mRoomIDSortButton");
+  EXPECT_EQ(Column("UIRoomPageItem.mBlindText"), (Strings{"Blind:3b/6b", "Blind:50/100", "Blind:2.5b/5b"}));
+  game.Tap("UIRoomPage.mRoomChipsSortButton");
+  EXPECT_EQ(Rooms(), (Strings{"002", "003", "001"}));
+}
+
 TEST_F(RoomListTest, TheDominoListShowsOneBlindAndPollsOnlyAfterATab) {
   Driver& game = Open("5", kFourRooms);
   game.Type("@Search", "4");

@@ -175,7 +175,7 @@ void RoomListPage::SetData(SortType iSordType) {
 }
 
 void RoomListPage::SortRoomListCache() {
-  const auto sortBy = [this](int RoomInfo::*column, std::int64_t direction) {
+  const auto sortBy = [this](auto RoomInfo::*column, std::int64_t direction) {
     std::ranges::sort(mRoomListCache, {}, [=](const RoomInfo* room) {
       return std::pair(direction * room->*column, room->number);
     });

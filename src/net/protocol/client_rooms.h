@@ -16,8 +16,8 @@ struct RoomMinMax {
 };
 
 struct RoomBlind {
-  int small = 0;
-  int big = 0;
+  std::int64_t small = 0;
+  std::int64_t big = 0;
   std::string room;  ///< room tokens
   QUILL_FIELDS(small, big, room)
 };
@@ -93,15 +93,15 @@ struct FixRoomInfo {
 struct FixRoomTexasInfo {
   std::int64_t minGold = 0;  ///< the smallest buy-in
   std::int64_t maxGold = 0;
-  int smallStake = 0;  ///< the small blind
-  int bigStake = 0;
+  std::int64_t smallStake = 0;  ///< the small blind
+  std::int64_t bigStake = 0;
   int royalFlushTimes = 0;
   int straightFlushTimes = 0;
   int fourKindTimes = 0;
   int fullHouseTimes = 0;
-  int buyjackpot1 = 0;
-  int buyjackpot2 = 0;
-  int buyjackpot3 = 0;
+  std::int64_t buyjackpot1 = 0;
+  std::int64_t buyjackpot2 = 0;
+  std::int64_t buyjackpot3 = 0;
   TexaspokerProto::SC_SUBS_GAME_STATUS gameStatus;
   QUILL_FIELDS(minGold, maxGold, smallStake, bigStake, royalFlushTimes, straightFlushTimes, fourKindTimes,
                fullHouseTimes, buyjackpot1, buyjackpot2, buyjackpot3, gameStatus)

@@ -32,7 +32,9 @@ class TableRoot : public Component, public OpenTable {
 
   const TableKind& Kind() const { return mKind; }
   const std::string& GetGameID() const { return mGameID; }
-  int GetSmallBlind() const { return mFixRoomTexasInfoCache ? mFixRoomTexasInfoCache->smallStake : 0; }
+  std::int64_t GetSmallBlind() const {
+    return mFixRoomTexasInfoCache ? mFixRoomTexasInfoCache->smallStake : 0;
+  }
   /// As of the last room data.
   const std::optional<RoomSettings>& Settings() const { return mFixRoomTexasInfoCache; }
   const MoveHistory& GetMoveHistory() const { return moveHistory; }
@@ -206,7 +208,7 @@ class TableRoot : public Component, public OpenTable {
 
   void MoveDealerMark(bool isImmediately);
   void ShowHandNumber(int gameUniqueId);
-  void ShowBoughtJackpot(int stake);
+  void ShowBoughtJackpot(std::int64_t stake);
   std::string GetTipsContent(const TurnNotice& noticeBet) const;
   void OfferAddChips(std::int64_t stack);
   void WireSequencer();
