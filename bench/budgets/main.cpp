@@ -280,14 +280,18 @@ void Flood() {
   const auto member = [](int chair, int n) {
     return fmt::format(R"({{"name":"guest{}","id":"g{}","chair":{},"icon":"3","jetton":5000}})", n, n, chair);
   };
-  const std::string settings = fmt::format(
-      R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{{"logicSeq":{},)"
-      R"("gameStatus":1,"curOpChair":-1}}}})",
-      seq);
-  game.Recv(
-      fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"7","memberlist":[{},{},{},{}],)"
-                  R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
-                  member(1, 1), member(2, 2), member(3, 3), member(4, 4), Embedded(settings)));
+  // The table as a room-enter gives it, whole.
+  const auto roomEnter = [&](int logicSeq) {
+    const std::string settings = fmt::format(
+        R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{{"logicSeq":{},)"
+        R"("gameStatus":1,"curOpChair":-1}}}})",
+        logicSeq);
+    return fmt::format(
+        R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"7","memberlist":[{},{},{},{}],)"
+        R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
+        member(1, 1), member(2, 2), member(3, 3), member(4, 4), Embedded(settings));
+  };
+  game.Recv(roomEnter(seq));
   game.Until("UIGame4Root.mBackButton");
   game.Wait(2);
 
@@ -311,6 +315,20 @@ void Flood() {
              n);
        }},
       {"broadcasts", [](int n) { return fmt::format(R"({{"cmd":48,"body":{{"msg":"0Line {}"}}}})", n); }},
+      {"marquee",
+       [](int n) {
+         return fmt::format(R"({{"cmd":27,"body":{{"tmpId":-1,"gameid":"4","szParamList":["Line {}"]}}}})",
+                            n);
+       }},
+      {"unread mail",
+       [](int n) {
+         return fmt::format(R"({{"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":{}}})", 1 + n % 50);
+       }},
+      {"mail read",
+       [](int n) {
+         return fmt::format(R"({{"cmd":40,"body":{{"result":true,"mailId":"{}","isRead":true}}}})", n);
+       }},
+      {"room-enters", [&](int) { return roomEnter(++seq); }},
       {"jackpot", [](int n) { return fmt::format(R"({{"cmd":44,"body":{{"name":"a","coin":{}}}}})", n); }},
       {"counts",
        [](int n) {

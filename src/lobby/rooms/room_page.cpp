@@ -132,7 +132,8 @@ void RoomListPage::HandleQueryRoomListEvent(const EventArgs_QueryRoomList& args)
   mJackpotVlaueText->SetText(
       MoneyConvert::GetThousandsSeparator(reply.haveJackpot ? reply.jackpotCoin : kStandInJackpot));
   mTableScroll->ScrollToStart();
-  LoginManager::GetInstance().SetMyCoin(reply.allCoin);
+  if (!reply.allCoin) return;
+  LoginManager::GetInstance().SetMyCoin(*reply.allCoin);
   RaiseEvent(EVENT_CMD_CHANGE_HEAD_CHIPS);
 }
 

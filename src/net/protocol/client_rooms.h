@@ -53,7 +53,7 @@ struct SC_CMD_QUERY_ROOMLIST_body {
   bool haveJackpot = false;
   std::string jackpotName;
   std::int64_t jackpotCoin = 0;
-  std::int64_t allCoin = 0;  ///< the balance
+  std::optional<std::int64_t> allCoin;  ///< the balance; empty when the reply carries none
   std::string willShowMessage;
   QUILL_FIELDS(gameid, roomType, roomList, playerCount, haveJackpot, jackpotName, jackpotCoin, allCoin,
                willShowMessage)
@@ -203,7 +203,7 @@ using CS_CMD_ROOM_BACKLOBBY = BareMessage<CMD_ROOM_BACKLOBBY>;
 
 struct SC_CMD_ROOM_BACKLOBBY_body {
   bool result = false;
-  std::int64_t jetton = 0;  ///< the balance, or kNoBalance
+  std::optional<std::int64_t> jetton;  ///< the balance, or kNoBalance; empty when the reply carries none
   std::string reason;
   QUILL_FIELDS(result, jetton, reason)
 };
