@@ -41,6 +41,23 @@ TEST_F(RebuildTest, AGapInTheNumbersAsksForTheTableAgain) {
   EXPECT_THAT(Game().UntilSent(50), testing::HasSubstr(R"("logicSeq":20)"));
 }
 
+TEST_F(RebuildTest, ARevertLeftUnansweredIsAskedForAgainByTheNextMessageOutOfStep) {
+  // The table keeps playing, so the server never falls quiet long enough to catch up from the heartbeat.
+  Enter({});
+  Game().Sent();
+  for (const auto& [wait, reverts] : {std::pair{0.0, 1}, {2.0, 0}, {3.5, 1}, {1.0, 0}}) {
+    Game().Wait(wait);
+    mSeq += 4;
+    Bet(1, 2, 0, 4900);
+    EXPECT_EQ(Game().Sent(51), Strings(reverts, R"({"cmd":51})")) << wait;
+  }
+  mSeq = 40;
+  Enter({.isReconnect = true});
+  Bet(1, 2, 0, 4800);
+  EXPECT_THAT(SeatTexts(1), Contains("4,800"));
+  EXPECT_THAT(Game().Sent(51), IsEmpty());
+}
+
 TEST_F(RebuildTest, ATableThatIsCurrentIsLeftAlone) {
   PlayToFirstBet();
   Enter({.isReconnect = true});

@@ -20,10 +20,11 @@ bool LogicSequence::ProcessNeedRevertGame(int seq) {
     return false;
   }
   // The answer to the revert under way brings this message's effect too.
-  if (mLogicSeq == kAwaitingRevert) return true;
+  if (mLogicSeq == kAwaitingRevert && Time::Real() < mAskedAt + kRevertPatience) return true;
   LogWarning("ProcessNeedRevertGame:{}:{}", seq, mLogicSeq);
   mLogicSeq = kAwaitingRevert;
-  NetworkManager::SetSendHeartBeatTime(Time::Real() + kHeartBeatHoldBack);
+  mAskedAt = Time::Real();
+  NetworkManager::SetSendHeartBeatTime(mAskedAt + kHeartBeatHoldBack);
   NetworkManager::SendRevertGame();
   return true;
 }

@@ -4,7 +4,9 @@ namespace quill {
 
 /// Keeps a table in step with the server: it takes a message numbered like the last one or up to two beyond.
 /// A message out of step asks for the table's whole state once; until the answer, further messages out of
-/// step are dropped without asking again, and the heartbeat's -1 repeats the question.
+/// step are dropped, and the heartbeat's -1 repeats the question. A question left unanswered for
+/// `kRevertPatience` is taken as lost: the next message out of step asks again, since a table in play may
+/// never fall quiet enough for the server to act on the heartbeat.
 class LogicSequence {
  public:
   /// -1 from a refusal until the next `Reset`.
@@ -16,8 +18,10 @@ class LogicSequence {
 
  private:
   static constexpr int kAwaitingRevert = -1;
+  static constexpr double kRevertPatience = 5;
 
   int mLogicSeq = 0;
+  double mAskedAt = 0;
 };
 
 }  // namespace quill
