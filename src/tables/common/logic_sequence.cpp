@@ -22,10 +22,15 @@ bool LogicSequence::ProcessNeedRevertGame(int seq) {
   // The answer to the revert under way brings this message's effect too.
   if (mLogicSeq == kAwaitingRevert) return true;
   LogWarning("ProcessNeedRevertGame:{}:{}", seq, mLogicSeq);
+  AskForState();
+  return true;
+}
+
+void LogicSequence::AskForState() {
+  if (mLogicSeq == kAwaitingRevert) return;
   mLogicSeq = kAwaitingRevert;
   NetworkManager::SetSendHeartBeatTime(Time::Real() + kHeartBeatHoldBack);
   NetworkManager::SendRevertGame();
-  return true;
 }
 
 }  // namespace quill
