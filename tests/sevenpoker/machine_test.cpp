@@ -374,6 +374,56 @@ TEST_F(MachineTest, ASecondTapWaitsForTheAnswerToTheFirst) {
   EXPECT_EQ(Asked(), Strings{R"(14 {"card":0})"});
 }
 
+/// Mid-hand, with BET and FOLD on; `seq` is the number of the server's last step.
+Snapshot MidHand(int seq, bool reconnect) {
+  return {.state = 5,
+          .player = R"("playerid":"1001","totalJetton":480,"betLists":[10,10],"holeCards":[9,0,41,0,57])",
+          .seq = seq,
+          .reconnect = reconnect};
+}
+
+TEST_F(MachineTest, ABetWhoseAnswerIsLostAsksForTheTableAndComesBack) {
+  Driver& game = Enter(MidHand(10, false));
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+  // While the answer can still come, taps wait for it and nobody asks for the table.
+  game.Wait(3);
+  game.Tap(kBet);
+  game.Tap("UIGame6UserBar.mCardAsBetButton[2]");
+  EXPECT_EQ(Asked(), Strings{});
+  EXPECT_EQ(game.Sent(51), Strings{});
+  game.Wait(3);
+  EXPECT_EQ(game.Sent(51), Strings{R"({"cmd":51})"});
+  game.Wait(2);
+  EXPECT_EQ(game.Sent(51), Strings{});
+
+  Restore(MidHand(11, true));
+  game.Wait(0.5);
+  EXPECT_EQ(Cards(game), "9D ? 9C ? 9S");
+  EXPECT_TRUE(IsLit(game, kBet));
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+}
+
+TEST_F(MachineTest, AReconnectAtTheStepATapCountedRebuildsTheWaitingControls) {
+  Driver& game = Enter(MidHand(10, false));
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+  // The server took the bet (its number is the one the tap counted), and its answer died with the link.
+  Restore(MidHand(11, true));
+  game.Wait(0.5);
+  EXPECT_TRUE(IsLit(game, kBet));
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+  // An answer that keeps coming in time asks for nothing.
+  Say(4, R"("betType":5,"totalJetton":470,"allPacketJetton":9000,"betLists":[10,10,10])");
+  game.Wait(0.3);
+  Say(6, R"("cardList":[9,0,41,0,57,20])");
+  game.Wait(8);
+  EXPECT_EQ(game.Sent(51), Strings{});
+  EXPECT_TRUE(IsLit(game, kBet));
+}
+
 TEST_F(MachineTest, ASaveCountsUpFromTheCreditHeldAndEndsOnIt) {
   Driver& game = Enter(AtShowdown());
   Say(1, R"("nowCoin":60,"allPacketJetton":9000)");

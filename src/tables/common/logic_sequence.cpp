@@ -22,11 +22,16 @@ bool LogicSequence::ProcessNeedRevertGame(int seq) {
   // The answer to the revert under way brings this message's effect too.
   if (mLogicSeq == kAwaitingRevert && Time::Real() < mAskedAt + kRevertPatience) return true;
   LogWarning("ProcessNeedRevertGame:{}:{}", seq, mLogicSeq);
+  AskForState();
+  return true;
+}
+
+void LogicSequence::AskForState() {
+  if (mLogicSeq == kAwaitingRevert && Time::Real() < mAskedAt + kRevertPatience) return;
   mLogicSeq = kAwaitingRevert;
   mAskedAt = Time::Real();
   NetworkManager::SetSendHeartBeatTime(mAskedAt + kHeartBeatHoldBack);
   NetworkManager::SendRevertGame();
-  return true;
 }
 
 }  // namespace quill

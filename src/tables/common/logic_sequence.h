@@ -15,6 +15,8 @@ class LogicSequence {
 
   /// True when the message must be dropped; the table's whole state has then been asked for.
   [[nodiscard]] bool ProcessNeedRevertGame(int seq);
+  /// Asks for the table's whole state, unless that question is under way already.
+  void AskForState();
 
  private:
   static constexpr int kAwaitingRevert = -1;

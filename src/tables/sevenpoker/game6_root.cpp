@@ -76,6 +76,7 @@ void UIGame6Root::OnStart() {
 void UIGame6Root::OnUpdate() {
   if (Controls::WasPressed(Key::Escape)) ShowTuiChuBox();
   FollowTilt();
+  GiveUpOnLostAnswer();
 }
 
 void UIGame6Root::FollowTilt() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ class UIGame6Root : public Component, public OpenTable {
   void Send(Poker7Proto::command sub, std::string json) const;
   void AfterPlayerClick();
   void StopWin();
+  /// A control that has sent waits for its answer, and the machine's silence past a few seconds means
+  /// the answer was lost: then the table is rebuilt from the server's state, which brings the control back.
+  void AwaitAnswer();
+  void AnswerCame() { mAnswerDue.reset(); }
+  void GiveUpOnLostAnswer();
 
   // game6_root_result.cpp
   void WireResultControl();
@@ -151,6 +157,8 @@ class UIGame6Root : public Component, public OpenTable {
   int CurFulVal = 1;
   bool IsCountWin = false;  ///< STOP may skip the count
   bool IsStart = true;      ///< a coin-in switches BET on
+  /// On the real-time clock, while a sent tap waits: when its answer counts as lost.
+  std::optional<double> mAnswerDue;
 
   SequenceHandle WaitAniCor;
   SequenceHandle ShowCardCor;

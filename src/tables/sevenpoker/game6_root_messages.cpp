@@ -51,6 +51,8 @@ const UIGame6Root::Routes& UIGame6Root::MessageRoutes() {
 }
 
 void UIGame6Root::HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message) {
+  // While the machine speaks, the answer to a tap may still be on its way.
+  if (mAnswerDue) AwaitAnswer();
   MessageRoutes().Dispatch(*this, message, mLogicSeq);
 }
 
@@ -93,6 +95,8 @@ void UIGame6Root::ProcessSendCard(const SC_SUBS_SEND_HAND_CARD& cards) {
   PopAllPage();
   IsCountWin = false;
   IsStart = true;
+  // A part of the hand gives BET back here; the whole hand waits on, for its result.
+  if (cards.cardList.size() != UIGame6Config::kCardCount) AnswerCame();
   mTishiText->SetActive(false);
   mCurGameState = RoleInGame();
   ShowCardAnimation(kDealSpeed, cards.cardList);
@@ -112,6 +116,7 @@ void UIGame6Root::ShowCardAnimation(float speed, const std::vector<int>& cardSho
 }
 
 void UIGame6Root::ProcessGameStart(const SC_SUBS_GAME_START& start) {
+  AnswerCame();
   CurPlayerInfo = start.nowPlayer;
   mMoney.HoldCredit(start.nowPlayer.totalJetton);
   mUniqueId = start.gameUniqueId;

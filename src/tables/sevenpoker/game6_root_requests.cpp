@@ -16,6 +16,8 @@ using namespace Poker7Proto;
 namespace {
 
 constexpr float kDimmed = 0.5f;
+/// How long the machine may stay silent after a tap before its answer counts as lost.
+constexpr double kAnswerWait = 5;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ void UIGame6Root::SendFold(int betType) {
 
 void UIGame6Root::AfterPlayerClick() {
   mUserBar->HideBFButton();
+  AwaitAnswer();
   const int seq = mLogicSeq.Current();
   if (seq < std::numeric_limits<int>::max()) mLogicSeq.Reset(seq + 1);
   // A heartbeat ahead of the answer would report a number that the server has not reached.
@@ -48,6 +51,7 @@ void UIGame6Root::AfterPlayerClick() {
 void UIGame6Root::SendSave() {
   LogInfo("----------------------------send save-----------------------------");
   Send(SUBS_COMP_SAVE_COIN, ToJson(CS_SUBS_SEND_BET{}));
+  AwaitAnswer();
 }
 
 void UIGame6Root::StopWin() {
@@ -56,6 +60,16 @@ void UIGame6Root::StopWin() {
   IsCountWin = false;
   mStopWinButoon->GetNode()->SetOpacity(kDimmed);
   Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
+  AwaitAnswer();
+}
+
+void UIGame6Root::AwaitAnswer() { mAnswerDue = Time::Real() + kAnswerWait; }
+
+void UIGame6Root::GiveUpOnLostAnswer() {
+  if (!mAnswerDue || Time::Real() < *mAnswerDue) return;
+  LogWarning("machine: no answer to the last tap; asking for the table");
+  mAnswerDue.reset();
+  mLogicSeq.AskForState();
 }
 
 void UIGame6Root::SendCoinIn(std::int64_t beishu) {

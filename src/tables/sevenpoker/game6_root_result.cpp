@@ -49,6 +49,7 @@ void UIGame6Root::EndHand() {
 }
 
 void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
+  AnswerCame();
   EndHand();
   mMoney.HoldCredit(res.nowPlayer.totalJetton);
   IsCountWin = TotalWin(res.nowPlayer) <= 0;
@@ -58,6 +59,7 @@ void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
 
 void UIGame6Root::ProcessSaveEvent(const Result& res) {
   const std::int64_t total = TotalWin(res.nowPlayer);
+  AnswerCame();
   EndHand();
   mMoney.BeginPayout(res.nowPlayer.totalJetton, total);
   IsCountWin = true;

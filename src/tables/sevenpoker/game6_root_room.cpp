@@ -40,6 +40,7 @@ void UIGame6Root::SetRoomInfo() {
   mCurBlindCount = room->blind;
   mCoinToCash = room->coinToCash;
   mLogicSeq.Reset(status.logicSeq);
+  AnswerCame();
   mUniqueId = status.gameUniqueId;
   CurJpGet = status.mWinGet;
   CurPlayerInfo = player;
@@ -112,7 +113,8 @@ void UIGame6Root::HandleRoomRevertEvent() {
   if (!body) return;
   if (const auto room = body->isReconnect ? ReadRoom(*body) : std::nullopt) {
     const int seq = room->gameStatus.logicSeq;
-    if (seq != 0 && seq == mLogicSeq.Current()) return;
+    // A tap whose answer is awaited has counted a step that the table may never have shown.
+    if (seq != 0 && seq == mLogicSeq.Current() && !mAnswerDue) return;
   }
   UpdateRoom();
 }
@@ -123,6 +125,7 @@ void UIGame6Root::InitRoom() {
   StopAnimation();
   PopAllPage();
   IsCountWin = false;
+  AnswerCame();
   CurCard = CurPlayerInfo.holeCards;
   mCurGameState = RoleInGame();
   mStopWinButoon->SetActive(false);
