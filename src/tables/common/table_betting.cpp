@@ -91,7 +91,7 @@ void TableRoot::ProcessOpenUserBar() {
   if (mine->GetPlayerJetton() <= 0) return mUserBar->Close();
 
   std::int64_t maxOther = 0;
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     if (seat != mine && seat->GetIsPlaying()) maxOther = std::max(maxOther, seat->GetTurnBet());
   }
   if (AddChips(mine->GetTurnBet(), mine->GetPlayerJetton()) <= maxOther) {

@@ -20,9 +20,9 @@ void TableRoot::BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
   mCheckCardEndTime = 0;
   UGUITools::Pop(UGUITools::S_CHECKCARD);
   UGUITools::Pop(mKind.pages.confirm);
-  ClearTurnChip();
-  ClearBetState();
-  for (const Ref<TableSeat>& seat : mGamePlayerList) seat->ClearStartUpChip();
+  mSeating.ClearTurnChip();
+  mSeating.ClearBetState();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->ClearStartUpChip();
   CloseBars();
 
   const std::vector<CmpPlayer>& players = compCardsRes.AllPlayerCmpRes;
@@ -32,7 +32,7 @@ void TableRoot::BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
 }
 
 void TableRoot::ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
-  for (const Ref<TableSeat>& seat : mGamePlayerList) seat->SetNotShowAllInEffect();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->SetNotShowAllInEffect();
   for (const CmpPlayer& player : compCardsRes.AllPlayerCmpRes) {
     if (player.CharId == MemberList::MyChair() || player.holeCards.empty()) continue;
     if (const Ref<TableSeat> seat = SeatAt(player.CharId)) {
@@ -44,7 +44,7 @@ void TableRoot::ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
 
 void TableRoot::PayWinners(const PotCmpRes& potCmpRes,
                            const std::function<void(const CmpPlayer&)>& takeFromPot) {
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     seat->CloseTimeCutDownAnimation();
     seat->InitPlayerWin();
   }
@@ -62,7 +62,7 @@ bool TableRoot::IsWonByFolds(const PotCmpRes& potCmpRes) {
 }
 
 void TableRoot::MarkWinningHands(const PotCmpRes& potCmpRes) {
-  for (const Ref<TableSeat>& seat : mGamePlayerList) seat->PokerAllGray();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->PokerAllGray();
   for (const CmpPlayer& winner : potCmpRes.CmpPlayerList) {
     if (const Ref<TableSeat> seat = GetRightGamePlayer(winner.playerid)) {
       seat->ProcessResultPokerInfo(winner, potCmpRes.ShowKeyCard);

@@ -30,15 +30,17 @@ void PlayRing(const Ref<Animator>& animator) {
 Ref<TableRoot> TableRoot::GetInstance() { return dynamic_cast<TableRoot*>(OpenTable::Get()); }
 
 void TableRoot::Bind(Binder& binder) {
-  QUILL_BIND(binder, mGame4PlayerArray, mTableNum, mTurnBar, mUserBar, mGameResultControl, mGrilAni,
-             mBackButton, mChatButton, mJackpotButton, mHistoryButton, mAddChipsButton, mBackAnimator,
-             mChatAnimator, mHisdtoryAnimator, mTypeText, mChipsText, mRoomUniqueId, mCheckCardTimeText,
-             mLastTurnBuyJackPotValue, mTipPoint, mJackpotRoll, mGame4BuyJackpot);
+  mSeating.Bind(binder);
+  QUILL_BIND(binder, mTurnBar, mUserBar, mGameResultControl, mGrilAni, mBackButton, mChatButton,
+             mJackpotButton, mHistoryButton, mAddChipsButton, mBackAnimator, mChatAnimator, mHisdtoryAnimator,
+             mTypeText, mChipsText, mRoomUniqueId, mCheckCardTimeText, mLastTurnBuyJackPotValue, mTipPoint,
+             mJackpotRoll, mGame4BuyJackpot);
 }
 
 void TableRoot::OnCreated() {
   OpenTable::Register(this);
   mKind = mDescribe();
+  mSeating.SetUsedSlots(mKind.usedSlots);
   moveHistory = MoveHistory(mKind.history);
   WireEvents();
   WireButtons();
@@ -99,13 +101,6 @@ void TableRoot::HandleRoomRevertEvent() {
 
 void TableRoot::HandleJackpotPushEvent(const EventArgs_JackpotPush& push) {
   mJackpotRoll->TextJump(push.mJackpotPushRes.body.coin);
-}
-
-Ref<TableSeat> TableRoot::GetRightGamePlayer(const std::string& playerId) const {
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
-    if (!playerId.empty() && seat->IsActive() && seat->GetPlayerId() == playerId) return seat;
-  }
-  return {};
 }
 
 void TableRoot::ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) {

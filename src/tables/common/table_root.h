@@ -11,6 +11,7 @@
 #include "tables/common/logic_sequence.h"
 #include "tables/common/member_list.h"
 #include "tables/common/result_sequencer.h"
+#include "tables/common/seating.h"
 #include "tables/common/table_kind.h"
 #include "tables/common/table_seat.h"
 
@@ -43,7 +44,7 @@ class TableRoot : public Component, public OpenTable {
   void SetPreSelectIndex(int index) { mPreSelectIndex = index; }
   bool IsDPlayer(int chair) const { return chair >= 0 && chair == mZhuangJiaChair; }
   /// The seat of that player; empty when there is none.
-  Ref<TableSeat> GetRightGamePlayer(const std::string& playerId) const;
+  Ref<TableSeat> GetRightGamePlayer(const std::string& playerId) const { return mSeating.Find(playerId); }
 
   /// Opens the buy-in dialog for `chair`, or -1 for any. False, with a toast, when the balance is too small.
   bool OfferSitDown(int chair);
@@ -52,7 +53,7 @@ class TableRoot : public Component, public OpenTable {
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
   void ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) override;
-  bool IsHavePlayer(int chair) const override;
+  bool IsHavePlayer(int chair) const override { return mSeating.IsHavePlayer(chair); }
   /// A toast of one second.
   void ShowTips(const std::string& text) override;
 
@@ -86,16 +87,12 @@ class TableRoot : public Component, public OpenTable {
   virtual void ShowShuffle(bool isShown) = 0;
   /// Its last step but the buttons: restores the running hand.
   virtual void ProcessGameStatus(const HandStatus& gameStatus) = 0;
-  /// Unless a chair is remembered, turns a spectator's table so that chair 0 is at the first used slot from
-  /// `farSlot` on.
-  void InitMyChair(int maxMember, int farSlot);
+  void InitMyChair(int maxMember, int farSlot) const { mSeating.InitMyChair(maxMember, farSlot); }
   virtual void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown);
   /// The player has left the own seat. An override calls it.
   virtual void OnStoodUp();
-  /// Empty, and logged, for a chair that the table does not have.
-  Ref<TableSeat> SeatAt(int chair) const;
-  /// Empty for a spectator.
-  Ref<TableSeat> MySeat() const;
+  Ref<TableSeat> SeatAt(int chair) const { return mSeating.SeatAt(chair); }
+  Ref<TableSeat> MySeat() const { return mSeating.MySeat(); }
   void CloseTakeInCoinPage();
 
   // table_hand.cpp: the start of a hand.
@@ -108,11 +105,6 @@ class TableRoot : public Component, public OpenTable {
   void FinishHandStart(const ChairStatusList& players);
   /// Resets the seats, closes the pre-selection bar and hides the shuffle. An override calls it.
   virtual void ClearAll();
-  /// The seats of the hand, from the one after the dealer's round to the dealer's.
-  std::vector<Ref<TableSeat>> DealOrder() const;
-  void ClearTurnChip();
-  void ClearBetState();
-  void ClearIsPlaying();
   /// Closes the turn bar and the pre-selection bar.
   void CloseBars();
 
@@ -160,14 +152,12 @@ class TableRoot : public Component, public OpenTable {
   /// Runs the timer on, and opens the pre-selection bar while another seat acts.
   void RestoreTurn(const HandStatus& gameStatus);
 
-  std::vector<Ref<TableSeat>> mGame4PlayerArray;  ///< by slot
-  std::vector<Ref<Text>> mTableNum;               ///< seat numbers, by slot
+  Seating mSeating;
   Ref<TurnBar> mTurnBar;
   Ref<UserBar> mUserBar;
   Ref<ResultSequencer> mGameResultControl;
   Ref<DealerFigure> mGrilAni;
 
-  std::vector<Ref<TableSeat>> mGamePlayerList;  ///< by chair
   MoveHistory moveHistory;
   LogicSequence mLogicSeq;
   int mZhuangJiaChair = -1;
@@ -192,13 +182,8 @@ class TableRoot : public Component, public OpenTable {
   void ShowTurnTip(std::string text);
 
   void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
-  const std::vector<int>& UsedSlots(int maxMember) const;
-  void ProcessPlayerLayout();
-  /// Gives each chair its seat and number, and shows the members.
-  void SetChair();
   void HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp);
   void Vacate(TableSeat& seat);
-  void UpdateSitdownIcon();
   void UpdateChatButton();
 
   void MoveDealerMark(bool isImmediately);
@@ -232,7 +217,6 @@ class TableRoot : public Component, public OpenTable {
   TableKind mKind;
   std::string mGameID;
   std::string mRoomID;
-  int mMaxPlayer = 0;
   std::optional<RoomSettings> mFixRoomTexasInfoCache;
   Ref<Node> mEscapeMessageBox;
   double mNextQueryJeackPotTime = -1;

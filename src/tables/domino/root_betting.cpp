@@ -18,7 +18,7 @@ void UIGame5Root::PostAntes(const ChairStatusList& players) {
 
 void UIGame5Root::ProcessNoticeBet(const TurnNotice& noticeBet) {
   StopPkCor();
-  for (const Ref<TableSeat>& seat : mGamePlayerList) AsDomino(seat)->StopShowCard();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) AsDomino(seat)->StopShowCard();
   TableRoot::ProcessNoticeBet(noticeBet);
 }
 
@@ -34,8 +34,8 @@ void UIGame5Root::ProcessUpdatePotList(const SC_SUBS_UPDATE_POTLIST& updatePotli
   if (updatePotlist.potShow.empty()) return LogError("error pot list from server !");
   StopPkCor();
   if (mPots->Collect(SumChips(updatePotlist.potList), updatePotlist.potShow)) PlayClip(DOMINO_ADD_CHIPS);
-  for (const Ref<TableSeat>& seat : mGamePlayerList) AsDomino(seat)->PlayUserHeadAnimation();
-  ClearTurnChip();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) AsDomino(seat)->PlayUserHeadAnimation();
+  mSeating.ClearTurnChip();
 }
 
 void UIGame5Root::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {

@@ -19,7 +19,7 @@ void UIGame5Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes
   StopPkCor();
   BeginResult(compCardsRes);
   ShowShuffle(false);
-  for (const Ref<TableSeat>& seat : mGamePlayerList) AsDomino(seat)->ClearChips();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) AsDomino(seat)->ClearChips();
   mGameResultControl->Hold(compCardsRes);
   const std::vector<PotCmpRes>& pots = compCardsRes.GameResult;
   const bool isShowdown = !pots.empty() && pots.front().winNoticeType != 0;
