@@ -11,7 +11,7 @@ using namespace TexaspokerProto;
 
 void TableRoot::BeginHand(int gameUniqueId, int button, const ChairStatusList& players) {
   CloseTakeInCoinPage();
-  moveHistory.AddMoveHistoryStr({});
+  mRecord.Moves().AddMoveHistoryStr({});
   mIsStartPlayResult = false;
   mZhuangJiaChair = button;
   UGUITools::Pop(mKind.pages.winJackpot);
@@ -26,7 +26,7 @@ void TableRoot::BeginHand(int gameUniqueId, int button, const ChairStatusList& p
   ShowHandNumber(gameUniqueId);
   ShowShuffle(true);
   ShowBoughtJackpot(0);
-  moveHistory.AddGameStart(gameUniqueId);
+  mRecord.Moves().AddGameStart(gameUniqueId);
   mGame4BuyJackpot->Init();
 
   for (const ChairStatus& player : players) {

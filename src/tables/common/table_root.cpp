@@ -41,7 +41,7 @@ void TableRoot::OnCreated() {
   OpenTable::Register(this);
   mKind = mDescribe();
   mSeating.SetUsedSlots(mKind.usedSlots);
-  moveHistory = MoveHistory(mKind.history);
+  mRecord = RoomRecord(mKind.history);
   WireEvents();
   WireButtons();
   WireSequencer();
@@ -124,21 +124,21 @@ void TableRoot::HandleBackEvent() {
 void TableRoot::HandleChatEvent() {
   PlayRing(mChatAnimator);
   if (const auto page = UGUITools::Push<ChatPage>(mKind.pages.chat)) {
-    page->OpenChatPage(moveHistory, mChatPageIsChat);
+    page->OpenChatPage(mRecord.Moves(), mRecord.ChatPageIsChat());
   }
 }
 
 void TableRoot::HandleJackpotEvent() {
-  if (!mFixRoomTexasInfoCache) return;
+  if (!mRecord.Settings()) return;
   if (const auto page = UGUITools::Push<JackpotPage>(mKind.pages.jackpot)) {
-    page->OpenJackpotPage(*mFixRoomTexasInfoCache);
+    page->OpenJackpotPage(*mRecord.Settings());
   }
 }
 
 void TableRoot::HandleHistoryEvent() {
   PlayRing(mHisdtoryAnimator);
   // Loading the page for the first time must not count as the server's silence.
-  if (mOpenHistoryPageTimes++ == 0) NetworkManager::SetGetHeartBeatTimeNow();
+  if (mRecord.CountHistoryOpening()) NetworkManager::SetGetHeartBeatTimeNow();
   OpenHistoryPage();
 }
 
@@ -160,7 +160,7 @@ bool TableRoot::OfferSitDown(int chair) {
     return false;
   }
   if (const auto page = UGUITools::Push<UITakeCoinPage>(UGUITools::S_TAKECOINPAGE)) {
-    page->OpenTakeCoinPage(balance, settings->minGold, settings->maxGold, mGameID, mRoomID,
+    page->OpenTakeCoinPage(balance, settings->minGold, settings->maxGold, mRecord.GameID(), mRecord.RoomID(),
                            UITakeCoinPage::OPENTYPE_SITDOWN, chair, true, 0);
   }
   return true;
@@ -172,7 +172,7 @@ void TableRoot::HandleAddChipsEvent() {
   if (!mine || !settings) return;
   if (const auto page = UGUITools::Push<UITakeCoinPage>(UGUITools::S_TAKECOINPAGE)) {
     page->OpenTakeCoinPage(LoginManager::GetInstance().MyCoin(), settings->minGold, settings->maxGold,
-                           mGameID, mRoomID, UITakeCoinPage::OPENTYPE_ADDCHIPS, -1, false,
+                           mRecord.GameID(), mRecord.RoomID(), UITakeCoinPage::OPENTYPE_ADDCHIPS, -1, false,
                            mine->GetPlayerJetton());
   }
 }

@@ -11,6 +11,7 @@
 #include "tables/common/logic_sequence.h"
 #include "tables/common/member_list.h"
 #include "tables/common/result_sequencer.h"
+#include "tables/common/room_record.h"
 #include "tables/common/seating.h"
 #include "tables/common/table_kind.h"
 #include "tables/common/table_seat.h"
@@ -32,13 +33,13 @@ class TableRoot : public Component, public OpenTable {
   static Ref<TableRoot> GetInstance();
 
   const TableKind& Kind() const { return mKind; }
-  const std::string& GetGameID() const { return mGameID; }
-  int GetSmallBlind() const { return mFixRoomTexasInfoCache ? mFixRoomTexasInfoCache->smallStake : 0; }
+  const std::string& GetGameID() const { return mRecord.GameID(); }
+  int GetSmallBlind() const { return mRecord.SmallBlind(); }
   /// As of the last room data.
-  const std::optional<RoomSettings>& Settings() const { return mFixRoomTexasInfoCache; }
-  const MoveHistory& GetMoveHistory() const { return moveHistory; }
+  const std::optional<RoomSettings>& Settings() const { return mRecord.Settings(); }
+  const MoveHistory& GetMoveHistory() const { return mRecord.Moves(); }
   /// The tab on which the chat page opens next.
-  void ChatPageIsChat(bool isChat) { mChatPageIsChat = isChat; }
+  void ChatPageIsChat(bool isChat) { mRecord.ChatPageIsChat(isChat); }
   /// An `enPreSelection`; -1 before the first hand.
   int GetPreSelectIndex() const { return mPreSelectIndex; }
   void SetPreSelectIndex(int index) { mPreSelectIndex = index; }
@@ -158,7 +159,7 @@ class TableRoot : public Component, public OpenTable {
   Ref<ResultSequencer> mGameResultControl;
   Ref<DealerFigure> mGrilAni;
 
-  MoveHistory moveHistory;
+  RoomRecord mRecord;
   LogicSequence mLogicSeq;
   int mZhuangJiaChair = -1;
   double mCheckCardEndTime = 0;  ///< real time
@@ -215,14 +216,9 @@ class TableRoot : public Component, public OpenTable {
 
   TableKind (*mDescribe)();
   TableKind mKind;
-  std::string mGameID;
-  std::string mRoomID;
-  std::optional<RoomSettings> mFixRoomTexasInfoCache;
   Ref<Node> mEscapeMessageBox;
   double mNextQueryJeackPotTime = -1;
-  int mOpenHistoryPageTimes = 0;
   int mPreSelectIndex = -1;
-  bool mChatPageIsChat = true;
 };
 
 }  // namespace quill

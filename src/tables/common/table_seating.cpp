@@ -24,9 +24,7 @@ void TableRoot::UpdateRoomInfo() {
   const std::optional<RoomSettings> settings = ReadRoomSettings();
   if (!settings) return;
   mSeating.Resize(room->roomInfo.maxmember);
-  mFixRoomTexasInfoCache = settings;
-  mGameID = room->gameid;
-  mRoomID = room->roomid;
+  mRecord.TakeRoom(room->gameid, room->roomid, *settings);
   ShowRoomHeader(room->roomInfo, *settings);
   mGame4BuyJackpot->SetMoney(settings->buyjackpot1, settings->buyjackpot2, settings->buyjackpot3);
   ShowShuffle(room->isCountDownStart);
@@ -50,10 +48,10 @@ void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
                           texts.GetText(mKind.texts.sitDownFailContent));
   }
   const RoomMember& member = sitDown.sitdownInfo->member;
-  if (sitDown.iChairID == MemberList::MyChair()) return moveHistory.AddSitdownHistory(member.name);
+  if (sitDown.iChairID == MemberList::MyChair()) return mRecord.Moves().AddSitdownHistory(member.name);
   if (mLogicSeq.ProcessNeedRevertGame(sitDown.sitdownInfo->logicSeq)) return;
 
-  moveHistory.AddSitdownHistory(member.name);
+  mRecord.Moves().AddSitdownHistory(member.name);
   PlaySound(mKind.sounds.playerSit);
   MemberList::SitDown(member);
   mGameResultControl->ReplaceFinalJetton(member.id, member.jetton);
@@ -86,7 +84,7 @@ void TableRoot::HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp) {
 
 void TableRoot::Vacate(TableSeat& seat) {
   const std::int64_t turnChips = seat.GetTurnBet();
-  moveHistory.AddStandUpHistory(seat.GetPlayerName());
+  mRecord.Moves().AddStandUpHistory(seat.GetPlayerName());
   if (seat.IsZeroPlayer()) {
     seat.InitMode(enPlayerMode_Watch, true);
     CloseTakeInCoinPage();

@@ -12,7 +12,7 @@ void UIGame5Root::PostAntes(const ChairStatusList& players) {
   for (const auto& player : players) {
     if (player.betType != enTPBetState_SMALLBLIND) continue;
     ShowBet(BlindOf(player), false);
-    if (!std::exchange(hasLine, true)) moveHistory.AddBetHistory({}, player.betType, player.iTurnJetton);
+    if (!std::exchange(hasLine, true)) mRecord.Moves().AddBetHistory({}, player.betType, player.iTurnJetton);
   }
 }
 

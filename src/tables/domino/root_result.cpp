@@ -70,14 +70,14 @@ void UIGame5Root::AddPlayCardHistory(const CmpPlayer& player) {
   if (player.cardType == DominoProto::CT_SINGLE) line += PairPointsText(player.cardList);
   if (const auto special = UIGame5CardTypeJudgeLogic::FromServer(player.cardType))
     line += LocManager::GetInstance().GetText(*special);
-  moveHistory.AddMoveHistoryStr(std::move(line));
+  mRecord.Moves().AddMoveHistoryStr(std::move(line));
 }
 
 void UIGame5Root::AddWinHistory(const CmpPlayer& winner, enLanguage_Domino moveType) {
   const bool isShown = !winner.cardList.empty();
   const std::string points = isShown ? PairPointsText(winner.cardList) : "";
   const std::string special = isShown ? UIGame5CardTypeJudgeLogic::GetCardTypeStr(winner.cardList) : "";
-  moveHistory.AddWinHistory(moveType, winner, points, special);
+  mRecord.Moves().AddWinHistory(moveType, winner, points, special);
 }
 
 }  // namespace quill::Game5

@@ -34,7 +34,7 @@ void UIGame4Root::AddWinHistory(const CmpPlayer& winner, enLanguage moveType) {
   if (handName.empty() && !winner.directOver) LogError("Wrong!!! no cardType:{}", winner.cardType);
   std::string cards;
   for (const int code : winner.cardList) cards += UIGame4Config::GetPokerText(code);
-  moveHistory.AddWinHistory(moveType, winner, handName.empty() ? std::string() : cards, handName);
+  mRecord.Moves().AddWinHistory(moveType, winner, handName.empty() ? std::string() : cards, handName);
 }
 
 void UIGame4Root::ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) {
