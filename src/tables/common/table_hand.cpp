@@ -73,6 +73,7 @@ void TableRoot::ShowBoughtJackpot(int stake) {
 }
 
 void TableRoot::ClearAll() {
+  ClearGame();
   for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->InitStatus();
   mUserBar->Close();
   ShowShuffle(false);

@@ -8,9 +8,11 @@ void TableRoot::WireSequencer() {
   // The sequencer is of this table's scene, and ends with it.
   ResultSequencer& sequencer = *mGameResultControl;
   sequencer.OnShowPlayerCard = std::bind_front(&TableRoot::ShowPlayerCard, this);
-  sequencer.OnShowPot = std::bind_front(&TableRoot::ShowPot, this);
+  sequencer.OnShowPot = [this](const PotCmpRes& pot, bool isLastOne) { ShowPot(pot, isLastOne); };
   sequencer.OnEnd = std::bind_front(&TableRoot::EndShow, this);
-  sequencer.OnShowJackPotWin = std::bind_front(&TableRoot::ShowJackPotWin, this);
+  sequencer.OnShowJackPotWin = [this](const JackpotRes& jackpot, std::int64_t finalJetton) {
+    ShowJackPotWin(jackpot, finalJetton);
+  };
   sequencer.OnSetFinalJetton = std::bind_front(&TableRoot::SetResultFinalJetton, this);
 }
 

@@ -35,9 +35,11 @@ void TableRoot::Bind(Binder& binder) {
              mJackpotButton, mHistoryButton, mAddChipsButton, mBackAnimator, mChatAnimator, mHisdtoryAnimator,
              mTypeText, mChipsText, mRoomUniqueId, mCheckCardTimeText, mLastTurnBuyJackPotValue, mTipPoint,
              mJackpotRoll, mGame4BuyJackpot);
+  BindGame(binder);
 }
 
 void TableRoot::OnCreated() {
+  OnTableCreating();
   OpenTable::Register(this);
   mKind = mDescribe();
   mSeating.SetUsedSlots(mKind.usedSlots);
@@ -76,6 +78,7 @@ void TableRoot::OnUpdate() {
     LobbyManager::GetInstance().SendQueryJackPot();
   }
   ShowCountdown();
+  OnTableUpdate();
 }
 
 void TableRoot::ShowCountdown() {
@@ -167,6 +170,7 @@ bool TableRoot::OfferSitDown(int chair) {
 }
 
 void TableRoot::HandleAddChipsEvent() {
+  if (!mKind.sounds.addChips.empty()) PlaySound(mKind.sounds.addChips);
   const Ref<TableSeat> mine = MySeat();
   const std::optional<RoomSettings> settings = ReadRoomSettings();
   if (!mine || !settings) return;

@@ -13,6 +13,7 @@
 #include "tables/common/result_sequencer.h"
 #include "tables/common/room_record.h"
 #include "tables/common/seating.h"
+#include "tables/common/table_hooks.h"
 #include "tables/common/table_kind.h"
 #include "tables/common/table_seat.h"
 
@@ -25,9 +26,9 @@ class UserBar;
 /// The controller of a table of several players, as far as hold'em and domino agree. Bars, seats and pages
 /// reach the open table through it. The server decides everything; the table only shows it.
 ///
-/// A game's root fills in the hooks, routes its own EVENT_CMD_GAME_MSG (`GameRoutes`), and builds its steps
-/// from the protected ones here. "Shared/Table/Surround" has the buttons and labels that this binds.
-class TableRoot : public Component, public OpenTable {
+/// A game's root fills in `TableHooks`, routes its own EVENT_CMD_GAME_MSG (`GameRoutes`), and builds its
+/// steps from the protected ones here. "Shared/Table/Surround" has the buttons and labels that this binds.
+class TableRoot : public Component, public OpenTable, protected TableHooks {
  public:
   /// The open hold'em or domino table; empty when there is none.
   static Ref<TableRoot> GetInstance();
@@ -58,40 +59,23 @@ class TableRoot : public Component, public OpenTable {
   /// A toast of one second.
   void ShowTips(const std::string& text) override;
 
-  void Bind(Binder& binder) override;
+  void Bind(Binder& binder) final;
 
  protected:
   explicit TableRoot(TableKind (*describe)()) : mDescribe(describe) {}
 
   // table_root.cpp: life, buttons and leaving.
 
-  /// Subscribes, wires the sequencer and runs the first `UpdateRoomInfo`. An override calls it.
-  void OnCreated() override;
-  /// Escape key, jackpot poll and countdown. An override calls it.
-  void OnUpdate() override;
-  /// Whether the countdown shows with so many seconds left.
-  virtual bool ShowsCountdown(double remaining) const = 0;
-  /// Tells `GameManager` which room list the lobby is to reopen.
-  virtual void RememberRoomList() = 0;
-  virtual void OpenHistoryPage() = 0;
-  virtual void HandleAddChipsEvent();
+  /// Subscribes, wires the sequencer and runs the first `UpdateRoomInfo`.
+  void OnCreated() final;
+  /// Escape key, jackpot poll and countdown.
+  void OnUpdate() final;
 
   // table_seating.cpp: room data, layout, sitting down and standing up.
 
   /// Builds the whole table from the room that `LobbyManager` holds.
   void UpdateRoomInfo();
-  /// Its first step: places the seats of a table of that size, and calls `InitMyChair`.
-  virtual void PrepareSeats(int maxMember) = 0;
-  /// Stops and hides what the game has under way.
-  virtual void StopPendingSteps() = 0;
-  virtual std::string BlindsText(const RoomSettings& settings) const = 0;
-  virtual void ShowShuffle(bool isShown) = 0;
-  /// Its last step but the buttons: restores the running hand.
-  virtual void ProcessGameStatus(const HandStatus& gameStatus) = 0;
   void InitMyChair(int maxMember, int farSlot) const { mSeating.InitMyChair(maxMember, farSlot); }
-  virtual void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown);
-  /// The player has left the own seat. An override calls it.
-  virtual void OnStoodUp();
   Ref<TableSeat> SeatAt(int chair) const { return mSeating.SeatAt(chair); }
   Ref<TableSeat> MySeat() const { return mSeating.MySeat(); }
   void CloseTakeInCoinPage();
@@ -104,8 +88,8 @@ class TableRoot : public Component, public OpenTable {
   static TexaspokerProto::SC_SUBS_SEND_BET BlindOf(const TexaspokerProto::ChairStatus& player);
   /// Shows the stacks, and moves the dealer mark.
   void FinishHandStart(const ChairStatusList& players);
-  /// Resets the seats, closes the pre-selection bar and hides the shuffle. An override calls it.
-  virtual void ClearAll();
+  /// The game's `ClearGame`; then resets the seats, closes the pre-selection bar and hides the shuffle.
+  void ClearAll();
   /// Closes the turn bar and the pre-selection bar.
   void CloseBars();
 
@@ -114,8 +98,6 @@ class TableRoot : public Component, public OpenTable {
   void ProcessNoticeBet(const TurnNotice& noticeBet);
   /// `isAddHistory` is false for a bet that has its line already.
   void ShowBet(const TexaspokerProto::SC_SUBS_SEND_BET& sendBet, bool isAddHistory);
-  /// The clip of an action; empty for none.
-  virtual std::string BetSound(int betType) const = 0;
   /// Offers the pre-selections that fit the round's bets, while the player is in the hand.
   void ProcessOpenUserBar();
   void ProcessAddChips(const TexaspokerProto::SC_SUBS_ADD_CHIPS& addChips);
@@ -124,19 +106,14 @@ class TableRoot : public Component, public OpenTable {
 
   /// Ends the betting, and takes the balance from the result.
   void BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
-  virtual void ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
-  /// After each seat whose cards `ShowPlayerCard` has turned.
-  virtual void OnRevealed() {}
-  virtual void ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) = 0;
+  void ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
   /// Plays the win effects and flies the chips; `takeFromPot` runs for each winner who is still seated.
   void PayWinners(const PotCmpRes& potCmpRes, const std::function<void(const CmpPlayer&)>& takeFromPot);
   static bool IsWonByFolds(const PotCmpRes& potCmpRes);
   /// Greys every hand but the winners' best cards.
   void MarkWinningHands(const PotCmpRes& potCmpRes);
-  virtual void EndShow();
-  virtual void ShowJackPotWin(const JackpotRes& jackpotRes, std::int64_t finalJetton) = 0;
-  virtual void SetResultFinalJetton(const std::vector<CmpPlayer>& allPlayerCmpRes,
-                                    bool didShowMeBecauseJackpot);
+  void EndShow();
+  void SetResultFinalJetton(const std::vector<CmpPlayer>& allPlayerCmpRes, bool didShowMeBecauseJackpot);
 
   // table_rebuild.cpp: the steps of `ProcessGameStatus`, in their order.
 
@@ -183,7 +160,11 @@ class TableRoot : public Component, public OpenTable {
   void ShowTurnTip(std::string text);
 
   void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
+  void HandleAddChipsEvent();
+  void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown);
   void HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp);
+  /// The shared part of leaving the own seat.
+  void CloseMyTurn();
   void Vacate(TableSeat& seat);
   void UpdateChatButton();
 

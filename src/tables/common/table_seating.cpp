@@ -42,6 +42,7 @@ void TableRoot::ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const R
 }
 
 void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
+  if (sitDown.iChairID < 0) OnSitDownRefused();
   if (sitDown.iChairID < 0 || !sitDown.sitdownInfo) {
     const LocManager& texts = LocManager::GetInstance();
     return ShowClosingBox(enMessageBoxType_OK, texts.GetText(mKind.texts.sitDownFailTitle),
@@ -74,7 +75,7 @@ void TableRoot::HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp) {
   if (const Ref<TableSeat> seat = SeatAt(standUp.iChairID)) Vacate(*seat);
   MemberList::StandUp(standUp.iChairID);
   mUserBar->Close();
-  if (isMe) OnStoodUp();
+  if (isMe) CloseMyTurn();
   mSeating.UpdateSitdownIcon();
   UpdateChatButton();
 
@@ -93,10 +94,11 @@ void TableRoot::Vacate(TableSeat& seat) {
   seat.InitStandUp(turnChips);
 }
 
-void TableRoot::OnStoodUp() {
+void TableRoot::CloseMyTurn() {
   mTurnBar->Close();
   UGUITools::Pop(mKind.pages.confirm);
   ShowBoughtJackpot(0);
+  OnStoodUp();
 }
 
 void TableRoot::CloseTakeInCoinPage() {

@@ -78,10 +78,9 @@ void UIGame5Root::ProcessCardFly(const SC_SUBS_SHOW_LAST_CARD& cardFly) {
   if (const Ref<UIGame5Player> seat = AsDomino(SeatAt(cardFly.iCharId))) seat->ShowLastCard(cardFly.card);
 }
 
-void UIGame5Root::ClearAll() {
+void UIGame5Root::ClearGame() {
   mCheckCardCor.Stop();
   mPots->Restore({});
-  TableRoot::ClearAll();
 }
 
 }  // namespace quill::Game5

@@ -86,13 +86,12 @@ void UIGame4Root::ShowShuffle(bool isShown) {
   mGame4CutdownRoot->PlayFromStart(true);
 }
 
-void UIGame4Root::ClearAll() {
+void UIGame4Root::ClearGame() {
   mCheckCardCor.Stop();
   UGUITools::Pop(UGUITools::S_CHECKCARD);
   mGame4ResultPage->SetActive(false);
   mPot->Restore(0);
   mBoard->Clear();
-  TableRoot::ClearAll();
 }
 
 }  // namespace quill
