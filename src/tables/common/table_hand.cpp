@@ -12,7 +12,7 @@ using namespace TexaspokerProto;
 void TableRoot::BeginHand(int gameUniqueId, int button, const ChairStatusList& players) {
   CloseTakeInCoinPage();
   mRecord.Moves().AddMoveHistoryStr({});
-  mIsStartPlayResult = false;
+  mShowdown.Forget();
   mZhuangJiaChair = button;
   UGUITools::Pop(mKind.pages.winJackpot);
   mAddChipsButton->SetActive(false);

@@ -13,6 +13,7 @@
 #include "tables/common/result_sequencer.h"
 #include "tables/common/room_record.h"
 #include "tables/common/seating.h"
+#include "tables/common/showdown.h"
 #include "tables/common/table_hooks.h"
 #include "tables/common/table_kind.h"
 #include "tables/common/table_seat.h"
@@ -102,18 +103,10 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   void ProcessOpenUserBar();
   void ProcessAddChips(const TexaspokerProto::SC_SUBS_ADD_CHIPS& addChips);
 
-  // table_result.cpp: what the sequencer calls back.
+  // table_result.cpp: the result, whose seat steps `mShowdown` shows.
 
   /// Ends the betting, and takes the balance from the result.
   void BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
-  void ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
-  /// Plays the win effects and flies the chips; `takeFromPot` runs for each winner who is still seated.
-  void PayWinners(const PotCmpRes& potCmpRes, const std::function<void(const CmpPlayer&)>& takeFromPot);
-  static bool IsWonByFolds(const PotCmpRes& potCmpRes);
-  /// Greys every hand but the winners' best cards.
-  void MarkWinningHands(const PotCmpRes& potCmpRes);
-  void EndShow();
-  void SetResultFinalJetton(const std::vector<CmpPlayer>& allPlayerCmpRes, bool didShowMeBecauseJackpot);
 
   // table_rebuild.cpp: the steps of `ProcessGameStatus`, in their order.
 
@@ -131,6 +124,7 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   void RestoreTurn(const HandStatus& gameStatus);
 
   Seating mSeating;
+  Showdown mShowdown{mSeating};
   Ref<TurnBar> mTurnBar;
   Ref<UserBar> mUserBar;
   Ref<ResultSequencer> mGameResultControl;
@@ -141,7 +135,6 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   int mZhuangJiaChair = -1;
   double mCheckCardEndTime = 0;  ///< real time
   bool mIsGameStart = false;
-  bool mIsStartPlayResult = false;  ///< from the showdown until the next hand
 
  private:
   void WireEvents();

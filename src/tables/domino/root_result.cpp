@@ -46,12 +46,12 @@ void UIGame5Root::StopPkCor() {
 void UIGame5Root::OnRevealed() { PlayClip(DOMINO_FLIPPING_CARDS); }
 
 void UIGame5Root::ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) {
-  PayWinners(potCmpRes, [this](const CmpPlayer& winner) {
+  mShowdown.PayWinners(potCmpRes, [this](const CmpPlayer& winner) {
     mPots->Pay(winner.winJetton);
     PlayClip(DOMINO_GET_CHIPS);
   });
   if (isLastOne) mPots->ClosePiles();
-  if (!IsWonByFolds(potCmpRes)) MarkWinningHands(potCmpRes);
+  if (!Showdown::IsWonByFolds(potCmpRes)) mShowdown.MarkWinningHands(potCmpRes);
   if (potCmpRes.CmpPlayerList.empty()) return;
   AddWinHistory(potCmpRes.CmpPlayerList.front(),
                 isLastOne ? KEY_GAME5_MOVEHISTORY_MAINPOT_WIN : KEY_GAME5_MOVEHISTORY_POT_WIN);

@@ -38,11 +38,11 @@ void UIGame4Root::AddWinHistory(const CmpPlayer& winner, enLanguage moveType) {
 }
 
 void UIGame4Root::ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) {
-  PayWinners(potCmpRes, [this](const CmpPlayer& winner) { mPot->Pay(winner.winJetton); });
+  mShowdown.PayWinners(potCmpRes, [this](const CmpPlayer& winner) { mPot->Pay(winner.winJetton); });
   if (isLastOne) mPot->Hide();
-  if (IsWonByFolds(potCmpRes)) return;
+  if (Showdown::IsWonByFolds(potCmpRes)) return;
   mBoard->MarkWinners(potCmpRes);
-  MarkWinningHands(potCmpRes);
+  mShowdown.MarkWinningHands(potCmpRes);
   mGame4ResultPage->SetActive(true);
   mGame4ResultPage->OpenResultPage(potCmpRes);
 }
