@@ -130,9 +130,10 @@ class Session {
     mGame->Sent();
   }
 
+  /// A message can end the connection, and until the client is back nothing arrives: the frame is lost.
   void Deliver(std::string frame, FuzzedDataProvider& choices) {
     for (int changes = choices.ConsumeIntegralInRange(0, 3); changes > 0; --changes) Mutate(frame, choices);
-    mGame->GetLink().Inject(std::move(frame));
+    if (mGame->GetLink().IsConnected()) mGame->GetLink().Inject(std::move(frame));
     mGame->Frames(1);
   }
 

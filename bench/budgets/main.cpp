@@ -256,6 +256,7 @@ class BusyClock final : public Clock {
            std::chrono::duration<double>(std::chrono::steady_clock::now() - mFrameStart).count();
   }
   std::int64_t UnixTime() const override { return base->UnixTime(); }
+  double UnixSeconds() const override { return base->UnixSeconds(); }
   int UtcOffset() const override { return base->UtcOffset(); }
 
   std::shared_ptr<Clock> base;
@@ -354,9 +355,59 @@ void Flood() {
   Print("a flood, peak memory", fmt::format("{:.0f} MiB", Mebibytes("VmHWM:")), "90 MiB");
 }
 
+/// An hour at a table in virtual time, drawn a few times a second, with the window resized and a page opened
+/// and closed every minute, as a player at a desk does. The first minute visits every size and page once, so
+/// that the figures compare what an hour adds, not what a first visit loads.
+void AnHourAtTheTable() {
+  using namespace service_pages;
+  constexpr int kMinutes = 60;
+  constexpr int kMovesPerMinute = 60 * 60 / kFramesBetweenMoves;
+  constexpr int kFramesBetweenDrawings = 15;
+  constexpr Vec2 kSizes[] = {{1136, 640}, {1920, 1080}, {1280, 720}, {1600, 900}, {1024, 768}};
+  constexpr void (*kPages[])() = {OpenSettings, OpenHistory, OpenJackpots, OpenMail, OpenRecords};
+  Table table(kTwoSeatRoom, 0);
+  Driver& game = table.game;
+  int frame = 0;
+  const auto play = [&](int moves) {
+    for (int move = 0; move < moves; ++move) {
+      for (int i = 0; i < kFramesBetweenMoves; ++i) {
+        ++frame % kFramesBetweenDrawings == 0 ? table.Frame() : game.Frames(1);
+      }
+      for (AutoPlayer& player : table.players) player.Act();
+      game.Sent();
+    }
+  };
+  /// A page over the table for a while, at a window of `size`.
+  const auto visit = [&](Vec2 size, void (*open)(), int moves) {
+    game.GetWindow().Resize(size);
+    const std::size_t below = game.Pages().size();
+    open();
+    play(moves / 2);
+    while (game.Pages().size() > below) UGUITools::PopPage(UGUITools::GetTopStackPage());
+    play(moves - moves / 2);
+  };
+
+  constexpr int kVisits = std::size(kSizes) * std::size(kPages);
+  for (int stop = 0; stop < kVisits; ++stop) {
+    visit(kSizes[stop % std::size(kSizes)], kPages[stop / std::size(kSizes)], kMovesPerMinute / kVisits);
+  }
+  visit(kSizes[0], kPages[0], kMovesPerMinute);
+  const double firstMinute = Mebibytes("VmRSS:");
+  for (int minute = 2; minute <= kMinutes; ++minute) {
+    // The last minute is at the first size, so that the two figures compare.
+    visit(kSizes[minute == kMinutes ? 0 : minute % std::size(kSizes)], kPages[minute % std::size(kPages)],
+          kMovesPerMinute);
+  }
+  const double last = Mebibytes("VmRSS:");
+  Print("memory after an hour with resizes and pages",
+        fmt::format("{:.0f} MiB at minute one, {:.0f} MiB at the end ({:+.1f} MiB)", firstMinute, last,
+                    last - firstMinute),
+        "within 5 MiB");
+}
+
 constexpr std::pair<std::string_view, void (*)()> kRows[] = {
     {"start", StartUp},       {"still", StillPage},  {"table", FullTable}, {"pages", OpeningPages},
-    {"growth", MemoryGrowth}, {"mail", LongMailbox}, {"flood", Flood}};
+    {"growth", MemoryGrowth}, {"mail", LongMailbox}, {"flood", Flood},     {"hour", AnHourAtTheTable}};
 
 }  // namespace
 }  // namespace quill

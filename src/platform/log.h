@@ -13,7 +13,12 @@ enum class LogLevel { Info, Warning, Error };
 /// Sends the log to a rotating file in `folder`, and with `verbose` to standard error too.
 /// Until this is called, lines reach only the observers.
 void OpenLog(const std::filesystem::path& folder, bool verbose);
+/// Writes `line` masked, and in the file and on the terminal with its control characters escaped.
 void WriteLog(LogLevel level, std::string_view line);
+
+/// `text` with the values of passwords, tokens, receipts and the player's bank account, mail and phone number
+/// replaced by "***". It need not be well formed, and JSON that is carried inside a string is masked too.
+[[nodiscard]] std::string MaskSecrets(std::string_view text);
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
@@ -38,7 +43,14 @@ class LogObserver {
   LogObserver& operator=(const LogObserver&) = delete;
 
  private:
-  friend void WriteLog(LogLevel level, std::string_view line);
+  friend  /// Writes `line` masked, and in the file and on the terminal with its control characters escaped.
+      void
+      WriteLog(LogLevel level, std::string_view line);
+
+  /// `text` with the values of passwords, tokens, receipts and the player's bank account, mail and phone
+  /// number replaced by "***". It need not be well formed, and JSON that is carried inside a string is masked
+  /// too.
+  [[nodiscard]] std::string MaskSecrets(std::string_view text);
   Callback mCallback;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <random>
 
@@ -9,6 +11,7 @@
 #include "platform/credentials.h"
 #include "platform/http.h"
 #include "platform/ping.h"
+#include "platform/private_files.h"
 #include "platform/settings.h"
 #include "platform/text_shaper.h"
 #include "platform/websocket.h"
@@ -16,6 +19,8 @@
 
 namespace quill {
 namespace {
+
+constexpr int kMappedBlock = 128 << 10;
 
 /// The XDG rules ignore a variable that is not an absolute path.
 std::optional<std::filesystem::path> PathFromEnvironment(const char* variable) {
@@ -27,6 +32,11 @@ std::optional<std::filesystem::path> PathFromEnvironment(const char* variable) {
 }  // namespace
 
 Platform MakeBarePlatform(Device device, std::filesystem::path dataDir) {
+  // Bitmaps come and go at the window's size. Left to itself, the allocator raises its threshold for mapping
+  // a block to the largest that was freed, and from then on such bitmaps fragment the heap, which only grows;
+  // a fixed threshold keeps them mapped, and gives each back when it goes.
+  mallopt(M_MMAP_THRESHOLD, kMappedBlock);
+  MakePrivateFolder(dataDir);
   return {.resourceDir = FindResourceDir(),
           .dataDir = dataDir,
           .randomSeed = std::random_device()(),

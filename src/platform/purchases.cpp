@@ -7,13 +7,35 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/log.h"
+#include "platform/private_files.h"
+
 namespace quill {
 namespace {
 
 constexpr std::string_view kUnconfirmedKey = "unconfirmed";
-constexpr std::string_view kSerialKey = "serial";
 /// By the product's position; any further one costs as much as the last.
 constexpr const char* kPrices[] = {"0.99", "2.49", "4.99", "9.99", "19.99", "49.99"};
+
+std::vector<Purchase> Parse(const Settings& file) {
+  std::istringstream kept(file.GetString(kUnconfirmedKey));
+  std::vector<Purchase> purchases;
+  Purchase purchase;
+  while (kept >> std::quoted(purchase.productId) >> std::quoted(purchase.transactionId) >>
+         std::quoted(purchase.accountId)) {
+    purchases.push_back(purchase);
+  }
+  return purchases;
+}
+
+std::string Written(const std::vector<Purchase>& purchases) {
+  std::ostringstream kept;
+  for (const Purchase& purchase : purchases) {
+    kept << std::quoted(purchase.productId) << std::quoted(purchase.transactionId)
+         << std::quoted(purchase.accountId);
+  }
+  return kept.str();
+}
 
 }  // namespace
 
@@ -22,24 +44,56 @@ std::string Purchase::Receipt() const {
                      transactionId);
 }
 
+PurchaseFile::PurchaseFile(std::filesystem::path file)
+    : mFile(std::move(file)), mLock(mFile.string() + ".lock") {}
+
+std::vector<Purchase> PurchaseFile::Read() const {
+  const FileLock lock(mLock);
+  return Parse(Settings(mFile));
+}
+
+std::error_code PurchaseFile::Change(const std::function<void(std::vector<Purchase>&)>& change) {
+  const FileLock lock(mLock);
+  Settings file(mFile);
+  std::vector<Purchase> purchases = Parse(file);
+  change(purchases);
+  file.SetString(kUnconfirmedKey, Written(purchases));
+  return file.SaveError();
+}
+
+std::error_code PurchaseFile::Add(const Purchase& purchase) {
+  return Change([&](std::vector<Purchase>& kept) {
+    if (std::ranges::find(kept, purchase.transactionId, &Purchase::transactionId) == kept.end())
+      kept.insert(kept.begin(), purchase);
+  });
+}
+
+std::error_code PurchaseFile::MoveToEnd(const std::string& transactionId) {
+  return Change([&](std::vector<Purchase>& kept) {
+    std::stable_partition(kept.begin(), kept.end(),
+                          [&](const Purchase& one) { return one.transactionId != transactionId; });
+  });
+}
+
+std::error_code PurchaseFile::Remove(const std::vector<std::string>& transactionIds) {
+  return Change([&](std::vector<Purchase>& kept) {
+    std::erase_if(kept,
+                  [&](const Purchase& one) { return std::ranges::count(transactionIds, one.transactionId); });
+  });
+}
+
 SandboxPurchases::SandboxPurchases(const std::filesystem::path& file, std::string nonce,
                                    PurchaseListener& listener)
-    : mFile(file), mNonce(std::move(nonce)), mListener(listener) {
-  std::istringstream kept(mFile.GetString(kUnconfirmedKey));
-  Purchase purchase;
-  while (kept >> std::quoted(purchase.productId) >> std::quoted(purchase.transactionId) >>
-         std::quoted(purchase.accountId)) {
-    mUnconfirmed.push_back(purchase);
-  }
-}
+    : mFile(file), mNonce(std::move(nonce)), mListener(listener) {}
 
 void SandboxPurchases::Initialize(const std::vector<std::string>& productIds) {
   mProducts.clear();
   for (const std::string& id : productIds) {
     mProducts.push_back({id, kPrices[std::min(mProducts.size(), std::size(kPrices) - 1)], "USD"});
   }
-  mProducts.empty() ? mListener.OnInitializeFailed(InitializationFailure::NoProductsAvailable)
-                    : mListener.OnInitialized();
+  if (mProducts.empty()) return mListener.OnInitializeFailed(InitializationFailure::NoProductsAvailable);
+  mListener.OnInitialized();
+  for (const Purchase& pending : mFile.Read()) Deliver(pending);
 }
 
 const Product* SandboxPurchases::FindProduct(std::string_view id) const {
@@ -55,13 +109,13 @@ void SandboxPurchases::InitiatePurchase(const Product& product, std::string acco
 void SandboxPurchases::Pay() {
   const std::optional<Checkout> checkout = std::exchange(mCheckout, std::nullopt);
   if (!checkout) return;
-  const int serial = mFile.GetInt(kSerialKey) + 1;
-  mFile.SetInt(kSerialKey, serial);
-  const Purchase purchase{checkout->product.id, fmt::format("sandbox-{}-{}", mNonce, serial),
+  const Purchase purchase{checkout->product.id, fmt::format("sandbox-{}-{}", mNonce, ++mSerial),
                           checkout->accountId};
-  mUnconfirmed.insert(mUnconfirmed.begin(), purchase);
-  Save();
-  mListener.ProcessPurchase(purchase);
+  // A real service keeps its records elsewhere. The sandbox's may fail, and then only this delivery is left.
+  if (const std::error_code error = mFile.Add(purchase)) {
+    LogError("The sandbox could not keep a purchase: {}", error.message());
+  }
+  Deliver(purchase);
 }
 
 void SandboxPurchases::Refuse(PurchaseFailure reason) {
@@ -69,24 +123,11 @@ void SandboxPurchases::Refuse(PurchaseFailure reason) {
     mListener.OnPurchaseFailed(checkout->product, reason);
 }
 
-void SandboxPurchases::NoteSent(const std::string& transactionId) {
-  std::stable_partition(mUnconfirmed.begin(), mUnconfirmed.end(),
-                        [&](const Purchase& kept) { return kept.transactionId != transactionId; });
-  Save();
-}
-
-void SandboxPurchases::Confirm(const std::string& transactionId) {
-  std::erase_if(mUnconfirmed, [&](const Purchase& kept) { return kept.transactionId == transactionId; });
-  Save();
-}
-
-void SandboxPurchases::Save() {
-  std::ostringstream kept;
-  for (const Purchase& purchase : mUnconfirmed) {
-    kept << std::quoted(purchase.productId) << std::quoted(purchase.transactionId)
-         << std::quoted(purchase.accountId);
+void SandboxPurchases::Deliver(const Purchase& purchase) {
+  if (mListener.ProcessPurchase(purchase) == PurchaseProcessing::Pending) return;
+  if (const std::error_code error = mFile.Remove({purchase.transactionId})) {
+    LogError("The sandbox could not forget a purchase: {}", error.message());
   }
-  mFile.SetString(kUnconfirmedKey, kept.str());
 }
 
 }  // namespace quill

@@ -1,13 +1,13 @@
 #include "platform/settings.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <fstream>
 #include <iomanip>
 #include <optional>
+#include <sstream>
 
 #include "platform/log.h"
+#include "platform/private_files.h"
 
 namespace quill {
 namespace {
@@ -34,20 +34,25 @@ std::optional<Values> Read(std::istream& in) {
   return values;
 }
 
-bool Write(const std::filesystem::path& file, const Values& values) {
-  std::ofstream out(file, std::ios::binary);
+std::string Written(const Values& values) {
+  std::ostringstream out;
   out << kHeading << '\n';
   for (const auto& [key, value] : values) out << std::quoted(key) << ' ' << std::quoted(value) << '\n';
   out << kEnding << '\n';
-  out.close();
-  return out.good();
+  return std::move(out).str();
 }
 
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : mFile(std::move(file)) {
   std::error_code error;
-  if (!std::filesystem::exists(mFile, error)) return;
+  const std::filesystem::file_status status = std::filesystem::status(mFile, error);
+  if (!std::filesystem::exists(status)) return;
+  // Setting aside what is no file would clear the way for the next save, which is then likely to be lost.
+  if (!std::filesystem::is_regular_file(status)) {
+    LogWarning("{} is no file", mFile.string());
+    return;
+  }
   std::ifstream in(mFile, std::ios::binary);
   if (auto values = Read(in)) {
     mValues = std::move(*values);
@@ -86,17 +91,9 @@ void Settings::Remove(std::string_view key) {
   if (mValues.erase(std::string(key)) > 0) Save();
 }
 
-void Settings::Save() const {
-  // Two clients may share a data folder, so each writes a draft of its own.
-  const std::string draft = fmt::format("{}.{}", mFile.string(), getpid());
-  std::error_code error;
-  std::filesystem::create_directories(mFile.parent_path(), error);
-  if (Write(draft, mValues)) {
-    std::filesystem::rename(draft, mFile, error);
-    if (!error) return;
-  }
-  std::filesystem::remove(draft, error);
-  LogError("The settings could not be saved to {}", mFile.string());
+void Settings::Save() {
+  mSaveError = ReplaceFile(mFile, Written(mValues));
+  if (mSaveError) LogError("The settings could not be saved to {}: {}", mFile.string(), mSaveError.message());
 }
 
 }  // namespace quill

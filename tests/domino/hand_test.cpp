@@ -18,16 +18,19 @@ class DominoHandTest : public DominoTableTest {
   void Showdown() {
     Send(12, R"("potList":[700,450],"potShow":[150,1000])");
     Game().Wait(1.2);
+    Send(5, ShowdownRecord());
+    Game().Sounds();
+  }
+  static std::string ShowdownRecord() {
     const std::string p1 =
         R"({"CharId":1,"playerid":"p1","nickName":"<b>P1","cardType":4,"winJetton":450,)"
         R"("feeJetton":9,"totalJetton":441,"cardList":[0,11,22,44],"holeCards":[0,11,22,44]})";
     const std::string me = R"({"CharId":0,"playerid":"1001","nickName":"alice","cardType":1,"winJetton":700,)"
                            R"("totalJetton":5150,"cardList":[12,60,33,56],"holeCards":[12,60,33,56]})";
-    Send(5, fmt::format(R"("GameResult":[{{"winNoticeType":4,"CmpPlayerList":[{0}],"ShowKeyCard":[44]}},)"
-                        R"({{"winNoticeType":6,"CmpPlayerList":[{1}]}}],"AllPlayerCmpRes":[{0},{1}],)"
-                        R"("AllJackpotWinRes":[{{"CharId":0,"winJetton":100000}}])",
-                        p1, me));
-    Game().Sounds();
+    return fmt::format(R"("GameResult":[{{"winNoticeType":4,"CmpPlayerList":[{0}],"ShowKeyCard":[44]}},)"
+                       R"({{"winNoticeType":6,"CmpPlayerList":[{1}]}}],"AllPlayerCmpRes":[{0},{1}],)"
+                       R"("AllJackpotWinRes":[{{"CharId":0,"winJetton":100000}}])",
+                       p1, me);
   }
 };
 
@@ -189,6 +192,27 @@ TEST_F(DominoHandTest, AShowdownPaysThePilesPotByPot) {
                           "alice wins 700 (fee 0) 9/7 "));
 }
 
+TEST_F(DominoHandTest, AResultThatCameWhileAwayPlaysOnlyWhatIsLeftOfIt) {
+  // The whole result takes 15.5 s, and the stacks count for a moment after it.
+  for (const auto& [away, left] : {std::pair{8.0, 7.6}, std::pair{30.0, 2.0}}) {
+    SCOPED_TRACE(away);
+    PlayToFourthDeal();
+    Game().Wait(10);
+    Send(12, R"("potList":[700,450],"potShow":[150,1000])");
+    Game().Wait(1.2);
+    Game().Suspend(away, [this] {
+      Game().GetLink().Inject(
+          GameFrame("5", 5, fmt::format(R"({{{},"logicSeq":{}}})", ShowdownRecord(), mSeq += 2)));
+    });
+    EXPECT_FALSE(Game().IsVisible(kBanner));
+    Game().Wait(left);
+    EXPECT_THAT(Pots(), ElementsAre("000000000"));
+    EXPECT_THAT(Hand(0), IsEmpty());
+    EXPECT_THAT(SeatTexts(1), Contains("441"));
+    UGUITools::Pop(UGUITools::S_GAME5_WINJACKPOTPAGE);
+  }
+}
+
 TEST_F(DominoHandTest, ABannerCutShortStillGivesTheFinalStacks) {
   PlayToFourthDeal();
   Showdown();
@@ -198,6 +222,23 @@ TEST_F(DominoHandTest, ABannerCutShortStillGivesTheFinalStacks) {
   EXPECT_FALSE(Game().IsVisible(kBanner));
   EXPECT_THAT(SeatTexts(1), Contains("441"));
   EXPECT_THAT(Hand(1), testing::Each("back"));
+}
+
+TEST_F(DominoHandTest, AThrowThatWasLostStillLeavesFourDominoesAtTheEnd) {
+  PlayToFourthDeal();
+  Game().Wait(1.2);
+  Game().Tap(kCover);
+  Game().Tap(kCover);
+  EXPECT_EQ(Throws(), 1u);
+  Game().Wait(2);
+  Bet(1, 1, 0, 4950);
+  Bet(2, 1, 0, 4950);
+  const std::string me =
+      R"({"CharId":0,"playerid":"1001","directOver":true,"winJetton":150,"totalJetton":5100,)"
+      R"("holeCards":[12,60,33,56]})";
+  Send(5, fmt::format(R"("GameResult":[{{"CmpPlayerList":[{0}]}}],"AllPlayerCmpRes":[{0}])", me));
+  Game().Wait(1);
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
 }
 
 TEST_F(DominoHandTest, AFoldWinRevealsNothing) {
@@ -276,6 +317,44 @@ TEST_F(DominoRebuildTest, ADominoThatWasThrownIsNotPeekedAtAgain) {
   Game().Wait(1.5);
   EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "33", "56", "60"));
   EXPECT_THAT(Hand(1), ElementsAre("back", "back", "back", "0"));
+}
+
+TEST_F(DominoRebuildTest, AReconnectToAnUnchangedHandShowsTheThrowsItMissed) {
+  // The throws have no number, so a room at the same number has only them to tell.
+  const auto reconnect = [this](int ownThrow) {
+    Enter({.size = 5,
+           .status = fmt::format(
+               R"("gameStatus":2,"button":0,"gamePlayingStatus":4,"curOpChair":-1,"potShow":[150],)"
+               R"("chairStatusList":[{{"charId":0,"isPlaying":true,"holeCards":[12,60,33,56],)"
+               R"("throughCardShow":{}}},{{"charId":1,"isPlaying":true,"throughCardShow":0}},)"
+               R"({{"charId":2,"isPlaying":true,"throughCardShow":-1}}])",
+               ownThrow),
+           .isReconnect = true});
+  };
+  PlayToFourthDeal();
+  Game().Wait(2);
+  reconnect(-1);
+  EXPECT_THAT(Hand(1), ElementsAre("back", "back", "back", "0"));
+  EXPECT_THAT(Hand(2), ElementsAre("back", "back", "back", "back"));
+  EXPECT_TRUE(Game().IsVisible("@Peek"));
+
+  reconnect(60);
+  EXPECT_FALSE(Game().IsVisible("@Peek"));
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
+  Game().Wait(4);
+  EXPECT_THAT(Dominoes(SlotNode(0)), ElementsAre("12", "60", "33", "56"));
+  EXPECT_THAT(Hand(1), ElementsAre("back", "back", "back", "0"));
+  EXPECT_EQ(Game().Sent(ClientProto::CMD_GAME_MESSAGE).size(), 0u);
+}
+
+TEST_F(DominoRebuildTest, ASeatThatFoldedAfterItsThrowShowsNoDominoes) {
+  Enter({.size = 5,
+         .status = R"("gameStatus":2,"button":0,"gamePlayingStatus":9,"curOpChair":-1,"chairStatusList":[)"
+                   R"({"charId":0,"isPlaying":true,"holeCards":[12,60,33,56],"throughCardShow":-1},)"
+                   R"({"charId":1,"isPlaying":true,"betType":1,"throughCardShow":0}])",
+         .isReconnect = true});
+  Game().Wait(1);
+  EXPECT_THAT(Hand(1), IsEmpty());
 }
 
 TEST_F(DominoRebuildTest, NeverStartsASecondShuffle) {

@@ -102,8 +102,11 @@ TEST_F(SystemTest, SettingsThatCannotBeSavedStayInMemory) {
 TEST_F(SystemTest, TheLogRotatesAndAPeerCannotForgeALine) {
   OpenLog(mFolder.Path(), false);
   for (int i = 0; i < 50; ++i) LogInfo("{}", std::string(100'000, 'x'));
-  LogWarning("{}", "one\nforged\x1b[2J");
-  EXPECT_TRUE(Contents(mFolder.Path() / "quill.log").ends_with(" W one forged [2J\n"));
+  // Escaped: C0, DEL, C1 and a byte that is no UTF-8. Thai stays as it is.
+  LogWarning("{}", "one\nforged\r\t\x1b[2J\x7f\u009b\x9b\xc2 ไทย");
+  EXPECT_TRUE(Contents(mFolder.Path() / "quill.log")
+                  .ends_with(R"( W one\nforged\r\t\x1b[2J\x7f\u009b\x9b\xc2 ไทย)"
+                             "\n"));
   std::uintmax_t total = 0;
   for (const auto& file : fs::directory_iterator(mFolder.Path())) total += file.file_size();
   EXPECT_LE(total, 3u << 20);

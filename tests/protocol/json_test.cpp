@@ -107,21 +107,5 @@ TEST(JsonObject, ReadsMembersByName) {
   EXPECT_FALSE(JsonObject::Parse("[1]"));
 }
 
-TEST(MaskSecrets, HidesValuesInWholeBrokenAndNestedText) {
-  const std::pair<const char*, const char*> cases[] = {
-      {R"({"account":"a:b","password":"p\"w\\","deviceToken":"t"})",
-       R"({"account":"a:b","password":"***","deviceToken":"***"})"},
-      {R"({"receipt":"{\"token\":\"x\"}","transactionID":"7"})", R"({"receipt":"***","transactionID":"7"})"},
-      {R"({"privatedata":"{\"passwd\":\"a\\\"b\",\"n\":1}"})",
-       R"({"privatedata":"{\"passwd\":\"***\",\"n\":1}"})"},
-      {R"({"token" : 1234,"a":1})", R"({"token" : ***,"a":1})"},
-      {R"({"token":["a","b"]})", R"({"token":***)"},
-      {R"({"newpasswd":"cut, off)", R"({"newpasswd":"***)"},
-      {R"(token:)", R"(token:***)"},
-      {R"({"title":"token","mytoken":"x"})", R"({"title":"token","mytoken":"x"})"},
-  };
-  for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
-}
-
 }  // namespace
 }  // namespace quill

@@ -1,8 +1,16 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "net/network_manager.h"
+#include "platform/log.h"
 #include "support/driver_test.h"
 #include "support/sign_in.h"
 
 namespace quill {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr int kAddChips = 96;
 constexpr const char* kCredit = R"({"cmd":96,"addMoney":1000000,"balance":6000000})";
@@ -13,18 +21,20 @@ class StoreTest : public DriverTest {
     Start({.peer = peer, .client = {.appId = "org.example.parlor", .device = true}});
     Enter();
   }
-  void Enter(const char* name = "alice", const char* id = "1001") {
-    SignIn(Game(), name, {.id = id, .flags = R"("isChips":true,"gameId":[4,5,6])"});
+  void Enter(const char* name = "alice", const char* id = "1001") { Enter(Game(), name, id); }
+  static void Enter(Driver& game, const char* name = "alice", const char* id = "1001") {
+    SignIn(game, name, {.id = id, .flags = R"("isChips":true,"gameId":[4,5,6])"});
   }
   void Restart(const char* name = "alice", const char* id = "1001") {
     Game().Restart();
     Enter(name, id);
   }
-  void CheckOut(int product = 0) {
-    if (!Game().HasPage("Prefabs/Special/StorePage")) Game().TapWhenReady("UILobby.mCashierButton");
-    Game().Wait(0.5);
-    Game().Tap(Game().FindAll("UIStorePageItem.m_BuyButton").at(product));
-    Game().TapWhenReady("UIMessageBoxPage.mOkButton");
+  void CheckOut(int product = 0) { CheckOut(Game(), product); }
+  static void CheckOut(Driver& game, int product) {
+    if (!game.HasPage("Prefabs/Special/StorePage")) game.TapWhenReady("UILobby.mCashierButton");
+    game.Wait(0.5);
+    game.Tap(game.FindAll("UIStorePageItem.m_BuyButton").at(product));
+    game.TapWhenReady("UIMessageBoxPage.mOkButton");
   }
   /// Gives the request for the credit.
   std::string Buy(int product = 0) {
@@ -132,6 +142,81 @@ TEST_F(StoreTest, APaymentThatIsDeclinedCancelledOrCutShortBuysNothing) {
   CheckOut();
   Restart();
   EXPECT_EQ(Claims(), Strings{});
+}
+
+TEST_F(StoreTest, TwoClientsOfOneAccountBuyingAtOnceBothKeepTheirPurchase) {
+  Open();
+  Driver& other =
+      Start({.peer = Peer::Script,
+             .client = {.appId = "org.example.parlor", .device = true, .dataDir = Game().DataDir()}});
+  Enter(other);
+  CheckOut(Game(), 0);
+  CheckOut(other, 1);
+  Game().TapWhenReady("SandboxCheckoutPage.mPayButton");
+  other.TapWhenReady("SandboxCheckoutPage.mPayButton");
+  Strings claims{Game().UntilSent(kAddChips), other.UntilSent(kAddChips)};
+
+  // Neither was answered, so the next start owes both, one at a time.
+  Restart();
+  Strings owed = Claims();
+  Game().Recv(kCredit);
+  for (const std::string& claim : Claims()) owed.push_back(claim);
+  std::ranges::sort(claims);
+  std::ranges::sort(owed);
+  EXPECT_EQ(owed, claims);
+}
+
+TEST_F(StoreTest, APurchaseThatCannotBeRecordedIsToldAndHandedOverAgain) {
+  Open();
+  // Where the file should be, so that it can be neither read nor written.
+  const std::filesystem::path records = Game().DataDir() / "purchases";
+  std::filesystem::create_directory(records);
+  CheckOut();
+  Game().TapWhenReady("SandboxCheckoutPage.mPayButton");
+  Game().Until(Label("Purchase not saved"));
+  EXPECT_TRUE(Mentions(Game().Texts(), "could not be saved on this computer"));
+  EXPECT_EQ(Claims(), Strings{});
+  Game().TapWhenReady("UIMessageBoxPage.mSingleOkButton");
+
+  std::filesystem::remove(records);
+  Restart();
+  EXPECT_TRUE(Mentions({Game().UntilSent(kAddChips)}, R"("productId":"org.example.parlor.new.10000gold")"));
+  Game().Recv(kCredit);
+  Restart();
+  EXPECT_EQ(Claims(), Strings{});
+}
+
+TEST_F(StoreTest, ARunLeavesThePlayersDataToThemAlone) {
+  namespace fs = std::filesystem;
+  Open();
+  OpenLog(Game().DataDir(), false);
+  const std::string claim = Buy();
+  const std::string receipt = claim.substr(claim.find(R"(\"store)"), 40);
+  const std::size_t idAt = claim.find(R"("transactionID":")") + 17;
+  const std::string transaction = claim.substr(idAt, claim.find('"', idAt) - idAt);
+  ASSERT_GT(transaction.size(), 8u);
+  Game().Recv(kCredit);
+  NetworkManager::SendRecord(ClientProto::CS_CMD_REGISTER{
+      .body = {.account = "alice", .password = "secret1", .email = "alice@example.org", .phone = "0812555"}});
+  Game().Recv(
+      R"({"cmd":60,"body":{"yourBank":{"bankName":"BCA","accNumber":"1234567890","accName":"Alice )"
+      R"(Ample"},"transToBan":{"bankName":"BNI","accNumber":"555","accName":"Quill"},"depositAmount":0}})");
+  OpenLog("/dev/null", false);
+
+  std::string everything;
+  for (const auto& file : fs::directory_iterator(Game().DataDir())) {
+    struct stat status {};
+    ASSERT_EQ(lstat(file.path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u) << file.path();
+    std::ostringstream text;
+    text << std::ifstream(file.path()).rdbuf();
+    everything += text.str();
+  }
+  EXPECT_NE(everything.find("Send : "), std::string::npos);
+  for (const std::string& secret :
+       {receipt, transaction, "alice@example.org"s, "0812555"s, "1234567890"s, "Alice Ample"s}) {
+    EXPECT_EQ(everything.find(secret), std::string::npos) << secret;
+  }
 }
 
 }  // namespace

@@ -139,11 +139,12 @@ void Driver::UntilState(std::string_view state, double seconds) {
   Frames(1);
 }
 
-void Driver::Suspend(double seconds) {
+void Driver::Suspend(double seconds, const std::function<void()>& meanwhile) {
   mWindow->Post(FocusInput{false});
   Advance(1);
   mSuspended = true;
   Advance(FramesIn(seconds));
+  if (meanwhile) meanwhile();
   mSuspended = false;
   mWindow->Post(FocusInput{true});
   Frames(kSettlingFrames);

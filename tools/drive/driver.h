@@ -60,8 +60,9 @@ class Driver {
   /// `what` names the condition in the failure.
   void UntilTrue(const std::function<bool()>& condition, double seconds = kPatience,
                  std::string_view what = "the condition");
-  /// The application loses the focus, gets no frames for `seconds`, and regains it.
-  void Suspend(double seconds);
+  /// The application loses the focus, gets no frames for `seconds`, and regains it. `meanwhile` runs just
+  /// before it is back, and what it injects arrives in the first frame.
+  void Suspend(double seconds, const std::function<void()>& meanwhile = {});
   double Now() const;
 
   // Input. Each of these runs three more frames, which is enough for a change of state and of scene.

@@ -22,12 +22,12 @@ int Simulate(std::uint32_t seed, int hands, bool printsJournal) {
                length);
     std::fflush(stdout);
   }
-  fmt::print("{} hands (hold'em {}, domino {}, machine {}), {} of them played and the rest watched\n",
-             tally.Hands(), tally.hands["4"], tally.hands["5"], tally.hands["6"], tally.handsPlayed);
+  // A failure ends its session in the middle of a hand, which the tally does not count as played.
   fmt::print(
-      "{} sessions, {:.1f} hours, {} taps, {} different pages, {} faults, {} comparisons, {} failures\n",
-      sessions, tally.seconds / 3600, tally.taps, tally.pages.size(), tally.faults, tally.comparisons,
-      findings);
+      "{} hands played and {} failed (hold'em {}, domino {}, machine {}); {} at the player's own seat\n",
+      tally.Hands(), findings, tally.hands["4"], tally.hands["5"], tally.hands["6"], tally.handsPlayed);
+  fmt::print("{} sessions, {:.1f} hours, {} taps, {} different pages, {} faults, {} comparisons\n", sessions,
+             tally.seconds / 3600, tally.taps, tally.pages.size(), tally.faults, tally.comparisons);
   return findings == 0 ? 0 : 1;
 }
 

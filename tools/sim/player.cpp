@@ -156,6 +156,8 @@ void Player::TapAnything() {
   const Vec2 by{distance(), distance()};
   NoteInput(fmt::format("drag {} by {} {}", PathOf(node), by.x, by.y));
   mStage.game.Drag(node, by);
+  // A button answers the release, which comes at the end of the gesture.
+  mOnInput();
 }
 
 void Player::NoteInput(std::string_view what) {

@@ -52,6 +52,8 @@ void Referee::OnInput() {
 
 void Referee::OnReceived(const std::string& frame, int copies) {
   const Heading message = FromJson<Heading>(frame).value();
+  if (copies > 0 && (message.cmd == CMD_GAME_MESSAGE || message.cmd == CMD_ROOM_ENTER))
+    mTableNewsArrival = mStage.game.Now();
   if (message.IsOfTable(SUBS_NOTICE_BET) || message.cmd == CMD_ROOM_ENTER) mHasAnsweredTurn = false;
   // A repeated number is in sequence, so a repeated bet is added to the seat's marker again.
   if (message.IsOfTable(SUBS_SEND_BET) && copies > 1) mExcused.insert(Topic::Bet);
@@ -126,12 +128,15 @@ bool Referee::HasSettled(const std::optional<TableView>& table, double calmSince
     return table->machineState != Poker7Proto::enGameState_CompareCard_2 && still > kAnimationTime;
   // A result that arrived late, or was held up, plays late.
   const bool isResultOnTime = calmSince < mResultSince && mResultArrival < mResultSince + kDeliveryTime;
-  if (table->phase == Phase::Waiting) return isResultOnTime && still > kBetweenHands;
+  // The server holds messages back while the client loads the table, and a pre-selected move answers a turn
+  // only after the bar has come and gone.
+  const bool hasShownNews = mStage.game.Now() - mTableNewsArrival > kAnimationTime;
+  if (table->phase == Phase::Waiting) return isResultOnTime && still > kBetweenHands && hasShownNews;
   if (table->phase == Phase::Result) {
     return isResultOnTime && mIsResultUndisturbed && still > kRevealTime &&
            mStage.game.Now() < mResultSince + kShortestResult;
   }
-  return table->phase == Phase::Betting && table->chairInTurn >= 0 && still > kAnimationTime;
+  return table->phase == Phase::Betting && table->chairInTurn >= 0 && still > kAnimationTime && hasShownNews;
 }
 
 void Referee::Compare() {

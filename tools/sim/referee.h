@@ -44,6 +44,7 @@ class Referee {
   double mResultSince = 0;
   double mResultArrival = 0;
   double mThrowLands = 0;
+  double mTableNewsArrival = 0;
   bool mIsResultUndisturbed = false;
   bool mIsCompared = false;
   int mComparisons = 0;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/private_files.h"
+
 namespace quill {
 namespace {
 
@@ -56,7 +58,8 @@ bool DeCompressBuffToFile(std::string_view bytes, const std::filesystem::path& o
   // A file under its final name counts as current, so it gets that name last.
   const std::filesystem::path partial = outFile.string() + ".part";
   std::error_code error;
-  std::filesystem::create_directories(outFile.parent_path(), error);
+  MakePrivateFolder(outFile.parent_path());
+  if (MakePrivateFile(partial)) return false;
   std::ofstream out(partial, std::ios::binary);
   const bool inflated = Inflate(bytes, kMaxOnDisk, out);
   out.close();

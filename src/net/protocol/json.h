@@ -48,8 +48,4 @@ class JsonObject {
   std::shared_ptr<const Members> mMembers;
 };
 
-/// `text` with the values of passwords, tokens and receipts replaced by "***". It need not be well formed,
-/// and JSON that is carried inside a string is masked too.
-[[nodiscard]] std::string MaskSecrets(std::string_view text);
-
 }  // namespace quill

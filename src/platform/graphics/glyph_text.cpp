@@ -25,6 +25,26 @@ const CaretStop& StopAt(const GlyphLine& line, std::size_t index) {
       std::ranges::upper_bound(line.stops.begin() + 1, line.stops.end(), index, {}, &CaretStop::byte));
 }
 
+/// The outline of a glyph, taken where the font's own scale holds, and set at `at`. Under any other scale
+/// Cairo would make a font of that scale, with outlines of its own, and keep hundreds of them: a window that
+/// changes its size would gather them.
+void AppendOutline(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
+  cairo_matrix_t fontSpace;
+  cairo_scaled_font_get_ctm(glyph.face->glyphs, &fontSpace);
+  cairo_save(cairo);
+  cairo_set_matrix(cairo, &fontSpace);
+  const cairo_glyph_t origin{glyph.id, 0, 0};
+  cairo_glyph_path(cairo, &origin, 1);
+  cairo_path_t* const outline = cairo_copy_path(cairo);
+  cairo_restore(cairo);
+  cairo_new_path(cairo);
+  cairo_save(cairo);
+  cairo_translate(cairo, at.x, at.y);
+  cairo_append_path(cairo, outline);
+  cairo_restore(cairo);
+  cairo_path_destroy(outline);
+}
+
 /// Draws in layout units. Outlines are filled as paths: Cairo's glyph cache would move each to a whole pixel,
 /// which spaces small text unevenly.
 void DrawGlyph(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
@@ -41,7 +61,7 @@ void DrawGlyph(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
   if (glyph.face->colored) {
     cairo_show_glyphs(cairo, &placed, 1);
   } else {
-    cairo_glyph_path(cairo, &placed, 1);
+    AppendOutline(cairo, glyph, at);
     cairo_fill(cairo);
   }
 }

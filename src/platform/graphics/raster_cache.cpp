@@ -85,7 +85,7 @@ void RasterCache::DropIf(Predicate unwanted) {
   }
 }
 
-void RasterCache::EndFrame(std::size_t budget) {
+void RasterCache::EndFrame(std::size_t spare) {
   if (mFrame % kShortLife == 0) {
     DropIf([this](const Content& content, const Entry& entry) {
       if (entry.sector != Sector{}) return true;
@@ -95,12 +95,14 @@ void RasterCache::EndFrame(std::size_t budget) {
       return mFrame - entry.lastFrame > (fleeting ? kShortLife : kLongLife);
     });
   }
-  if (mBytes <= budget) return;
+  if (mBytes <= spare) return;
 
   std::map<std::uint64_t, std::size_t> bytesByFrame;
   for (const auto& [content, family] : mFamilies) {
     for (const Entry& entry : family.entries) bytesByFrame[entry.lastFrame] += BytesOf(entry.raster);
   }
+  const std::size_t budget = bytesByFrame[mFrame] + spare;
+  if (mBytes <= budget) return;
   std::size_t left = mBytes;
   auto oldest = bytesByFrame.begin();
   while ((left -= oldest->second) > budget) ++oldest;

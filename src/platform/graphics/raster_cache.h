@@ -33,12 +33,14 @@ struct Raster {
   std::shared_ptr<const Bitmap> bitmap;  ///< none for a picture that cannot be read
 };
 
-/// Keeps what was rasterised, within a budget that only the current frame's own needs can exceed.
+/// Keeps what the current frame rasterised, and a little of what earlier ones did.
 class RasterCache {
  public:
   void BeginFrame() { ++mFrame; }
-  /// Drops what was short-lived, and the least recently used of what is over `budget` bytes.
-  void EndFrame(std::size_t budget);
+  /// Drops what was short-lived, and of what the current frame did not use, the least recently used beyond
+  /// `spare` bytes: however long the play and whatever sizes the window took, the cache holds the current
+  /// picture and little more.
+  void EndFrame(std::size_t spare);
   /// Drops all that the last frame did not use.
   void ReleaseUnused();
 

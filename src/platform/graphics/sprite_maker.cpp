@@ -25,8 +25,8 @@ constexpr std::int64_t kMaxScreens = 2;
 constexpr std::int64_t kMinWholeArea = 1 << 20;
 constexpr int kTile = 256;
 
-constexpr std::size_t kBudgetScreens = 6;
-constexpr std::size_t kMinBudget = 16 << 20;
+/// Besides what the current frame shows, the rasters kept for what may come back.
+constexpr std::size_t kSpareBytes = 2 << 20;
 
 /// An item in the form that shares the most rasters with others.
 struct Subject {
@@ -138,7 +138,7 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
   for (const DrawItem& item : list) {
     if (auto sprite = MakeSprite(item, screen)) sprites.push_back(std::move(*sprite));
   }
-  mCache.EndFrame(std::max(kMinBudget, kBudgetScreens * screen.Area() * sizeof(std::uint32_t)));
+  mCache.EndFrame(kSpareBytes);
   return sprites;
 }
 

@@ -36,7 +36,9 @@ SandboxPurchases* StorePurchases::Controller() {
   }
   const std::string nonce =
       fmt::format("{}-{}", Time::Unix(), Random::Range(0, std::numeric_limits<int>::max()));
-  m_Controller.emplace(GetPlatform().dataDir / "purchases", nonce, static_cast<PurchaseListener&>(*this));
+  mRecords.emplace(GetPlatform().dataDir / "purchases");
+  m_Controller.emplace(GetPlatform().dataDir / "sandbox-purchases", nonce,
+                       static_cast<PurchaseListener&>(*this));
   LogInfo("start initiialize now");
   m_Controller->Initialize(m_NameChangeProductIds);
   return mIsReady ? &*m_Controller : nullptr;
@@ -57,7 +59,8 @@ void StorePurchases::Send(Purchase purchase) {
   mDelivery.sent.insert(purchase.transactionId);
   mDelivery.awaiting.push_back(purchase.transactionId);
   ++mDelivery.unanswered;
-  m_Controller->NoteSent(purchase.transactionId);
+  if (const std::error_code error = mRecords->MoveToEnd(purchase.transactionId))
+    LogError("The purchases could not be reordered: {}", error.message());
   NetworkManager::SendRecord(ClientProto::CS_SUBS_ADD_CHIPS{.productId = purchase.productId,
                                                             .receipt = purchase.Receipt(),
                                                             .transactionID = purchase.transactionId});
@@ -65,7 +68,7 @@ void StorePurchases::Send(Purchase purchase) {
 
 void StorePurchases::SendNextKept() {
   if (!mDelivery.isSignedIn || mDelivery.unanswered > 0) return;
-  for (const Purchase& kept : m_Controller->Unconfirmed()) {
+  for (const Purchase& kept : mRecords->Read()) {
     const bool isMine = kept.accountId == LoginManager::GetInstance().MyId();
     if (isMine && !mDelivery.sent.contains(kept.transactionId)) return Send(kept);
   }
@@ -74,8 +77,9 @@ void StorePurchases::SendNextKept() {
 void StorePurchases::OnCredited() {
   // An answer names no purchase, so only the last one tells that each has been credited.
   if (mDelivery.unanswered == 0 || --mDelivery.unanswered > 0) return;
-  for (const std::string& transactionId : std::exchange(mDelivery.awaiting, {}))
-    m_Controller->Confirm(transactionId);
+  // Kept, one that is credited is claimed once more and the server answers again without paying twice.
+  if (const std::error_code error = mRecords->Remove(std::exchange(mDelivery.awaiting, {})))
+    LogError("Credited purchases could not be forgotten: {}", error.message());
   SendNextKept();
 }
 
@@ -105,11 +109,20 @@ void StorePurchases::OnCheckout(const Product& product) {
   });
 }
 
-void StorePurchases::ProcessPurchase(const Purchase& purchase) {
+PurchaseProcessing StorePurchases::ProcessPurchase(const Purchase& purchase) {
   LogInfo("Purchase OK: {}", purchase.productId);
   LogInfo("Receipt: ***");
+  if (const std::error_code error = mRecords->Add(purchase)) {
+    // The service hands it over again at the next start, when the disk may have room.
+    LogError("A purchase could not be recorded: {}", error.message());
+    LocManager& texts = LocManager::GetInstance();
+    ShowClosingBox(enMessageBoxType_OK, texts.GetText("KEY_STORE_NOT_RECORDED_TITLE"),
+                   texts.GetText("KEY_STORE_NOT_RECORDED"));
+    return PurchaseProcessing::Pending;
+  }
   // Otherwise it goes with the kept ones, once its buyer is signed in again.
   if (mDelivery.isSignedIn && purchase.accountId == LoginManager::GetInstance().MyId()) Send(purchase);
+  return PurchaseProcessing::Complete;
 }
 
 void StorePurchases::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {

@@ -11,7 +11,8 @@
 namespace quill {
 
 /// Listens to the purchase service for as long as the application runs, and sees to it that every purchase
-/// is credited: one stays pending with the service until the server has answered for it.
+/// is credited. The service lets go of a purchase once it is recorded in the purchases file, which clients of
+/// one computer share; the record goes when the server has answered for it.
 class StorePurchases : public QuillMonoSingleton<StorePurchases>, private PurchaseListener {
  public:
   /// The chips of the product at each position.
@@ -42,10 +43,11 @@ class StorePurchases : public QuillMonoSingleton<StorePurchases>, private Purcha
   void OnInitialized() override;
   void OnInitializeFailed(InitializationFailure reason) override;
   void OnCheckout(const Product& product) override;
-  void ProcessPurchase(const Purchase& purchase) override;
+  PurchaseProcessing ProcessPurchase(const Purchase& purchase) override;
   void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override;
 
   std::vector<std::string> m_NameChangeProductIds;
+  std::optional<PurchaseFile> mRecords;
   std::optional<SandboxPurchases> m_Controller;
   bool mIsReady = false;
   Delivery mDelivery;

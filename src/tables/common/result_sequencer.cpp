@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kStepTime = 4;
 constexpr double kTimeToUncontestedPot = 1.5;
+/// A longer pause between two frames means that the client was away, and what came meanwhile is late.
+constexpr double kLongestFrame = 0.5;
 
 }  // namespace
 
@@ -20,6 +22,8 @@ void ResultSequencer::SetResultData(SC_SUBS_COMP_CARDS_RES compCardsRes) {
 
 void ResultSequencer::Hold(SC_SUBS_COMP_CARDS_RES compCardsRes) {
   mResultData = std::move(compCardsRes);
+  const double sinceLastFrame = Time::Real() - mLastFrame;
+  mBehind = mLastFrame >= 0 && sinceLastFrame > kLongestFrame ? sinceLastFrame : 0;
   mStepIndex = 0;
   mIsDoTing = true;
   mNextToThingTime = std::numeric_limits<double>::infinity();
@@ -27,8 +31,15 @@ void ResultSequencer::Hold(SC_SUBS_COMP_CARDS_RES compCardsRes) {
 
 void ResultSequencer::Begin() {
   const bool isShowdown = mResultData.GameResult.empty() || mResultData.GameResult.front().winNoticeType != 0;
-  mNextToThingTime = Time::Now() + (isShowdown ? kStepTime : kTimeToUncontestedPot);
+  mNextToThingTime =
+      Time::Now() + (isShowdown ? kStepTime : kTimeToUncontestedPot) - std::exchange(mBehind, 0);
   if (isShowdown && OnShowPlayerCard) OnShowPlayerCard(mResultData);
+}
+
+double ResultSequencer::CatchUp(double seconds) {
+  const double taken = std::min(seconds, mBehind);
+  mBehind -= taken;
+  return seconds - taken;
 }
 
 void ResultSequencer::Stop() {
@@ -53,8 +64,10 @@ const JackpotRes* ResultSequencer::MyJackpot() const {
 }
 
 void ResultSequencer::OnUpdate() {
+  mLastFrame = Time::Real();
   if (!mIsDoTing || Time::Now() <= mNextToThingTime) return;
-  mNextToThingTime = Time::Now() + kStepTime;
+  // By the schedule, so that a late sequence takes a step a frame until it is on time.
+  mNextToThingTime += kStepTime;
   const std::vector<PotCmpRes>& pots = mResultData.GameResult;
   if (++mStepIndex > pots.size()) return Finish();
   if (!OnShowPot) return;

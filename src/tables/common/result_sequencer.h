@@ -30,6 +30,12 @@ class ResultSequencer : public Component {
   /// The player has bought chips since the result came, so its figure must not come back.
   void ReplaceFinalJetton(const std::string& playerId, std::int64_t jetton);
 
+  /// How long ago a held result came. A client that was away gets it late, and the sequence catches up on
+  /// what the server has shown meanwhile.
+  double Behind() const { return mBehind; }
+  /// Takes up to `seconds` of that delay, for what a table shows before `Begin`. Gives what is left to wait.
+  double CatchUp(double seconds);
+
  protected:
   /// With the first pot.
   virtual void PlayWinSound() = 0;
@@ -46,6 +52,8 @@ class ResultSequencer : public Component {
 
   bool mIsDoTing = false;
   double mNextToThingTime = -1;
+  double mBehind = 0;
+  double mLastFrame = -1;  ///< real time
   std::size_t mStepIndex = 0;
 };
 

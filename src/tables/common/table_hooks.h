@@ -37,6 +37,9 @@ class TableHooks {
   virtual void ShowShuffle(bool isShown) = 0;
   /// Its last step but the buttons: restores the running hand.
   virtual void ProcessGameStatus(const HandStatus& gameStatus) = 0;
+  /// A reconnect that finds the hand where it was rebuilds nothing, but may have missed what the game pushes
+  /// without a number: this shows it from the room's record.
+  virtual void RestoreUnnumbered() {}
   /// The server has refused a seat, before the box that says so.
   virtual void OnSitDownRefused() {}
   /// The player has left the own seat, after the shared table has closed the turn.

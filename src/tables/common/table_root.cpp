@@ -95,7 +95,7 @@ void TableRoot::HandleRoomRevertEvent() {
   if (room->isReconnect) {
     const std::optional<RoomSettings> settings = ReadRoomSettings();
     const int seq = settings ? settings->gameStatus.logicSeq : 0;
-    if (seq != 0 && seq == mLogicSeq.Current()) return;
+    if (seq != 0 && seq == mLogicSeq.Current()) return RestoreUnnumbered();
   }
   // The stacks of a result that still plays would overwrite the newer ones of this answer.
   mGameResultControl->Cancel();

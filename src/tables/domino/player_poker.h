@@ -23,8 +23,10 @@ class UIGame5PlayerPoker : public SeatView {
   void SetHandCard(const std::vector<int>& handCardArray, bool isShow, bool isReset);
   /// Turns the first dominoes up. In the own view the fourth is peeked at first.
   void ShowHandCard(int cardCount);
-  /// A fourth domino that was thrown before the table was rebuilt.
-  void SetLastCard(int lastCard) { mHand->FourthPiece().SpliceCard(lastCard); }
+  /// A fourth domino that was thrown while the table was not looking. A throw in flight lays it itself.
+  void SetLastCard(int lastCard) {
+    if (!mThrow->IsActive()) mHand->LayFourth(lastCard);
+  }
   void DoFourthCardFly(int fourCard);
   /// Ends a peek or a throw, and leaves the hand as their end would.
   void StopSHowCard();

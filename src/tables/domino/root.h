@@ -95,6 +95,9 @@ class UIGame5Root : public TableRoot {
   void StopPendingSteps() override;
   void ProcessGameStatus(const HandStatus& shared) override;
   void RestoreDominoes(const HandStatus& shared, const GameStatus& gameStatus);
+  void RestoreUnnumbered() override;
+  /// Thrown dominoes are public: every seat that has shown its fourth shows it again.
+  void ShowThrows(const GameStatus& gameStatus);
   /// How many of the player's dominoes are still to be turned up.
   int RestoreMyDominoes(const HandStatus& shared, const GameStatus& gameStatus);
 

@@ -64,15 +64,28 @@ void UIGame5Root::RestoreDominoes(const HandStatus& shared, const GameStatus& ga
   const int ownCards = RestoreMyDominoes(shared, gameStatus);
   if (IsDealRunning(gameStatus))
     SendCardAnimation(ownCards, gameStatus.leftSendCardTime, gameStatus.gamePlayingStatus < kFourthDeal);
+  ShowThrows(gameStatus);
+}
+
+void UIGame5Root::RestoreUnnumbered() {
+  const GameStatus& gameStatus = ReadDominoRoom().gameStatus;
+  if (gameStatus.gameStatus == enGameState_playing) ShowThrows(gameStatus);
+}
+
+void UIGame5Root::ShowThrows(const GameStatus& gameStatus) {
+  if (DominoesIn(gameStatus.gamePlayingStatus) != kAllDominoes) return;
   for (const ChairStatus& entry : gameStatus.chairStatusList) {
-    if (!entry.isPlaying || dealt != kAllDominoes || entry.throughCardShow == kNoDomino) continue;
+    // A seat that has folded since has no dominoes on the table.
+    if (!entry.isPlaying || entry.throughCardShow == kNoDomino || entry.betType == enTPBetState_FOLD)
+      continue;
     const Ref<UIGame5Player> seat = AsDomino(SeatAt(entry.charId));
     if (!seat) continue;
     if (entry.charId != MemberList::MyChair()) {
       seat->SetLastCard(entry.throughCardShow);
-    } else if (ownCards > 0) {
+    } else if (!seat->IsPlayerFold() && entry.holeCards.size() == kAllDominoes) {
       // The server takes one throw only, so a second peek could not end.
       mCheckCardCor.Stop();
+      seat->StopShowCard();
       seat->SetHandCard(entry.holeCards, true, true);
     }
   }

@@ -19,7 +19,11 @@ void UIGame5Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes
   StopPkCor();
   BeginResult(compCardsRes);
   ShowShuffle(false);
-  for (const Ref<TableSeat>& seat : mSeating.Chairs()) AsDomino(seat)->ClearChips();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
+    AsDomino(seat)->ClearChips();
+    // A throw whose push was lost leaves the peek open; the hand ends with the domino where it lies.
+    AsDomino(seat)->StopShowCard();
+  }
   mGameResultControl->Hold(compCardsRes);
   const std::vector<PotCmpRes>& pots = compCardsRes.GameResult;
   const bool isShowdown = !pots.empty() && pots.front().winNoticeType != 0;
@@ -27,13 +31,17 @@ void UIGame5Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes
 }
 
 Sequence UIGame5Root::WaitTimeShowPK(bool isShowdown, std::vector<CmpPlayer> players) {
-  co_await Seconds{kBannerDelay};
-  if (isShowdown) {
+  ResultSequencer& result = *mGameResultControl;
+  co_await Seconds{static_cast<float>(result.CatchUp(kBannerDelay))};
+  constexpr float kFlight = ShowdownBanner::mPkTweenTime + mPkWaitTime;
+  if (isShowdown && result.Behind() < kFlight) {
     mBanner->FlyIn();
-    co_await Seconds{ShowdownBanner::mPkTweenTime + mPkWaitTime};
+    co_await Seconds{static_cast<float>(result.CatchUp(kFlight))};
     mBanner->ResetPkPosition();
+  } else if (isShowdown) {
+    result.CatchUp(kFlight);
   }
-  mGameResultControl->Begin();
+  result.Begin();
   for (const CmpPlayer& player : players) AddPlayCardHistory(player);
 }
 
