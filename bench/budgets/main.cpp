@@ -280,14 +280,18 @@ void Flood() {
   const auto member = [](int chair, int n) {
     return fmt::format(R"({{"name":"guest{}","id":"g{}","chair":{},"icon":"3","jetton":5000}})", n, n, chair);
   };
-  const std::string settings = fmt::format(
-      R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{{"logicSeq":{},)"
-      R"("gameStatus":1,"curOpChair":-1}}}})",
-      seq);
-  game.Recv(
-      fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"7","memberlist":[{},{},{},{}],)"
-                  R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
-                  member(1, 1), member(2, 2), member(3, 3), member(4, 4), Embedded(settings)));
+  // The table as a room-enter gives it, whole.
+  const auto roomEnter = [&](int logicSeq) {
+    const std::string settings = fmt::format(
+        R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{{"logicSeq":{},)"
+        R"("gameStatus":1,"curOpChair":-1}}}})",
+        logicSeq);
+    return fmt::format(
+        R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"7","memberlist":[{},{},{},{}],)"
+        R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
+        member(1, 1), member(2, 2), member(3, 3), member(4, 4), Embedded(settings));
+  };
+  game.Recv(roomEnter(seq));
   game.Until("UIGame4Root.mBackButton");
   game.Wait(2);
 
@@ -311,6 +315,20 @@ void Flood() {
              n);
        }},
       {"broadcasts", [](int n) { return fmt::format(R"({{"cmd":48,"body":{{"msg":"0Line {}"}}}})", n); }},
+      {"marquee",
+       [](int n) {
+         return fmt::format(R"({{"cmd":27,"body":{{"tmpId":-1,"gameid":"4","szParamList":["Line {}"]}}}})",
+                            n);
+       }},
+      {"unread mail",
+       [](int n) {
+         return fmt::format(R"({{"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":{}}})", 1 + n % 50);
+       }},
+      {"mail read",
+       [](int n) {
+         return fmt::format(R"({{"cmd":40,"body":{{"result":true,"mailId":"{}","isRead":true}}}})", n);
+       }},
+      {"room-enters", [&](int) { return roomEnter(++seq); }},
       {"jackpot", [](int n) { return fmt::format(R"({{"cmd":44,"body":{{"name":"a","coin":{}}}}})", n); }},
       {"counts",
        [](int n) {
@@ -380,10 +398,13 @@ void AnHourAtTheTable() {
   /// A page over the table for a while, at a window of `size`.
   const auto visit = [&](Vec2 size, void (*open)(), int moves) {
     game.GetWindow().Resize(size);
-    const std::size_t below = game.Pages().size();
+    // Toasts come and go by themselves meanwhile, so what closes is what was not open before.
+    const std::vector<Ref<Node>> before = UGUITools::GetPages();
     open();
     play(moves / 2);
-    while (game.Pages().size() > below) UGUITools::PopPage(UGUITools::GetTopStackPage());
+    for (const Ref<Node>& page : UGUITools::GetPages()) {
+      if (std::ranges::find(before, page) == before.end()) UGUITools::PopPage(page);
+    }
     play(moves - moves / 2);
   };
 
@@ -391,18 +412,27 @@ void AnHourAtTheTable() {
   for (int stop = 0; stop < kVisits; ++stop) {
     visit(kSizes[stop % std::size(kSizes)], kPages[stop / std::size(kSizes)], kMovesPerMinute / kVisits);
   }
+  /// Resident memory once nothing is over the table, neither toast nor showdown, so that the figures compare.
+  const auto settled = [&] {
+    for (int move = 0; !UGUITools::GetPages().empty(); ++move) {
+      if (move == kMovesPerMinute) throw std::runtime_error("a page stays over the table");
+      play(1);
+    }
+    table.Frame();
+    return Mebibytes("VmRSS:");
+  };
   visit(kSizes[0], kPages[0], kMovesPerMinute);
-  const double firstMinute = Mebibytes("VmRSS:");
+  const double firstMinute = settled();
   for (int minute = 2; minute <= kMinutes; ++minute) {
     // The last minute is at the first size, so that the two figures compare.
     visit(kSizes[minute == kMinutes ? 0 : minute % std::size(kSizes)], kPages[minute % std::size(kPages)],
           kMovesPerMinute);
   }
-  const double last = Mebibytes("VmRSS:");
+  const double last = settled();
   Print("memory after an hour with resizes and pages",
-        fmt::format("{:.0f} MiB at minute one, {:.0f} MiB at the end ({:+.1f} MiB)", firstMinute, last,
-                    last - firstMinute),
-        "within 5 MiB");
+        fmt::format("{:.0f} MiB at minute one, {:.0f} MiB at the end ({:+.1f} MiB); {:.0f} MiB at the peak",
+                    firstMinute, last, last - firstMinute, Mebibytes("VmHWM:")),
+        "within 5 MiB; 90 MiB");
 }
 
 constexpr std::pair<std::string_view, void (*)()> kRows[] = {

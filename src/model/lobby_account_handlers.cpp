@@ -106,9 +106,11 @@ void LobbyManager::AddAccountListeners() {
 }
 
 void LobbyManager::HandleStoreBuyEvent(const SC_SUBS_ADD_CHIPS& credit) {
-  LoginManager::GetInstance().SetMyCoin(credit.balance);
-  // Raised now, since the box has ways to close that call nobody back.
-  RaiseEvent(EVENT_CMD_CHANGE_HEAD_CHIPS);
+  if (credit.balance) {
+    LoginManager::GetInstance().SetMyCoin(*credit.balance);
+    // Raised now, since the box has ways to close that call nobody back.
+    RaiseEvent(EVENT_CMD_CHANGE_HEAD_CHIPS);
+  }
   onStoreCredit(credit);
   UGUITools::Pop(UGUITools::S_BANKPAGE());
   ShowClosingBox(enMessageBoxType_OK, "Purchase Success",

@@ -110,7 +110,7 @@ void LobbyManager::HandBackLobbyEvent(const JsonMessage& message) {
   const auto reply = message.Parse<SC_CMD_ROOM_BACKLOBBY>();
   if (!reply) return;
   LogError("backReason:{}:{}", reply->body.result ? "True" : "False", reply->body.reason);
-  if (reply->body.result) ReturnToLobby(reply->body.jetton, reply->body.reason);
+  if (reply->body.result) ReturnToLobby(reply->body.jetton.value_or(kNoBalance), reply->body.reason);
 }
 
 void LobbyManager::ReturnToLobby(std::int64_t jetton, std::string_view reason) {

@@ -138,6 +138,7 @@ TEST_F(DominoHandTest, ThePeekLeavesTheOwnDominoesThePotsAndTheCountdownInView) 
     }
     EXPECT_FALSE(Overlap(peek, DrawnBounds(*Game().Find("@Pots")))) << moment;
     const Ref<Text> countdown = Game().Get<Text>("UIGame5Root.mCheckCardTimeText");
+    EXPECT_TRUE(Game().IsVisible(countdown)) << moment;
     EXPECT_FALSE(countdown->GetText().empty()) << moment;
     EXPECT_FALSE(Overlap(peek, InkBounds(*countdown))) << moment;
   };

@@ -62,6 +62,17 @@ TEST_F(MachineListTest, SortsBothWaysOnItsSixColumnsAndKeepsTheOrderForTheNextAn
   EXPECT_EQ(Machines(), "70 17 7 27");
 }
 
+TEST_F(MachineListTest, PrizesBeyondThirtyTwoBitsShowWholeAndSortByValue) {
+  Driver& game = Open(Arrive(), R"("roomList":[{"roomId":1,"royal":3000000000,"k4":4000000000},
+      {"roomId":2,"royal":7},{"roomId":3,"royal":5000000000}])");
+  EXPECT_EQ(Column("UIRoomSevenPageItem.mRoyalText"), (Strings{"3,000,000,000", "7", "5,000,000,000"}));
+  EXPECT_EQ(Column("UIRoomSevenPageItem.mFourKText")[0], "4,000,000,000");
+  game.Tap("UIRoomSevenPage.mSortButton[2]");
+  EXPECT_EQ(Machines(), "3 1 2");
+  game.Tap("UIRoomSevenPage.mSortButton[2]");
+  EXPECT_EQ(Machines(), "2 1 3");
+}
+
 TEST_F(MachineListTest, ShowsTheTabsThatTheAnswerLists) {
   Driver& game = Open(Arrive(), kFourMachines);
   const std::pair<const char*, Strings> cases[] = {

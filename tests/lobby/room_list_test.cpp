@@ -1,6 +1,7 @@
 #include "engine/widgets/recycled_list.h"
 #include "lobby/rooms/room_list_data.h"
 #include "lobby_fixture.h"
+#include "model/login_manager.h"
 
 namespace quill {
 namespace {
@@ -153,6 +154,39 @@ TEST_F(RoomListTest, KeepsItsRoomsWhenAReplyIsMalformedOrForAnotherGame) {
   EXPECT_EQ(Rooms(), (Strings{"008", "009"}));
   EXPECT_EQ(Marked("UIRoomPage.mRoomTapArray"), Strings{});
   game.Until(Label("This table has closed."), 1);
+}
+
+TEST_F(RoomListTest, BlindsBeyondThirtyTwoBitsShowWholeAndSortByValue) {
+  constexpr char kWide[] =
+      R"("roomList":{"roomId":"1-3","blind":[{"small":3000000000,"big":6000000000,"room":"1"},
+      {"small":50,"big":100,"room":"2"},{"small":2500000000,"big":5000000000,"room":"3"}]})";
+  Driver& game = Open("4", kWide);
+  game.Tap("UIRoomPage.mRoomIDSortButton");
+  EXPECT_EQ(Column("UIRoomPageItem.mBlindText"), (Strings{"Blind:3b/6b", "Blind:50/100", "Blind:2.5b/5b"}));
+  game.Tap("UIRoomPage.mRoomChipsSortButton");
+  EXPECT_EQ(Rooms(), (Strings{"002", "003", "001"}));
+}
+
+TEST_F(RoomListTest, AReplyThatCarriesNoBalanceLeavesTheBalance) {
+  Driver& game = Open("4", kFourRooms);
+  const char* frames[] = {
+      R"({"cmd":28,"body":{"gameid":"4","roomType":2,"roomList":{"roomId":"1"}}})",
+      R"({"cmd":28,"body":{"gameid":"4","roomType":2,"roomList":{"roomId":"1"},"allCoin":null}})",
+      R"({"cmd":96,"addMoney":1500000})",
+      R"({"cmd":96,"addMoney":1500000,"balance":null})",
+      R"({"cmd":32,"body":{"result":true}})",
+      R"({"cmd":32,"body":{"result":true,"jetton":null,"reason":"Bye"}})",
+  };
+  for (const char* frame : frames) {
+    game.Recv(frame);
+    game.Wait(0.1);
+    EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 777) << frame;
+    EXPECT_EQ(game.Text("UIPlayerInfo.mChipsText"), "777") << frame;
+  }
+  // A balance of 0 is a balance.
+  game.Recv(R"({"cmd":32,"body":{"result":true,"jetton":0}})");
+  game.Wait(0.1);
+  EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 0);
 }
 
 TEST_F(RoomListTest, TheDominoListShowsOneBlindAndPollsOnlyAfterATab) {

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/graphics/sprite_maker.h"
 #include "platform/presentation_turn.h"
 #include "platform/temp_dir.h"
 #include "platform/window.h"
@@ -168,6 +169,29 @@ TEST_F(Graphics, AnyRunOfFramesEndsAsAFreshDrawingWould) {
     if (frame % 7 == 0) {
       ASSERT_TRUE(Pixels(*window) == Pixels(*Drawn(shown))) << "frame " << frame;
     }
+  }
+}
+
+/// An item that grows on a screen of one size is drawn from a stand-in for a frame; a window that changed its
+/// size has nothing to stand in, and draws sharp at once.
+TEST_F(Graphics, AResizedWindowIsSharpAtOnce) {
+  const PicturePaint picture{OpenPicture(FramePng())};
+  const auto list = [&](float scale) {
+    return DrawList{Item(picture, {}, kSize, scale), Label("Ab 12", {5, 70}, scale),
+                    Item(Flat(kWhite, 6), {30, 30}, {30, 20}, scale)};
+  };
+  constexpr graphics::PixelBox kScreen{0, 0, kSide, kSide};
+  const struct {
+    graphics::PixelBox screen;
+    bool rough;
+  } kCases[] = {{kScreen, true}, {{0, 0, 2 * kSide, 2 * kSide}, false}};
+  for (const auto& [screen, rough] : kCases) {
+    graphics::SpriteMaker maker;
+    maker.Make(list(1), kScreen);
+    ASSERT_FALSE(maker.IsRough());
+    const auto sprites = maker.Make(list(1.6f), screen);
+    EXPECT_EQ(maker.IsRough(), rough) << screen.Width();
+    EXPECT_EQ(sprites.size(), 3u);
   }
 }
 

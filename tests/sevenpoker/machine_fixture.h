@@ -42,6 +42,7 @@ struct Snapshot {
   std::string player =
       R"("playerid":"1001","playerNickName":"alice","totalJetton":500,"allPacketJetton":9000)";
   std::string result = "{}";
+  std::string settings = R"("blind":10,"coinToCash":20)";
   int seq = 10;
   bool reconnect = false;
 };
@@ -63,10 +64,10 @@ class ScriptedMachineTest : public DriverTest {
   void Restore(const Snapshot& snapshot) {
     mSeq = snapshot.seq;
     const std::string room = fmt::format(
-        R"({{"blind":10,"coinToCash":20,"gameStatus":{{"gameUniqueId":77,"gameStatus":{},"logicSeq":{},)"
+        R"({{{},"gameStatus":{{"gameUniqueId":77,"gameStatus":{},"logicSeq":{},)"
         R"("nowPlayer":{{{}}},"mWinGet":[0,5,10,15,20,30,50,100,200,500,1000],"bBet":[100,200,300,400],)"
         R"("fullSet":12,"gameResult":{}}}}})",
-        snapshot.state, snapshot.seq, snapshot.player, snapshot.result);
+        snapshot.settings, snapshot.state, snapshot.seq, snapshot.player, snapshot.result);
     Game().Recv(fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"6","roomid":"7","isReconnect":{},)"
                             R"("roomInfo":{{"fixRoomPrivate":{}}}}}}})",
                             snapshot.reconnect, Embedded(room)));

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/card_text.h"
 #include "machine_fixture.h"
 #include "model/login_manager.h"
@@ -143,6 +145,25 @@ TEST_F(MachineTest, ABetNeedsTheCreditAndCashFallsBackToTheBalance) {
   Say(1, R"("nowCoin":10)");
   game.Tap("UIGame6UserBar.mLogoAsBetButton");
   EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+}
+
+TEST_F(MachineTest, CreditBetsPrizesAndTheLeastBetBeyondThirtyTwoBitsShowWhole) {
+  Driver& game = Enter({.player = R"("playerid":"1001","totalJetton":2999999999,"betLists":[3000000000])",
+                        .settings = R"("blind":3000000000,"coinToCash":2500000000)"});
+  EXPECT_EQ(game.Text(kCredit), "2,999,999,999");
+  EXPECT_EQ(game.Text("UIGame6Chips.mChipsValueTexts[0]"), "3,000,000,000");
+  EXPECT_THAT(game.Texts(game.Find("UIGame6Chips.mTFBetText")), testing::Contains("2500000000X"));
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{});
+  game.Until(Label("Not enough credit."), 0.3);
+
+  Say(1, R"("nowCoin":6000000000,"allPacketJetton":9000000000)");
+  game.Tap(kBet);
+  EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+  Say(4, R"("betType":5,"betLists":[3000000000,4000000000],"totalJetton":3000000000,"mGameState":4,)"
+         R"("murniWinGet":[1,2,3,7000000000])");
+  EXPECT_EQ(game.Text("UIGame6Chips.mChipsValueTexts[1]"), "4,000,000,000");
+  EXPECT_EQ(game.Text("UIGame6Chips.mChipsCountTexts[0]"), "7000000000");
 }
 
 TEST_F(MachineTest, AFoldedHandIsCompletedAndLoses) {

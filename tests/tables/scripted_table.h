@@ -21,6 +21,7 @@ using testing::Not;
 struct Visit {
   bool isSeated = true;  ///< on chair 0, with 5,000 chips
   bool isFull = false;
+  std::string blinds = R"("smallStake":50,"bigStake":100)";
   std::string stakes = R"("buyjackpot1":100,"buyjackpot2":1500,"buyjackpot3":5000)";
 };
 
@@ -42,11 +43,11 @@ class ScriptedTable : public DriverTest {
       members.push_back(
           fmt::format(R"({{"name":"Bob","id":"p{0}","chair":{0},"icon":"x","jetton":7000}})", chair));
     }
-    const std::string settings = fmt::format(
-        R"({{"minGold":1000,"maxGold":100000,"smallStake":50,"bigStake":100,{},"royalFlushTimes":2000,)"
-        R"("straightFlushTimes":500,"fourKindTimes":100,"fullHouseTimes":10,)"
-        R"("gameStatus":{{"logicSeq":{},"gameStatus":1,"curOpChair":-1}}}})",
-        visit.stakes, mSeq += 2);
+    const std::string settings =
+        fmt::format(R"({{"minGold":1000,"maxGold":100000,{},{},"royalFlushTimes":2000,)"
+                    R"("straightFlushTimes":500,"fourKindTimes":100,"fullHouseTimes":10,)"
+                    R"("gameStatus":{{"logicSeq":{},"gameStatus":1,"curOpChair":-1}}}})",
+                    visit.blinds, visit.stakes, mSeq += 2);
     Game().Recv(
         fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"{}","roomid":"7","memberlist":[{}],)"
                     R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":5,"fixRoomPrivate":{}}}}}}})",

@@ -187,6 +187,7 @@ TEST_F(HandTest, ACheckShowsItsBadgeAndLeavesWithoutFlying) {
   Bet(0, 2, 0, 5000);
   Game().Wait(0.5);
   const Ref<Node> badge = Game().Find("UIGame4PlayerChip.mTypeArray[4]");
+  EXPECT_TRUE(Game().IsVisible(badge));
   EXPECT_TRUE(badge->IsInside(*SlotNode(0)));
   EXPECT_EQ(badge->LocalPosition().x, 0);
   const Ref<Node> marker = badge->Parent();

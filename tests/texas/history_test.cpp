@@ -112,10 +112,26 @@ TEST_F(HistoryTest, AtTheTableItLeavesTheRunningHandAlone) {
   EXPECT_EQ(Game().Texts(mine), before);
 }
 
+TEST_F(HistoryTest, BlindsAndTheJackpotBeyondThirtyTwoBitsShowWhole) {
+  std::string wide = Replace(std::string(kShowdown), R"("smallBlindCount":500,"bigBlindCount":1000)",
+                             R"("smallBlindCount":3000000000,"bigBlindCount":6000000000)");
+  wide = Replace(wide, R"("JackPot":2000)", R"("JackPot":5000000000)");
+  OpenFromLobby({wide});
+  EXPECT_THAT(TextsIn("mRightRoot"), testing::IsSupersetOf({"3b/6b", "Bought Jackpot : 5000000000"}));
+}
+
 TEST(HistoryBlinds, RoundHalvesDown) {
-  const std::pair<int, std::string_view> cases[] = {
-      {-5000, "-5000"}, {999, "999"},       {2000, "2k"},        {1750, "1.7k"},       {1760, "1.8k"},
-      {1350, "1.4k"},   {999'999, "1000k"}, {1'500'000, "1.5m"}, {2'000'000'000, "2b"}};
+  const std::pair<std::int64_t, std::string_view> cases[] = {{-5000, "-5000"},
+                                                             {999, "999"},
+                                                             {2000, "2k"},
+                                                             {1750, "1.7k"},
+                                                             {1760, "1.8k"},
+                                                             {1350, "1.4k"},
+                                                             {999'999, "1000k"},
+                                                             {1'500'000, "1.5m"},
+                                                             {2'000'000'000, "2b"},
+                                                             {4'500'000'000, "4.5b"},
+                                                             {300'000'000'000, "300b"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(UIHistoryPage::GetNumber(value), text);
 }
 

@@ -27,7 +27,7 @@ Jackpot::Jackpot(Scheduler& clock, Till& till, Random random)
   Grow();
 }
 
-int Jackpot::Shown() const { return static_cast<int>(std::min(mPool, kMostShown)); }
+Chips Jackpot::Shown() const { return std::min(mPool, kMostShown); }
 
 std::vector<ClientProto::JackPotGroup> Jackpot::Winners(Game game) const {
   const auto groups = mWinners.find(game);
@@ -40,8 +40,8 @@ void Jackpot::Buy(Chips& wallet, Chips stake) {
   mPool += stake;
 }
 
-int Jackpot::Award(Game game, int kind, Chips prize, const std::string& winner, int roomId) {
-  const int paid = static_cast<int>(std::min<Chips>(prize, Shown()));
+Chips Jackpot::Award(Game game, int kind, Chips prize, const std::string& winner, int roomId) {
+  const Chips paid = std::min(prize, Shown());
   mPool -= paid;
   if (mPool < kSeed / 2) mTill.Pay(mPool, kSeed - mPool);
   AddWinner(game, kind, {DateText(mClock.UnixTime()), winner, paid, roomId});
@@ -60,7 +60,7 @@ void Jackpot::InventWinners(Game game) {
       const RoomPlan room =
           RoomsOf(game, mRandom.Between(kFirstRoomType, kFirstRoomType + 2)).at(mRandom.Between(0, 19));
       const std::int64_t time = mClock.UnixTime() - left * (kJackpotKinds + 1 - kind) * kSecondsPerDay;
-      const int prize = mRandom.Pick(room.JackpotStakes()) * JackpotTimes(game).at(kind - 1);
+      const Chips prize = mRandom.Pick(room.JackpotStakes()) * JackpotTimes(game).at(kind - 1);
       AddWinner(game, kind, {DateText(time), mRandom.Pick(kBotNames), prize, room.id});
     }
   }

@@ -21,14 +21,14 @@ class Jackpot {
 
   [[nodiscard]] Chips Pool() const { return mPool; }
   /// Held to nine digits, the most that the client shows.
-  [[nodiscard]] int Shown() const;
+  [[nodiscard]] Chips Shown() const;
   /// Who won last.
   [[nodiscard]] const std::string& Holder() const { return mHolder; }
   [[nodiscard]] std::vector<ClientProto::JackPotGroup> Winners(Game game) const;
 
   void Buy(Chips& wallet, Chips stake);
   /// Takes the prize, or as much as there is, out of the pool. `kind` is 1 for the rarest hand.
-  [[nodiscard]] int Award(Game game, int kind, Chips prize, const std::string& winner, int roomId);
+  [[nodiscard]] Chips Award(Game game, int kind, Chips prize, const std::string& winner, int roomId);
 
  private:
   /// Stands in for the stakes of all the tables that nobody watches.

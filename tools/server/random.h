@@ -32,6 +32,9 @@ class Random {
   int Between(int low, int high) {
     return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
   }
+  std::int64_t Between(std::int64_t low, std::int64_t high) {
+    return low + static_cast<std::int64_t>(Next() % static_cast<std::uint64_t>(high - low + 1));
+  }
   bool Percent(int chance) { return Between(1, 100) <= chance; }
 
   template <class Range>

@@ -19,12 +19,12 @@ struct RoomPlan {
   int seats = 1;
   bool isFast = false;
   /// The small blind, the ante, or at a machine the price of one credit.
-  int stake = 0;
+  Chips stake = 0;
 
-  [[nodiscard]] int BigStake() const { return 2 * stake; }
-  [[nodiscard]] Chips LeastBuyIn() const { return Chips{20} * BigStake(); }
-  [[nodiscard]] Chips MostBuyIn() const { return Chips{200} * BigStake(); }
-  [[nodiscard]] std::array<int, 3> JackpotStakes() const {
+  [[nodiscard]] Chips BigStake() const { return 2 * stake; }
+  [[nodiscard]] Chips LeastBuyIn() const { return 20 * BigStake(); }
+  [[nodiscard]] Chips MostBuyIn() const { return 200 * BigStake(); }
+  [[nodiscard]] std::array<Chips, 3> JackpotStakes() const {
     return {BigStake(), 2 * BigStake(), 5 * BigStake()};
   }
   [[nodiscard]] Millis TurnTime() const { return Millis{isFast ? 10'000 : 20'000}; }

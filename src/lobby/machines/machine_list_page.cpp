@@ -25,8 +25,13 @@ constexpr float kTurned = 180;
 constexpr Color kSortedColor = Color::FromRgb(0xffd633);
 
 /// What each column sorts by; the player's name is no number.
-constexpr std::array<int oneRoom::*, 6> kColumns{&oneRoom::roomId, nullptr,       &oneRoom::royal,
-                                                 &oneRoom::k5,     &oneRoom::str, &oneRoom::k4};
+using SortKey = std::int64_t (*)(const oneRoom&);
+constexpr std::array<SortKey, 6> kColumns{[](const oneRoom& m) -> std::int64_t { return m.roomId; },
+                                          nullptr,
+                                          [](const oneRoom& m) { return m.royal; },
+                                          [](const oneRoom& m) { return m.k5; },
+                                          [](const oneRoom& m) { return m.str; },
+                                          [](const oneRoom& m) { return m.k4; }};
 
 }  // namespace
 
@@ -164,7 +169,7 @@ void UIRoomSevenPage::SortList() {
   SortArrow(CurSortIndex)->SetAngle(mIsLargestFirst ? kTurned : 0);
 
   if (const auto key = kColumns.at(CurSortIndex)) {
-    std::ranges::sort(mRoomCatchLst, {}, [key](const Machine* m) { return std::pair(m->*key, m->roomId); });
+    std::ranges::sort(mRoomCatchLst, {}, [key](const Machine* m) { return std::pair(key(*m), m->roomId); });
   } else {
     std::ranges::sort(mRoomCatchLst, {},
                       [](const Machine* m) { return std::pair(ToLowerUnicode(m->nowName), m->roomId); });

@@ -19,8 +19,8 @@ struct RoomInfo {
   bool isFast = false;
   std::int64_t minCoin = 0;
   std::int64_t maxCoin = 0;
-  int smallBlind = 0;
-  int bigBlind = 0;
+  std::int64_t smallBlind = 0;
+  std::int64_t bigBlind = 0;
 };
 
 /// The rooms of one reply, unpacked from the server's lists of numbers and ranges, such as "1-3,7".

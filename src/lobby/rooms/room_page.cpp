@@ -132,7 +132,8 @@ void RoomListPage::HandleQueryRoomListEvent(const EventArgs_QueryRoomList& args)
   mJackpotVlaueText->SetText(
       MoneyConvert::GetThousandsSeparator(reply.haveJackpot ? reply.jackpotCoin : kStandInJackpot));
   mTableScroll->ScrollToStart();
-  LoginManager::GetInstance().SetMyCoin(reply.allCoin);
+  if (!reply.allCoin) return;
+  LoginManager::GetInstance().SetMyCoin(*reply.allCoin);
   RaiseEvent(EVENT_CMD_CHANGE_HEAD_CHIPS);
 }
 
@@ -175,7 +176,7 @@ void RoomListPage::SetData(SortType iSordType) {
 }
 
 void RoomListPage::SortRoomListCache() {
-  const auto sortBy = [this](int RoomInfo::*column, std::int64_t direction) {
+  const auto sortBy = [this](auto RoomInfo::*column, std::int64_t direction) {
     std::ranges::sort(mRoomListCache, {}, [=](const RoomInfo* room) {
       return std::pair(direction * room->*column, room->number);
     });

@@ -16,8 +16,8 @@ struct RoomMinMax {
 };
 
 struct RoomBlind {
-  int small = 0;
-  int big = 0;
+  std::int64_t small = 0;
+  std::int64_t big = 0;
   std::string room;  ///< room tokens
   QUILL_FIELDS(small, big, room)
 };
@@ -53,7 +53,7 @@ struct SC_CMD_QUERY_ROOMLIST_body {
   bool haveJackpot = false;
   std::string jackpotName;
   std::int64_t jackpotCoin = 0;
-  std::int64_t allCoin = 0;  ///< the balance
+  std::optional<std::int64_t> allCoin;  ///< the balance; empty when the reply carries none
   std::string willShowMessage;
   QUILL_FIELDS(gameid, roomType, roomList, playerCount, haveJackpot, jackpotName, jackpotCoin, allCoin,
                willShowMessage)
@@ -93,15 +93,15 @@ struct FixRoomInfo {
 struct FixRoomTexasInfo {
   std::int64_t minGold = 0;  ///< the smallest buy-in
   std::int64_t maxGold = 0;
-  int smallStake = 0;  ///< the small blind
-  int bigStake = 0;
+  std::int64_t smallStake = 0;  ///< the small blind
+  std::int64_t bigStake = 0;
   int royalFlushTimes = 0;
   int straightFlushTimes = 0;
   int fourKindTimes = 0;
   int fullHouseTimes = 0;
-  int buyjackpot1 = 0;
-  int buyjackpot2 = 0;
-  int buyjackpot3 = 0;
+  std::int64_t buyjackpot1 = 0;
+  std::int64_t buyjackpot2 = 0;
+  std::int64_t buyjackpot3 = 0;
   TexaspokerProto::SC_SUBS_GAME_STATUS gameStatus;
   QUILL_FIELDS(minGold, maxGold, smallStake, bigStake, royalFlushTimes, straightFlushTimes, fourKindTimes,
                fullHouseTimes, buyjackpot1, buyjackpot2, buyjackpot3, gameStatus)
@@ -203,7 +203,7 @@ using CS_CMD_ROOM_BACKLOBBY = BareMessage<CMD_ROOM_BACKLOBBY>;
 
 struct SC_CMD_ROOM_BACKLOBBY_body {
   bool result = false;
-  std::int64_t jetton = 0;  ///< the balance, or kNoBalance
+  std::optional<std::int64_t> jetton;  ///< the balance, or kNoBalance; empty when the reply carries none
   std::string reason;
   QUILL_FIELDS(result, jetton, reason)
 };

@@ -276,7 +276,7 @@ struct CS_SUBS_ADD_CHIPS {
 struct SC_SUBS_ADD_CHIPS {
   int cmd = CMD_ADD_CHIPS;
   std::int64_t addMoney = 0;
-  std::int64_t balance = 0;
+  std::optional<std::int64_t> balance;  ///< empty when the reply carries none
   QUILL_FIELDS(cmd, addMoney, balance)
 };
 

@@ -94,7 +94,7 @@ using SC_CMD_NOTIFY_CURROOM = Message<CMD_NOTIFY_CURROOM, SC_CMD_NOTIFY_CURROOM_
 
 struct GameConfigInfo {
   int gamecount = 0;
-  int cost = 0;
+  std::int64_t cost = 0;
   QUILL_FIELDS(gamecount, cost)
 };
 
@@ -171,7 +171,7 @@ using SC_CMD_AGENT_CODE = Message<CMD_AGENT_CODE, SC_CMD_AGENT_CODE_body>;
 
 struct GameRecordPlayerScore {
   std::string playerName;
-  int score = 0;
+  std::int64_t score = 0;
   QUILL_FIELDS(playerName, score)
 };
 
@@ -204,8 +204,8 @@ struct ShopConfigItem {
   int itemID = 0;
   std::string itemSubject;
   std::string itemText;
-  int price = 0;
-  int discountprice = 0;
+  std::int64_t price = 0;
+  std::int64_t discountprice = 0;
   std::string addtionText;
   QUILL_FIELDS(itemID, itemSubject, itemText, price, discountprice, addtionText)
 };
@@ -317,8 +317,8 @@ struct SC_SUBS_LEAVE_ROULETTE_LOBBY {
   int cmd = CMD_LEAVE_ROULETTE_LOBBY;
   bool isOk = false;
   int inRoomId = 0;
-  int blindMin = 0;
-  int blindMax = 0;
+  std::int64_t blindMin = 0;
+  std::int64_t blindMax = 0;
   int roomType = 0;
   QUILL_FIELDS(cmd, isOk, inRoomId, blindMin, blindMax, roomType)
 };

@@ -121,8 +121,8 @@ struct ChairStatus {
   bool isPlaying = false;
   std::vector<int> holeCards;
   int throughCardShow = 0;  ///< the last domino, when shown; -1 for none
-  int thisTurnBuyJackpot = 0;
-  int lastTurnBuyJackpot = 0;
+  std::int64_t thisTurnBuyJackpot = 0;
+  std::int64_t lastTurnBuyJackpot = 0;
   QUILL_FIELDS(charId, playerid, playerNickName, bIsSet, iTurnJetton, totalJetton, allPacketJetton, betType,
                isPlaying, holeCards, throughCardShow, thisTurnBuyJackpot, lastTurnBuyJackpot)
 };
@@ -175,15 +175,15 @@ struct SC_SUBS_SHOW_LAST_CARD {
 struct FixRoomTexasInfo {
   std::int64_t minGold = 0;  ///< the smallest buy-in
   std::int64_t maxGold = 0;
-  int smallStake = 0;  ///< the small blind
-  int bigStake = 0;
+  std::int64_t smallStake = 0;  ///< the small blind
+  std::int64_t bigStake = 0;
   int royalFlushTimes = 0;
   int straightFlushTimes = 0;
   int fourKindTimes = 0;
   int fullHouseTimes = 0;
-  int buyjackpot1 = 0;
-  int buyjackpot2 = 0;
-  int buyjackpot3 = 0;
+  std::int64_t buyjackpot1 = 0;
+  std::int64_t buyjackpot2 = 0;
+  std::int64_t buyjackpot3 = 0;
   SC_SUBS_GAME_STATUS gameStatus;
   QUILL_FIELDS(minGold, maxGold, smallStake, bigStake, royalFlushTimes, straightFlushTimes, fourKindTimes,
                fullHouseTimes, buyjackpot1, buyjackpot2, buyjackpot3, gameStatus)
@@ -197,10 +197,10 @@ struct GameHistory {
   int time = 0;  ///< seconds since 1970
   int selfChair = 0;
   int Button = 0;
-  int JackPot = 0;
+  std::int64_t JackPot = 0;
   std::vector<int> ShowKeyCard;
   std::vector<hisMemberInfo> memList;
-  int smallBlindCount = 0;
+  std::int64_t smallBlindCount = 0;
   QUILL_FIELDS(uniqueId, roomType, roomId, mxPlayer, time, selfChair, Button, JackPot, ShowKeyCard, memList,
                smallBlindCount)
 };

@@ -11,6 +11,8 @@
 
 /// Put last in a plain record: names the fields that travel as JSON members, in the order they are written.
 /// A field is an int, an int64, a bool, a string, an enumeration, such a record, or a vector of any of these.
+/// Every amount (chips, coins, credit, cash, a stake, a bet, a prize) is an int64; counts, chairs, commands,
+/// record ids, sequence numbers, card codes and indexes are ints.
 /// An optional field tells whether its member arrived; when empty it is written as its type's default. In a
 /// list of records, a row that cannot be read is left out, and the rest are kept.
 #define QUILL_FIELDS(...)                      \

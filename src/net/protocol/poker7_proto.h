@@ -100,7 +100,7 @@ enum enChgGoldReason : int {};
 
 struct CS_SUBS_CALL_IN {
   std::int64_t nowCoin = 0;
-  int callCoinCount = 0;
+  std::int64_t callCoinCount = 0;
   QUILL_FIELDS(nowCoin, callCoinCount)
 };
 
@@ -130,12 +130,12 @@ struct SC_SUBS_SET_FULL {
 struct SC_SUBS_SEND_BET {
   int iCharId = 0;
   int betType = 0;
-  int betCount = 0;
-  std::vector<int> betLists;  ///< the bet of each dealing step so far
+  std::int64_t betCount = 0;
+  std::vector<std::int64_t> betLists;  ///< the bet of each dealing step so far
   std::int64_t totalJetton = 0;
   std::int64_t allPacketJetton = 0;
-  int mGameState = 0;            ///< an enGameState
-  std::vector<int> murniWinGet;  ///< the prize table
+  int mGameState = 0;                     ///< an enGameState
+  std::vector<std::int64_t> murniWinGet;  ///< the prize table
   int logicSeq = 0;
   QUILL_FIELDS(iCharId, betType, betCount, betLists, totalJetton, allPacketJetton, mGameState, murniWinGet,
                logicSeq)
@@ -157,7 +157,7 @@ struct SC_SUBS_SEND_PUBLIC_CARDS {
 struct CmpPlayer {
   std::string playerid;
   std::string nickName;
-  int bet = 0;
+  std::int64_t bet = 0;
   std::int64_t winJetton = 0;
   std::int64_t fullWin = 0;
   std::int64_t jpWin = 0;
@@ -182,8 +182,8 @@ struct SC_SUBS_COMP_CARDS_RES {
 struct ChairStatus {
   std::string playerid;  ///< empty when the machine is free
   std::string playerNickName;
-  int betJetton = 0;
-  std::vector<int> betLists;
+  std::int64_t betJetton = 0;
+  std::vector<std::int64_t> betLists;
   std::int64_t totalJetton = 0;
   std::int64_t allPacketJetton = 0;
   int betType = 0;
@@ -197,7 +197,7 @@ struct SC_SUBS_GAME_START {
   ChairStatus nowPlayer;
   enGameState gameStatus{};
   int gameUniqueId = 0;
-  std::vector<int> murniWinGet;
+  std::vector<std::int64_t> murniWinGet;
   int logicSeq = 0;
   QUILL_FIELDS(nowPlayer, gameStatus, gameUniqueId, murniWinGet, logicSeq)
 };
@@ -209,8 +209,8 @@ struct SC_SUBS_GAME_STATUS {
   ChairStatus nowPlayer;
   int curOpRemainSec = 0;
   int curOpAllSce = 0;
-  std::vector<int> mWinGet;  ///< the prize table
-  std::vector<int> bBet;
+  std::vector<std::int64_t> mWinGet;  ///< the prize table
+  std::vector<std::int64_t> bBet;
   int fullSet = 0;
   SC_SUBS_COMP_CARDS_RES gameResult;
   QUILL_FIELDS(gameUniqueId, gameStatus, logicSeq, nowPlayer, curOpRemainSec, curOpAllSce, mWinGet, bBet,
@@ -219,9 +219,9 @@ struct SC_SUBS_GAME_STATUS {
 
 /// The settings of a machine.
 struct PveRoomPoker7Info {
-  int blind = 0;       ///< the credit that one bet costs
-  int coinToCash = 0;  ///< the cash value of one credit
-  int callInCoin = 0;
+  std::int64_t blind = 0;       ///< the credit that one bet costs
+  std::int64_t coinToCash = 0;  ///< the cash value of one credit
+  std::int64_t callInCoin = 0;
   SC_SUBS_GAME_STATUS gameStatus;
   QUILL_FIELDS(blind, coinToCash, callInCoin, gameStatus)
 };
@@ -245,10 +245,10 @@ struct SC_SUBS_REFRESH_BALANCE {
 struct oneRoom {
   int roomId = 0;
   std::string nowName;  ///< empty when free
-  int royal = 0;
-  int k5 = 0;
-  int str = 0;
-  int k4 = 0;
+  std::int64_t royal = 0;
+  std::int64_t k5 = 0;
+  std::int64_t str = 0;
+  std::int64_t k4 = 0;
   std::vector<int> hisToday;  ///< enCardShortStr values
   std::vector<int> hisYesterday;
   QUILL_FIELDS(roomId, nowName, royal, k5, str, k4, hisToday, hisYesterday)
@@ -269,7 +269,7 @@ struct GameHistory {
   enCardShortStr type{};
   std::string tipe;
   std::string name;
-  int bet = 0;
+  std::int64_t bet = 0;
   std::int64_t score = 0;
   std::vector<int> cardList;
   std::vector<int> ShowKeyCard;

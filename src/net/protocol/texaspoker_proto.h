@@ -96,7 +96,7 @@ struct CS_SUBS_SEND_BET {
 };
 
 struct CS_SUBS_BUY_JACKPOT {
-  int jackpotVal = 0;
+  std::int64_t jackpotVal = 0;
   QUILL_FIELDS(jackpotVal)
 };
 
@@ -190,7 +190,7 @@ struct PotCmpRes {
 
 struct JackpotRes {
   int CharId = 0;
-  int winJetton = 0;
+  std::int64_t winJetton = 0;
   QUILL_FIELDS(CharId, winJetton)
 };
 
@@ -204,7 +204,7 @@ struct SC_SUBS_COMP_CARDS_RES {
 
 struct SC_SUBS_BUY_JACKPOT {
   bool result = false;
-  int jackpotVal = 0;
+  std::int64_t jackpotVal = 0;
   QUILL_FIELDS(result, jackpotVal)
 };
 
@@ -219,8 +219,8 @@ struct ChairStatus {
   int betType = 0;
   bool isPlaying = false;
   std::vector<int> holeCards;
-  int thisTurnBuyJackpot = 0;
-  int lastTurnBuyJackpot = 0;
+  std::int64_t thisTurnBuyJackpot = 0;
+  std::int64_t lastTurnBuyJackpot = 0;
   QUILL_FIELDS(charId, playerid, playerNickName, bIsSet, iTurnJetton, totalJetton, allPacketJetton, betType,
                isPlaying, holeCards, thisTurnBuyJackpot, lastTurnBuyJackpot)
 };
@@ -230,7 +230,7 @@ struct SC_SUBS_GAME_START {
   int checkCardCD = 0;
   int gameUniqueId = 0;
   int button = 0;
-  int smallBlind = 0;
+  std::int64_t smallBlind = 0;
   int logicSeq = 0;
   QUILL_FIELDS(playerIdList, checkCardCD, gameUniqueId, button, smallBlind, logicSeq)
 };
@@ -280,7 +280,7 @@ struct SC_SUBS_UPDATE_POTLIST {
 };
 
 struct SC_SUBS_WIN_JACKPOT {
-  int val = 0;
+  std::int64_t val = 0;
   QUILL_FIELDS(val)
 };
 
@@ -319,14 +319,14 @@ struct GameHistory {
   int time = 0;  ///< seconds since 1970
   int selfChair = 0;
   int Button = 0;
-  int JackPot = 0;
+  std::int64_t JackPot = 0;
   std::vector<int> ShowKeyCard;
   std::vector<int> publicCardList;
-  int smallBlind = 0;
-  int bigBlind = 0;
+  std::int64_t smallBlind = 0;
+  std::int64_t bigBlind = 0;
   std::vector<hisMemberInfo> memList;
-  int smallBlindCount = 0;
-  int bigBlindCount = 0;
+  std::int64_t smallBlindCount = 0;
+  std::int64_t bigBlindCount = 0;
   QUILL_FIELDS(uniqueId, roomType, roomId, mxPlayer, time, selfChair, Button, JackPot, ShowKeyCard,
                publicCardList, smallBlind, bigBlind, memList, smallBlindCount, bigBlindCount)
 };

@@ -85,7 +85,8 @@ void RasterCache::DropIf(Predicate unwanted) {
   }
 }
 
-void RasterCache::EndFrame(std::size_t spare) {
+std::size_t RasterCache::EndFrame(std::size_t spare) {
+  const std::size_t before = mBytes;
   if (mFrame % kShortLife == 0) {
     DropIf([this](const Content& content, const Entry& entry) {
       if (entry.sector != Sector{}) return true;
@@ -95,22 +96,30 @@ void RasterCache::EndFrame(std::size_t spare) {
       return mFrame - entry.lastFrame > (fleeting ? kShortLife : kLongLife);
     });
   }
-  if (mBytes <= spare) return;
+  if (mBytes <= spare) return before - mBytes;
 
   std::map<std::uint64_t, std::size_t> bytesByFrame;
   for (const auto& [content, family] : mFamilies) {
     for (const Entry& entry : family.entries) bytesByFrame[entry.lastFrame] += BytesOf(entry.raster);
   }
   const std::size_t budget = bytesByFrame[mFrame] + spare;
-  if (mBytes <= budget) return;
-  std::size_t left = mBytes;
-  auto oldest = bytesByFrame.begin();
-  while ((left -= oldest->second) > budget) ++oldest;
-  DropIf([last = oldest->first](const Content&, const Entry& entry) { return entry.lastFrame <= last; });
+  if (mBytes > budget) {
+    std::size_t left = mBytes;
+    auto oldest = bytesByFrame.begin();
+    while ((left -= oldest->second) > budget) ++oldest;
+    DropIf([last = oldest->first](const Content&, const Entry& entry) { return entry.lastFrame <= last; });
+  }
+  return before - mBytes;
+}
+
+std::size_t RasterCache::DropRasters() {
+  const std::size_t before = mBytes;
+  DropIf([](const Content&, const Entry&) { return true; });
+  return before - mBytes;
 }
 
 void RasterCache::ReleaseUnused() {
-  DropIf([](const Content&, const Entry&) { return true; });
+  DropRasters();
   mSources.clear();
 }
 

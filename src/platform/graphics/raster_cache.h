@@ -39,10 +39,13 @@ class RasterCache {
   void BeginFrame() { ++mFrame; }
   /// Drops what was short-lived, and of what the current frame did not use, the least recently used beyond
   /// `spare` bytes: however long the play and whatever sizes the window took, the cache holds the current
-  /// picture and little more.
-  void EndFrame(std::size_t spare);
+  /// picture and little more. Gives the bytes dropped.
+  std::size_t EndFrame(std::size_t spare);
   /// Drops all that the last frame did not use.
   void ReleaseUnused();
+  /// Drops the rasters that the current frame has not used yet, but keeps the decoded pictures. Gives the
+  /// bytes dropped.
+  std::size_t DropRasters();
 
   Raster Get(const Content& content, const Grid& grid, Sector sector);
   /// Like `Get`, but while `scale`, from which `grid` was rounded, changes from frame to frame the result has

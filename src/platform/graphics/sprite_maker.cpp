@@ -1,5 +1,7 @@
 #include "platform/graphics/sprite_maker.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -27,6 +29,9 @@ constexpr int kTile = 256;
 
 /// Besides what the current frame shows, the rasters kept for what may come back.
 constexpr std::size_t kSpareBytes = 2 << 20;
+/// Once this much is dropped (a page closed, the window resized), the heap's free pages go back to the
+/// system.
+constexpr std::size_t kTrimAfterBytes = 4 << 20;
 
 /// An item in the form that shares the most rasters with others.
 struct Subject {
@@ -135,10 +140,21 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
   sprites.reserve(list.size());
   mRough = false;
   mCache.BeginFrame();
+  if (std::exchange(mScreen, screen) != screen) {
+    // At another size nothing is met exactly. Stand-ins for everything, then the sharp rasters, would paint
+    // the frame twice, while the rasters of the old size were still held.
+    mDropped += mCache.DropRasters();
+  }
   for (const DrawItem& item : list) {
     if (auto sprite = MakeSprite(item, screen)) sprites.push_back(std::move(*sprite));
   }
-  mCache.EndFrame(kSpareBytes);
+  mDropped += mCache.EndFrame(kSpareBytes);
+  if (mDropped >= kTrimAfterBytes) {
+    // What the rasters of a page or of another size leave free lies scattered through the heap, among what
+    // lives on; the allocator returns it only from the heap's top.
+    malloc_trim(0);
+    mDropped = 0;
+  }
   return sprites;
 }
 

@@ -21,6 +21,8 @@ class SpriteMaker {
   std::optional<Sprite> MakeSprite(const DrawItem& item, const PixelBox& screen);
 
   RasterCache mCache;
+  PixelBox mScreen;
+  std::size_t mDropped = 0;  ///< bytes of rasters since the heap was last trimmed
   bool mRough = false;
 };
 

@@ -45,7 +45,10 @@ void RollingBroadcast::OnStart() {
 void RollingBroadcast::FitUnits(const Band& band) {
   // A narrower band keeps the timing and shrinks its units, and its text keeps its size on the screen.
   const Ref<Node> track = band.label->GetNode()->Parent();
-  const float scale = std::min(1.0f, track->Parent()->Size().x / kFullWindow);
+  const float width = track->Parent()->Size().x;
+  // A band that has no width yet keeps its units rather than shrinking them to nothing.
+  if (!(width > 0)) return;
+  const float scale = std::min(1.0f, width / kFullWindow);
   track->SetScale(scale);
   track->SetAnchoredPosition({-kStartX * scale, track->AnchoredPosition().y});
   band.label->SetFontSize(band.label->GetFont().size / scale);

@@ -18,7 +18,7 @@ class RoomRecord {
   const std::string& GameID() const { return mGameID; }
   const std::string& RoomID() const { return mRoomID; }
   const std::optional<RoomSettings>& Settings() const { return mFixRoomTexasInfoCache; }
-  int SmallBlind() const { return mFixRoomTexasInfoCache ? mFixRoomTexasInfoCache->smallStake : 0; }
+  std::int64_t SmallBlind() const { return mFixRoomTexasInfoCache ? mFixRoomTexasInfoCache->smallStake : 0; }
   /// Whether a stack may still grow by added chips.
   bool IsBelowMaxGold(std::int64_t stack) const;
 

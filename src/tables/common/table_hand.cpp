@@ -66,7 +66,7 @@ void TableRoot::ShowHandNumber(int gameUniqueId) {
   mRoomUniqueId->SetActive(gameUniqueId > 0);
 }
 
-void TableRoot::ShowBoughtJackpot(int stake) {
+void TableRoot::ShowBoughtJackpot(std::int64_t stake) {
   mLastTurnBuyJackPotValue->SetText(LocManager::GetInstance().GetText(mKind.texts.boughtJackpot) +
                                     std::to_string(stake));
   mLastTurnBuyJackPotValue->SetActive(stake > 0);

@@ -36,7 +36,7 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
 
   const TableKind& Kind() const { return mKind; }
   const std::string& GetGameID() const { return mRecord.GameID(); }
-  int GetSmallBlind() const { return mRecord.SmallBlind(); }
+  std::int64_t GetSmallBlind() const { return mRecord.SmallBlind(); }
   /// As of the last room data.
   const std::optional<RoomSettings>& Settings() const { return mRecord.Settings(); }
   const MoveHistory& GetMoveHistory() const { return mRecord.Moves(); }
@@ -163,7 +163,7 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
 
   void MoveDealerMark(bool isImmediately);
   void ShowHandNumber(int gameUniqueId);
-  void ShowBoughtJackpot(int stake);
+  void ShowBoughtJackpot(std::int64_t stake);
   std::string GetTipsContent(const TurnNotice& noticeBet) const;
   void OfferAddChips(std::int64_t stack);
   void WireSequencer();

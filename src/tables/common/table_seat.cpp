@@ -90,7 +90,7 @@ void TableSeat::UpdateSitdownShow(bool isShowSitDown) {
 void TableSeat::SetSitDownButtonShow() {
   ShowOnly(mSitdownRootObj);
   const Ref<TableRoot> table = TableRoot::GetInstance();
-  const std::int64_t bigBlind = table ? 2 * std::int64_t{table->GetSmallBlind()} : 0;
+  const std::int64_t bigBlind = table ? 2 * table->GetSmallBlind() : 0;
   mSitdownRootObj->FindDescendant("jiantou")->SetActive(LoginManager::GetInstance().MyCoin() >= bigBlind);
 }
 

@@ -110,7 +110,7 @@ void UIGame5WinJackpotPage::Bind(Binder& binder) {
   QUILL_BIND(binder, mPiaodaiPS, mClosetTouchTime);
 }
 
-void UIGame5WinJackpotPage::OpenWinJackpotPage(int iValue, float fAnimationTime) {
+void UIGame5WinJackpotPage::OpenWinJackpotPage(std::int64_t iValue, float fAnimationTime) {
   WinJackpotPage::OpenWinJackpotPage(iValue, fAnimationTime);
   if (mPiaodaiPS) mPiaodaiPS->Play();
 }

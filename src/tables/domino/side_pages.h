@@ -69,7 +69,7 @@ class UIGame5JackpotPage final : public JackpotPage {
 class UIGame5WinJackpotPage final : public WinJackpotPage {
  public:
   UIGame5WinJackpotPage();
-  void OpenWinJackpotPage(int iValue, float fAnimationTime);
+  void OpenWinJackpotPage(std::int64_t iValue, float fAnimationTime);
 
   void Bind(Binder& binder) override;
 

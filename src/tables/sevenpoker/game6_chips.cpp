@@ -67,7 +67,7 @@ void UIGame6Chips::SetChipsInfo(const Poker7Proto::SC_SUBS_GAME_STATUS& status) 
   SetShadowBonusValue(0);
 }
 
-void UIGame6Chips::SetChipsCount(int gameState, bool animate, std::span<const int> bets) {
+void UIGame6Chips::SetChipsCount(int gameState, bool animate, std::span<const std::int64_t> bets) {
   for (std::size_t i = 0; i < mChipsValueTexts.size(); ++i) {
     mChipsValueTexts[i]->SetText(i < bets.size() ? MoneyConvert::GetThousandsSeparator(bets[i]) : "");
   }
@@ -79,7 +79,7 @@ void UIGame6Chips::SetChipsCount(int gameState, bool animate, std::span<const in
   ShowPay(inHand ? multiplier : 1, animate);
 }
 
-void UIGame6Chips::SetJappyValue(std::vector<int> basePay) {
+void UIGame6Chips::SetJappyValue(std::vector<std::int64_t> basePay) {
   mBasePay = std::move(basePay);
   ShowPay(1, false);
 }
@@ -108,7 +108,7 @@ void UIGame6Chips::ShowFulBonus(std::int64_t bonus, bool animate) {
   mCounter.LetNumberJump(bonus, mBonusCountText, Digits::Plain);
 }
 
-void UIGame6Chips::SetChipsPrize(std::span<const int> prizes) {
+void UIGame6Chips::SetChipsPrize(std::span<const std::int64_t> prizes) {
   for (std::size_t row = 0; row < mChipsCountTexts.size(); ++row) {
     mCounter.Write(mChipsCountTexts[row], row < prizes.size() ? std::to_string(prizes.rbegin()[row]) : "");
   }

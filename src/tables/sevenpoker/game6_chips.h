@@ -38,11 +38,11 @@ class UIGame6Chips : public Component {
   /// Fills the display at room entry, all but the credit and the cash.
   void SetChipsInfo(const Poker7Proto::SC_SUBS_GAME_STATUS& status);
   /// The bets, and the pay and FUL bonus that they earn in that `enGameState`.
-  void SetChipsCount(int gameState, bool animate, std::span<const int> bets);
+  void SetChipsCount(int gameState, bool animate, std::span<const std::int64_t> bets);
   /// Keeps and shows the base pay, by hand type.
-  void SetJappyValue(std::vector<int> basePay);
+  void SetJappyValue(std::vector<std::int64_t> basePay);
   /// The murni prizes, lowest row first.
-  void SetChipsPrize(std::span<const int> prizes);
+  void SetChipsPrize(std::span<const std::int64_t> prizes);
   void SetTFBetValue(const std::string& scale);
   void SetFulShow(int card);
   /// 0 clears it.
@@ -118,7 +118,7 @@ class UIGame6Chips : public Component {
   Ref<Node> mJackPotRoot;
 
   MachineMoney* mMoney = nullptr;
-  std::vector<int> mBasePay;
+  std::vector<std::int64_t> mBasePay;
   NumberCounter mCounter{*this};
   std::vector<Ref<Text>> mFlashing;
   SequenceHandle mJappyAniCor;

@@ -44,8 +44,8 @@ class UIGame6Root : public Component, public OpenTable {
   void SendFold(int betType);
   void SendSave();
   /// Each moves so many of the machine's units between cash and credit.
-  void SendCoinIn(int beishu);
-  void SendCoinOut(int beishu);
+  void SendCoinIn(std::int64_t beishu);
+  void SendCoinOut(std::int64_t beishu);
   /// Opens the full-house chooser, which answers with `SendFulText`.
   void FullHose();
   void SendFulText(int card);
@@ -142,11 +142,11 @@ class UIGame6Root : public Component, public OpenTable {
   LogicSequence mLogicSeq;
   GameState mCurGameState = GameState::Player;
   Poker7Proto::ChairStatus CurPlayerInfo;
-  MachineMoney mMoney;     ///< the credit, the cash and the bets
-  int mCurBlindCount = 0;  ///< the least credit for a bet
-  int mCoinToCash = 0;
+  MachineMoney mMoney;              ///< the credit, the cash and the bets
+  std::int64_t mCurBlindCount = 0;  ///< the least credit for a bet
+  std::int64_t mCoinToCash = 0;
   int mUniqueId = 0;
-  std::vector<int> CurJpGet;  ///< the base pay, by hand type
+  std::vector<std::int64_t> CurJpGet;  ///< the base pay, by hand type
   std::vector<int> CurCard;
   int CurFulVal = 1;
   bool IsCountWin = false;  ///< STOP may skip the count

@@ -58,13 +58,13 @@ void UIGame6Root::StopWin() {
   Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
 }
 
-void UIGame6Root::SendCoinIn(int beishu) {
+void UIGame6Root::SendCoinIn(std::int64_t beishu) {
   const std::string json = ToJson(CS_SUBS_CALL_IN{mMoney.Credit(), beishu});
   Send(SUBS_CALL_IN, json);
   LogInfo("call in + {}", json);
 }
 
-void UIGame6Root::SendCoinOut(int beishu) {
+void UIGame6Root::SendCoinOut(std::int64_t beishu) {
   const std::string json = ToJson(CS_SUBS_CALL_IN{mMoney.Credit(), beishu});
   Send(SUBS_CALL_OUT, json);
   LogInfo("call out + {}", json);

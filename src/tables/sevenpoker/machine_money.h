@@ -26,7 +26,7 @@ class MachineMoney {
 
   std::int64_t Credit() const { return mCredit; }
   std::int64_t Cash() const { return mCash; }
-  const std::vector<int>& Bets() const { return mBets; }
+  const std::vector<std::int64_t>& Bets() const { return mBets; }
   Phase GetPhase() const { return mPhase; }
 
   void SetCredit(std::int64_t credit, Show show);
@@ -36,7 +36,7 @@ class MachineMoney {
   void ShowCredit() { SetCredit(mCredit, Show::AtOnce); }
   void SetCash(std::int64_t cash, Show show);
   void ShowCash(bool shown);
-  void SetBets(std::vector<int> bets) { mBets = std::move(bets); }
+  void SetBets(std::vector<std::int64_t> bets) { mBets = std::move(bets); }
 
   /// The credit becomes the one that the win was saved on plus the win, however often the save is told;
   /// its label starts again from the first.
@@ -51,7 +51,7 @@ class MachineMoney {
   std::int64_t mCredit = 0;
   std::int64_t mCash = 0;
   std::int64_t mPaid = 0;  ///< where the credit label stands once the prizes so far have counted
-  std::vector<int> mBets;
+  std::vector<std::int64_t> mBets;
   Phase mPhase = Phase::Shown;
 };
 

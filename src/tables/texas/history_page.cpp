@@ -32,8 +32,8 @@ void UIHistoryPage::Bind(Binder& binder) {
   QUILL_BIND(binder, mPublicPokerArray);
 }
 
-std::string UIHistoryPage::GetNumber(int iValue) {
-  constexpr std::pair<int, char> kUnits[] = {{1'000'000'000, 'b'}, {1'000'000, 'm'}, {1'000, 'k'}};
+std::string UIHistoryPage::GetNumber(std::int64_t iValue) {
+  constexpr std::pair<std::int64_t, char> kUnits[] = {{1'000'000'000, 'b'}, {1'000'000, 'm'}, {1'000, 'k'}};
   for (const auto& [unit, suffix] : kUnits) {
     if (iValue < unit) continue;
     const double quotient = static_cast<float>(iValue) / static_cast<float>(unit);

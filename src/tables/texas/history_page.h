@@ -15,7 +15,7 @@ class UIHistoryPage : public HistoryPage {
   UIHistoryPage() : HistoryPage(Describe) {}
 
   /// "1.7k" for 1,750: one decimal at most, and halves go down.
-  static std::string GetNumber(int iValue);
+  static std::string GetNumber(std::int64_t iValue);
 
   void Bind(Binder& binder) override;
 

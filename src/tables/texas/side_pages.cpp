@@ -115,8 +115,8 @@ QUILL_SCRIPT(UIGame4WinJackpotPage)
 
 UIGame4WinJackpotPage::UIGame4WinJackpotPage() : WinJackpotPage(UGUITools::S_GAME4WINJACKPOTPAGE) {}
 
-void UIGame4WinJackpotPage::OpenWinJackpotPage(int iValue, float fAnimationTime, std::int64_t finalJetton,
-                                               const Ref<TableSeat>& myselfPlayer) {
+void UIGame4WinJackpotPage::OpenWinJackpotPage(std::int64_t iValue, float fAnimationTime,
+                                               std::int64_t finalJetton, const Ref<TableSeat>& myselfPlayer) {
   mFinalJetton = finalJetton;
   mMyselfPlayer = myselfPlayer;
   WinJackpotPage::OpenWinJackpotPage(iValue, fAnimationTime);

@@ -74,7 +74,7 @@ class UIGame4WinJackpotPage final : public WinJackpotPage {
  public:
   UIGame4WinJackpotPage();
   /// `myselfPlayer` may be empty.
-  void OpenWinJackpotPage(int iValue, float fAnimationTime, std::int64_t finalJetton,
+  void OpenWinJackpotPage(std::int64_t iValue, float fAnimationTime, std::int64_t finalJetton,
                           const Ref<TableSeat>& myselfPlayer);
 
  private:

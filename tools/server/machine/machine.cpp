@@ -32,7 +32,7 @@ constexpr std::array kEarlierResults{3, 7, 11, 14, 15, 16, 16, 17, 18};
 
 Machine::Machine(Floor& floor, const RoomPlan& plan, Random random)
     : Room(floor, plan, random), mStep(floor.clock) {
-  for (int& prize : mMurni) prize += mRandom.Between(0, prize);
+  for (Chips& prize : mMurni) prize += mRandom.Between(Chips{0}, prize);
   for (std::vector<int>* day : {&mToday, &mYesterday}) {
     for (int count = mRandom.Between(0, 2); count > 0; --count) day->push_back(mRandom.Pick(kEarlierResults));
   }
@@ -49,8 +49,8 @@ oneRoom Machine::Listing() const {
 
 void Machine::HandleGameMessage(Account& sender, int subcommand, std::string_view record) {
   const auto coins = [&] {
-    return std::clamp(FromJson<CS_SUBS_CALL_IN>(record).value_or(CS_SUBS_CALL_IN{}).callCoinCount, 0,
-                      kMostCoins);
+    return std::clamp<Chips>(FromJson<CS_SUBS_CALL_IN>(record).value_or(CS_SUBS_CALL_IN{}).callCoinCount, 0,
+                             kMostCoins);
   };
   if (subcommand == SUBS_REFRESH_BALANCE) {
     return Tell(sender, GameMessage(mPlan.game, subcommand,
@@ -76,10 +76,9 @@ void Machine::HandleGameMessage(Account& sender, int subcommand, std::string_vie
   }
 }
 
-void Machine::CoinIn(Account& sender, int coins) {
+void Machine::CoinIn(Account& sender, Chips coins) {
   if (mState != enGameState_noStart && !AwaitsBet()) return;
-  const Chips credits =
-      std::min(Chips{coins}, sender.wallet / mPlan.stake / kCreditsPerCoin) * kCreditsPerCoin;
+  const Chips credits = std::min(coins, sender.wallet / mPlan.stake / kCreditsPerCoin) * kCreditsPerCoin;
   sender.wallet -= credits * mPlan.stake;
   mCredit += credits;
   Publish(SUBS_CALL_IN, [&](const Account& viewer) { return SC_SUBS_CALL_IN{mCredit, viewer.wallet}; });
@@ -88,9 +87,9 @@ void Machine::CoinIn(Account& sender, int coins) {
   StartGame();
 }
 
-void Machine::CoinOut(int coins) {
+void Machine::CoinOut(Chips coins) {
   if (mState != enGameState_waitBet_1) return;
-  const Chips credits = std::min(mCredit, Chips{coins} * kCreditsPerCoin);
+  const Chips credits = std::min(mCredit, coins * kCreditsPerCoin);
   mCredit -= credits;
   mOwner->wallet += credits * mPlan.stake;
   Repeat(SUBS_CALL_OUT, [&](const Account& viewer) { return SC_SUBS_CALL_IN{mCredit, viewer.wallet}; });
@@ -151,7 +150,7 @@ void Machine::ShowResult() {
 void Machine::Judge() {
   mPrizes = PayMachineGame(mGame, mMurni);
   mDeals = kMachineBets;
-  const int bet = mGame.bets * kCreditsPerBet;
+  const Chips bet = mGame.bets * kCreditsPerBet;
   const std::int64_t now = mFloor.clock.UnixTime();
   if (mPrizes->noteworthyCode) Remember(mToday, *mPrizes->noteworthyCode, kResultsListed);
   Remember(mHistory,

@@ -27,8 +27,8 @@ class Machine final : public Room {
   void Describe(const Account& viewer, ClientProto::SC_CMD_ROOM_ENTER_body& room) const override;
   void Reveal(const Account& account, TableView& view) const override;
 
-  void CoinIn(Account& sender, int coins);
-  void CoinOut(int coins);
+  void CoinIn(Account& sender, Chips coins);
+  void CoinOut(Chips coins);
   void ChooseFullHouse(int rank);
   void Bet();
   void Fold();
@@ -46,8 +46,8 @@ class Machine final : public Room {
 
   [[nodiscard]] bool AwaitsBet() const;
   [[nodiscard]] Cards CardsOnShow() const;
-  [[nodiscard]] std::vector<int> Bets() const { return std::vector<int>(mGame.bets, kCreditsPerBet); }
-  [[nodiscard]] std::vector<int> Murni() const { return {mMurni.begin(), mMurni.end()}; }
+  [[nodiscard]] std::vector<Chips> Bets() const { return std::vector<Chips>(mGame.bets, kCreditsPerBet); }
+  [[nodiscard]] std::vector<Chips> Murni() const { return {mMurni.begin(), mMurni.end()}; }
   [[nodiscard]] Poker7Proto::ChairStatus OwnerFor(const Account& viewer) const;
   [[nodiscard]] Poker7Proto::SC_SUBS_COMP_CARDS_RES ResultFor(const Account& viewer) const;
 

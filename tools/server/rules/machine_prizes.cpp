@@ -12,7 +12,7 @@ constexpr int kFullHouseTimes = 10;
 constexpr int kShadowTimes = 3;
 constexpr MurniPrizes kFirstMurni{400, 1'000, 2'000, 5'000};
 constexpr MurniPrizes kMurniGrowth{1, 2, 3, 5};
-constexpr int kMurniMost = 999'999;
+constexpr Chips kMurniMost = 999'999;
 
 constexpr int kFullHouseCode = 16;
 constexpr int kFirstJackpotCode = 17;

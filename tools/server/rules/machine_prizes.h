@@ -32,7 +32,7 @@ inline constexpr std::array kFaceDownSlots{1, 3};
 inline constexpr std::array kPayTable{0, 1, 1, 2, 3, 4, 5, 10, 25, 50, 100};
 
 /// The growing prizes of the four top hands, from four of a kind up.
-using MurniPrizes = std::array<int, 4>;
+using MurniPrizes = std::array<Chips, 4>;
 
 struct MachineGame {
   Cards cards;

@@ -21,7 +21,7 @@ void AddToken(std::string& tokens, int number) {
 
 RoomList Describe(const std::vector<RoomPlan>& plans) {
   RoomList list{.roomId = fmt::format("{}-{}", plans.front().id, plans.back().id)};
-  std::map<int, std::pair<RoomPlan, std::string>> byStake;
+  std::map<Chips, std::pair<RoomPlan, std::string>> byStake;
   for (const RoomPlan& plan : plans) {
     if (plan.seats >= std::ssize(list.maxMemberRoomId)) list.maxMemberRoomId.resize(plan.seats + 1);
     AddToken(list.maxMemberRoomId[plan.seats], plan.id);

@@ -40,10 +40,10 @@ class CardTable : public Room {
     std::string icon;
     Cards cards;
     Chips balanceBefore = 0;
-    int jackpotStake = 0;
+    Chips jackpotStake = 0;
     Chips won = 0;
     Chips fee = 0;
-    int jackpotWon = 0;
+    Chips jackpotWon = 0;
   };
 
   struct Hand {
@@ -126,7 +126,7 @@ class CardTable : public Room {
  private:
   struct Seat {
     Account* account = nullptr;
-    int jackpotStake = 0;  ///< chosen for the coming hands
+    Chips jackpotStake = 0;  ///< chosen for the coming hands
     int missedTurns = 0;
     Chips topUpTo = 0;  ///< waits for the hand's end
   };
@@ -140,7 +140,7 @@ class CardTable : public Room {
   void SeatBot(int chair);
   void TakeSeat(Account& account, int chair, Chips buyIn);
   void TopUp(int chair, Chips target);
-  void ChooseJackpotStake(Account& account, int chair, int stake);
+  void ChooseJackpotStake(Account& account, int chair, Chips stake);
   void AwaitPlayers(Millis delay);
   void StartHand();
   void TidySeats();

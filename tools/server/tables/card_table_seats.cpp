@@ -126,8 +126,8 @@ void CardTable::TopUp(int chair, Chips target) {
   });
 }
 
-void CardTable::ChooseJackpotStake(Account& account, int chair, int stake) {
-  int& chosen = mSeats[chair].jackpotStake;
+void CardTable::ChooseJackpotStake(Account& account, int chair, Chips stake) {
+  Chips& chosen = mSeats[chair].jackpotStake;
   const bool cancels = stake == chosen || stake == 0;
   const bool isGranted =
       cancels || (std::ranges::count(mPlan.JackpotStakes(), stake) > 0 && stake <= account.wallet);

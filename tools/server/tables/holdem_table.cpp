@@ -162,8 +162,8 @@ class HoldemTable final : public CardTable {
   }
 
   Cards mBoard;
-  int mSmallBlind = 0;
-  int mBigBlind = 0;
+  Chips mSmallBlind = 0;
+  Chips mBigBlind = 0;
   Millis mDealEnds{};
   Millis mPeekEnds{};
 };

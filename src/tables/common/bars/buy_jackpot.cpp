@@ -26,7 +26,7 @@ void BuyJackpot::OnShown() {
 
 void BuyJackpot::OnHidden() { NetworkManager::RemoveGSListerner(mGame.gameId, SUBS_BUY_JACKPOT); }
 
-void BuyJackpot::SetMoney(int iMoney_1, int iMoney_2, int iMoney_3) {
+void BuyJackpot::SetMoney(std::int64_t iMoney_1, std::int64_t iMoney_2, std::int64_t iMoney_3) {
   const std::array amounts{iMoney_1, iMoney_2, iMoney_3};
   for (std::size_t i = 0; i < mStakes.size(); ++i) {
     mStakes[i].money = amounts[i];
@@ -35,7 +35,7 @@ void BuyJackpot::SetMoney(int iMoney_1, int iMoney_2, int iMoney_3) {
   }
 }
 
-void BuyJackpot::SetBuyChoose(int buyNumber) {
+void BuyJackpot::SetBuyChoose(std::int64_t buyNumber) {
   const Stake* bought = nullptr;
   if (buyNumber > 0) {
     const auto found = std::ranges::find(mStakes, buyNumber, &Stake::money);
@@ -58,7 +58,7 @@ void BuyJackpot::HandleStakeEvent(const Stake& stake) {
   }
 }
 
-void BuyJackpot::SendBuyJackpot(int iCoin) const {
+void BuyJackpot::SendBuyJackpot(std::int64_t iCoin) const {
   NetworkManager::SendGameRecord(mGame.gameId, SUBS_BUY_JACKPOT, CS_SUBS_BUY_JACKPOT{iCoin});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/text/loc_manager.h"
 #include "engine/text.h"
@@ -14,10 +15,10 @@ namespace quill {
 class BuyJackpot : public Component {
  public:
   /// A stake of 0 or less has no button.
-  void SetMoney(int iMoney_1, int iMoney_2, int iMoney_3);
+  void SetMoney(std::int64_t iMoney_1, std::int64_t iMoney_2, std::int64_t iMoney_3);
   void Init() { SetBuyChoose(0); }
   /// Marks that stake; 0 or less marks none, and an amount that is no stake changes nothing.
-  void SetBuyChoose(int buyNumber);
+  void SetBuyChoose(std::int64_t buyNumber);
 
   void Bind(Binder& binder) override;
 
@@ -29,7 +30,7 @@ class BuyJackpot : public Component {
     Ref<Button> button;
     Ref<Node> checkImg;
     Ref<Text> text;
-    int money = 0;
+    std::int64_t money = 0;
   };
 
   BuyJackpot(TableGame game, Tips tips) : mGame(std::move(game)), mTips(tips) {}
@@ -39,7 +40,7 @@ class BuyJackpot : public Component {
 
  private:
   void HandleStakeEvent(const Stake& stake);
-  void SendBuyJackpot(int iCoin) const;
+  void SendBuyJackpot(std::int64_t iCoin) const;
   void HandBuyJackpotEvent(const TexaspokerProto::SC_SUBS_BUY_JACKPOT& answer);
 
   std::array<Stake, 3> mStakes;

@@ -16,7 +16,7 @@ void WinJackpotPage::Bind(Binder& binder) { QUILL_BIND(binder, mContentText, mCl
 
 void WinJackpotPage::OnCreated() { mCloseMask->onClick.Add(this, &WinJackpotPage::HandCloseEvent); }
 
-void WinJackpotPage::OpenWinJackpotPage(int iValue, float fAnimationTime) {
+void WinJackpotPage::OpenWinJackpotPage(std::int64_t iValue, float fAnimationTime) {
   mShowMoney = iValue;
   mShowNumberStartTime = Time::Real();
   mShowNumberEndTime = mShowNumberStartTime + fAnimationTime - kHoldTime;

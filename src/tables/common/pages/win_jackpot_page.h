@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/text.h"
@@ -11,7 +12,7 @@ namespace quill {
 class WinJackpotPage : public Component {
  public:
   /// The page stays for `fAnimationTime` seconds, and counts for two fewer.
-  void OpenWinJackpotPage(int iValue, float fAnimationTime);
+  void OpenWinJackpotPage(std::int64_t iValue, float fAnimationTime);
 
   void Bind(Binder& binder) override;
 
@@ -33,7 +34,7 @@ class WinJackpotPage : public Component {
   std::string_view mPath;
   double mShowNumberStartTime = 0;  ///< real time
   double mShowNumberEndTime = 0;
-  int mShowMoney = 0;
+  std::int64_t mShowMoney = 0;
 };
 
 }  // namespace quill

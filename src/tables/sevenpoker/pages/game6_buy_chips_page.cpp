@@ -1,7 +1,6 @@
 #include "tables/sevenpoker/pages/game6_buy_chips_page.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/page.h"
 #include "tables/sevenpoker/game6_config.h"
@@ -29,7 +28,8 @@ void UIGame6ButChipsPage::OnCreated() {
   mReduceTenButton->onClick.Add(this, [this] { HandleAddChipsEvent(-10); });
 }
 
-void UIGame6ButChipsPage::OpenBuyChipPage(int ratio, int unit, std::int64_t allValue, int buyChipsType) {
+void UIGame6ButChipsPage::OpenBuyChipPage(std::int64_t ratio, std::int64_t unit, std::int64_t allValue,
+                                          int buyChipsType) {
   bili = ratio;
   oneCashCoin = unit;
   AllValue = allValue;
@@ -59,8 +59,7 @@ void UIGame6ButChipsPage::ShowAmounts() {
 
 void UIGame6ButChipsPage::HandleConfirmEvent() {
   if (mUnits == 0) return;
-  const auto beishu =
-      static_cast<int>(std::min<std::int64_t>(ChosenAmount() / oneCashCoin, std::numeric_limits<int>::max()));
+  const std::int64_t beishu = ChosenAmount() / oneCashCoin;
   const Ref<UIGame6Root> root = UIGame6Root::GetInstance();
   enCurType == ENCurType::CoinOut ? root->SendCoinOut(beishu) : root->SendCoinIn(beishu);
   HandleCloseEvent();

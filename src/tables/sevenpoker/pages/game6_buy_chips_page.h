@@ -14,7 +14,7 @@ class UIGame6ButChipsPage : public UIGame6DialogBase {
 
   /// A unit is `unit` credit, and a credit costs `ratio` cash; `allValue` is what there is to spend.
   /// `buyChipsType` is an `ENCurType`, and any other number counts as `Default`.
-  void OpenBuyChipPage(int ratio, int unit, std::int64_t allValue, int buyChipsType);
+  void OpenBuyChipPage(std::int64_t ratio, std::int64_t unit, std::int64_t allValue, int buyChipsType);
 
   void Bind(Binder& binder) override;
 
@@ -24,7 +24,7 @@ class UIGame6ButChipsPage : public UIGame6DialogBase {
   void HandleAddChipsEvent(int units);
   void HandleConfirmEvent();
   void HandleCloseEvent();
-  std::int64_t UnitCost() const { return std::int64_t{bili} * oneCashCoin; }
+  std::int64_t UnitCost() const { return bili * oneCashCoin; }
   std::int64_t ChosenAmount() const;
   void ShowAmounts();
 
@@ -41,8 +41,8 @@ class UIGame6ButChipsPage : public UIGame6DialogBase {
   Ref<Text> mRatioText;
 
   ENCurType enCurType = ENCurType::Default;
-  int bili = 0;
-  int oneCashCoin = 0;
+  std::int64_t bili = 0;
+  std::int64_t oneCashCoin = 0;
   std::int64_t AllValue = 0;
   std::int64_t mUnits = 0;
   std::string countText;
