@@ -61,7 +61,7 @@ void TableRoot::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
   if (!seat) return;
   if (isAddHistory) {
     const int shownType = sendBet.totalJetton <= 0 ? enTPBetState_ALLIN : sendBet.betType;
-    moveHistory.AddBetHistory(seat->GetPlayerName(), shownType, sendBet.betCount);
+    mRecord.Moves().AddBetHistory(seat->GetPlayerName(), shownType, sendBet.betCount);
   }
   seat->CloseTimeCutDownAnimation();
 
@@ -82,7 +82,7 @@ void TableRoot::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
 }
 
 void TableRoot::OfferAddChips(std::int64_t stack) {
-  if (mFixRoomTexasInfoCache && stack < mFixRoomTexasInfoCache->maxGold) mAddChipsButton->SetActive(true);
+  if (mRecord.IsBelowMaxGold(stack)) mAddChipsButton->SetActive(true);
 }
 
 void TableRoot::ProcessOpenUserBar() {
@@ -91,7 +91,7 @@ void TableRoot::ProcessOpenUserBar() {
   if (mine->GetPlayerJetton() <= 0) return mUserBar->Close();
 
   std::int64_t maxOther = 0;
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     if (seat != mine && seat->GetIsPlaying()) maxOther = std::max(maxOther, seat->GetTurnBet());
   }
   if (AddChips(mine->GetTurnBet(), mine->GetPlayerJetton()) <= maxOther) {
@@ -104,13 +104,13 @@ void TableRoot::ProcessOpenUserBar() {
 void TableRoot::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {
   const Ref<TableSeat> seat = SeatAt(addChips.iCharId);
   if (!seat) return;
-  moveHistory.AddAddChipsHistory(seat->GetPlayerName(), addChips.addToJetton);
+  mRecord.Moves().AddAddChipsHistory(seat->GetPlayerName(), addChips.addToJetton);
   seat->CloseTimeCutDownAnimation();
   seat->SetGoldDisplay(addChips.addToJetton);
   mGameResultControl->ReplaceFinalJetton(seat->GetPlayerId(), addChips.addToJetton);
   if (seat != MySeat()) return;
   LoginManager::GetInstance().SetMyCoin(addChips.allPacketJetton);
-  if (addChips.addToJetton >= mFixRoomTexasInfoCache->maxGold) {
+  if (mRecord.Settings() && !mRecord.IsBelowMaxGold(addChips.addToJetton)) {
     mAddChipsButton->SetActive(false);
     UGUITools::Pop(UGUITools::S_TAKECOINPAGE);
   }

@@ -11,22 +11,22 @@ using namespace TexaspokerProto;
 
 void TableRoot::BeginHand(int gameUniqueId, int button, const ChairStatusList& players) {
   CloseTakeInCoinPage();
-  moveHistory.AddMoveHistoryStr({});
-  mIsStartPlayResult = false;
+  mRecord.Moves().AddMoveHistoryStr({});
+  mShowdown.Forget();
   mZhuangJiaChair = button;
   UGUITools::Pop(mKind.pages.winJackpot);
   mAddChipsButton->SetActive(false);
   mGameResultControl->Stop();
   ClearAll();
-  ClearTurnChip();
-  ClearBetState();
-  ClearIsPlaying();
+  mSeating.ClearTurnChip();
+  mSeating.ClearBetState();
+  mSeating.ClearIsPlaying();
   mPreSelectIndex = enSelectNull;
   mIsGameStart = true;
   ShowHandNumber(gameUniqueId);
   ShowShuffle(true);
   ShowBoughtJackpot(0);
-  moveHistory.AddGameStart(gameUniqueId);
+  mRecord.Moves().AddGameStart(gameUniqueId);
   mGame4BuyJackpot->Init();
 
   for (const ChairStatus& player : players) {
@@ -53,7 +53,7 @@ void TableRoot::FinishHandStart(const ChairStatusList& players) {
 
 void TableRoot::MoveDealerMark(bool isImmediately) {
   Ref<Node> oldMark;
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     if (!oldMark && !isImmediately) oldMark = seat->FindActiveDTransform();
     seat->SetDPlayer(false);
   }
@@ -73,34 +73,10 @@ void TableRoot::ShowBoughtJackpot(std::int64_t stake) {
 }
 
 void TableRoot::ClearAll() {
-  for (const Ref<TableSeat>& seat : mGamePlayerList) seat->InitStatus();
+  ClearGame();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->InitStatus();
   mUserBar->Close();
   ShowShuffle(false);
-}
-
-std::vector<Ref<TableSeat>> TableRoot::DealOrder() const {
-  const int chairs = static_cast<int>(mGamePlayerList.size());
-  const bool isDealerIn =
-      mZhuangJiaChair >= 0 && mZhuangJiaChair < chairs && mGamePlayerList[mZhuangJiaChair]->IsInGamePlayer();
-  const int last = isDealerIn ? mZhuangJiaChair : 0;
-  std::vector<Ref<TableSeat>> order;
-  for (int step = 1; step <= chairs; ++step) {
-    const Ref<TableSeat>& seat = mGamePlayerList[(last + step) % chairs];
-    if (seat->IsInGamePlayer()) order.push_back(seat);
-  }
-  return order;
-}
-
-void TableRoot::ClearTurnChip() {
-  for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->SetTurnChip(0);
-}
-
-void TableRoot::ClearBetState() {
-  for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->SetBetState(0);
-}
-
-void TableRoot::ClearIsPlaying() {
-  for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->SetIsPlaying(false);
 }
 
 void TableRoot::CloseBars() {

@@ -22,6 +22,8 @@ struct TableKind {
   /// Clip names.
   struct Sounds {
     std::string click, playerSit, turn, allIn;
+    /// On tapping the add-chips button; empty for none.
+    std::string addChips;
   };
 
   Pages pages;

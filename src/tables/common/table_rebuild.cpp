@@ -36,9 +36,9 @@ void TableRoot::BeginRebuild(const HandStatus& gameStatus) {
   mIsGameStart = false;
   mCheckCardEndTime = 0;
   mGameResultControl->Stop();
-  ClearTurnChip();
-  ClearBetState();
-  ClearIsPlaying();
+  mSeating.ClearTurnChip();
+  mSeating.ClearBetState();
+  mSeating.ClearIsPlaying();
   UGUITools::Pop(mKind.pages.winJackpot);
   mAddChipsButton->SetActive(false);
   ShowHandNumber(gameStatus.gameUniqueId);

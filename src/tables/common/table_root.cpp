@@ -30,16 +30,20 @@ void PlayRing(const Ref<Animator>& animator) {
 Ref<TableRoot> TableRoot::GetInstance() { return dynamic_cast<TableRoot*>(OpenTable::Get()); }
 
 void TableRoot::Bind(Binder& binder) {
-  QUILL_BIND(binder, mGame4PlayerArray, mTableNum, mTurnBar, mUserBar, mGameResultControl, mGrilAni,
-             mBackButton, mChatButton, mJackpotButton, mHistoryButton, mAddChipsButton, mBackAnimator,
-             mChatAnimator, mHisdtoryAnimator, mTypeText, mChipsText, mRoomUniqueId, mCheckCardTimeText,
-             mLastTurnBuyJackPotValue, mTipPoint, mJackpotRoll, mGame4BuyJackpot);
+  mSeating.Bind(binder);
+  QUILL_BIND(binder, mTurnBar, mUserBar, mGameResultControl, mGrilAni, mBackButton, mChatButton,
+             mJackpotButton, mHistoryButton, mAddChipsButton, mBackAnimator, mChatAnimator, mHisdtoryAnimator,
+             mTypeText, mChipsText, mRoomUniqueId, mCheckCardTimeText, mLastTurnBuyJackPotValue, mTipPoint,
+             mJackpotRoll, mGame4BuyJackpot);
+  BindGame(binder);
 }
 
 void TableRoot::OnCreated() {
+  OnTableCreating();
   OpenTable::Register(this);
   mKind = mDescribe();
-  moveHistory = MoveHistory(mKind.history);
+  mSeating.SetUsedSlots(mKind.usedSlots);
+  mRecord = RoomRecord(mKind.history);
   WireEvents();
   WireButtons();
   WireSequencer();
@@ -74,6 +78,7 @@ void TableRoot::OnUpdate() {
     LobbyManager::GetInstance().SendQueryJackPot();
   }
   ShowCountdown();
+  OnTableUpdate();
 }
 
 void TableRoot::ShowCountdown() {
@@ -101,13 +106,6 @@ void TableRoot::HandleJackpotPushEvent(const EventArgs_JackpotPush& push) {
   mJackpotRoll->TextJump(push.mJackpotPushRes.body.coin);
 }
 
-Ref<TableSeat> TableRoot::GetRightGamePlayer(const std::string& playerId) const {
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
-    if (!playerId.empty() && seat->IsActive() && seat->GetPlayerId() == playerId) return seat;
-  }
-  return {};
-}
-
 void TableRoot::ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) {
   if (const Ref<TableSeat> seat = GetRightGamePlayer(chat.body.playerId)) {
     seat->SetChatShow(chat.body.content.type == kEmoticonChat, chat.body.content.tent);
@@ -129,21 +127,21 @@ void TableRoot::HandleBackEvent() {
 void TableRoot::HandleChatEvent() {
   PlayRing(mChatAnimator);
   if (const auto page = UGUITools::Push<ChatPage>(mKind.pages.chat)) {
-    page->OpenChatPage(moveHistory, mChatPageIsChat);
+    page->OpenChatPage(mRecord.Moves(), mRecord.ChatPageIsChat());
   }
 }
 
 void TableRoot::HandleJackpotEvent() {
-  if (!mFixRoomTexasInfoCache) return;
+  if (!mRecord.Settings()) return;
   if (const auto page = UGUITools::Push<JackpotPage>(mKind.pages.jackpot)) {
-    page->OpenJackpotPage(*mFixRoomTexasInfoCache);
+    page->OpenJackpotPage(*mRecord.Settings());
   }
 }
 
 void TableRoot::HandleHistoryEvent() {
   PlayRing(mHisdtoryAnimator);
   // Loading the page for the first time must not count as the server's silence.
-  if (mOpenHistoryPageTimes++ == 0) NetworkManager::SetGetHeartBeatTimeNow();
+  if (mRecord.CountHistoryOpening()) NetworkManager::SetGetHeartBeatTimeNow();
   OpenHistoryPage();
 }
 
@@ -165,19 +163,20 @@ bool TableRoot::OfferSitDown(int chair) {
     return false;
   }
   if (const auto page = UGUITools::Push<UITakeCoinPage>(UGUITools::S_TAKECOINPAGE)) {
-    page->OpenTakeCoinPage(balance, settings->minGold, settings->maxGold, mGameID, mRoomID,
+    page->OpenTakeCoinPage(balance, settings->minGold, settings->maxGold, mRecord.GameID(), mRecord.RoomID(),
                            UITakeCoinPage::OPENTYPE_SITDOWN, chair, true, 0);
   }
   return true;
 }
 
 void TableRoot::HandleAddChipsEvent() {
+  if (!mKind.sounds.addChips.empty()) PlaySound(mKind.sounds.addChips);
   const Ref<TableSeat> mine = MySeat();
   const std::optional<RoomSettings> settings = ReadRoomSettings();
   if (!mine || !settings) return;
   if (const auto page = UGUITools::Push<UITakeCoinPage>(UGUITools::S_TAKECOINPAGE)) {
     page->OpenTakeCoinPage(LoginManager::GetInstance().MyCoin(), settings->minGold, settings->maxGold,
-                           mGameID, mRoomID, UITakeCoinPage::OPENTYPE_ADDCHIPS, -1, false,
+                           mRecord.GameID(), mRecord.RoomID(), UITakeCoinPage::OPENTYPE_ADDCHIPS, -1, false,
                            mine->GetPlayerJetton());
   }
 }

@@ -11,6 +11,10 @@
 #include "tables/common/logic_sequence.h"
 #include "tables/common/member_list.h"
 #include "tables/common/result_sequencer.h"
+#include "tables/common/room_record.h"
+#include "tables/common/seating.h"
+#include "tables/common/showdown.h"
+#include "tables/common/table_hooks.h"
 #include "tables/common/table_kind.h"
 #include "tables/common/table_seat.h"
 
@@ -23,29 +27,27 @@ class UserBar;
 /// The controller of a table of several players, as far as hold'em and domino agree. Bars, seats and pages
 /// reach the open table through it. The server decides everything; the table only shows it.
 ///
-/// A game's root fills in the hooks, routes its own EVENT_CMD_GAME_MSG (`GameRoutes`), and builds its steps
-/// from the protected ones here. "Shared/Table/Surround" has the buttons and labels that this binds.
-class TableRoot : public Component, public OpenTable {
+/// A game's root fills in `TableHooks`, routes its own EVENT_CMD_GAME_MSG (`GameRoutes`), and builds its
+/// steps from the protected ones here. "Shared/Table/Surround" has the buttons and labels that this binds.
+class TableRoot : public Component, public OpenTable, protected TableHooks {
  public:
   /// The open hold'em or domino table; empty when there is none.
   static Ref<TableRoot> GetInstance();
 
   const TableKind& Kind() const { return mKind; }
-  const std::string& GetGameID() const { return mGameID; }
-  std::int64_t GetSmallBlind() const {
-    return mFixRoomTexasInfoCache ? mFixRoomTexasInfoCache->smallStake : 0;
-  }
+  const std::string& GetGameID() const { return mRecord.GameID(); }
+  std::int64_t GetSmallBlind() const { return mRecord.SmallBlind(); }
   /// As of the last room data.
-  const std::optional<RoomSettings>& Settings() const { return mFixRoomTexasInfoCache; }
-  const MoveHistory& GetMoveHistory() const { return moveHistory; }
+  const std::optional<RoomSettings>& Settings() const { return mRecord.Settings(); }
+  const MoveHistory& GetMoveHistory() const { return mRecord.Moves(); }
   /// The tab on which the chat page opens next.
-  void ChatPageIsChat(bool isChat) { mChatPageIsChat = isChat; }
+  void ChatPageIsChat(bool isChat) { mRecord.ChatPageIsChat(isChat); }
   /// An `enPreSelection`; -1 before the first hand.
   int GetPreSelectIndex() const { return mPreSelectIndex; }
   void SetPreSelectIndex(int index) { mPreSelectIndex = index; }
   bool IsDPlayer(int chair) const { return chair >= 0 && chair == mZhuangJiaChair; }
   /// The seat of that player; empty when there is none.
-  Ref<TableSeat> GetRightGamePlayer(const std::string& playerId) const;
+  Ref<TableSeat> GetRightGamePlayer(const std::string& playerId) const { return mSeating.Find(playerId); }
 
   /// Opens the buy-in dialog for `chair`, or -1 for any. False, with a toast, when the balance is too small.
   bool OfferSitDown(int chair);
@@ -54,53 +56,29 @@ class TableRoot : public Component, public OpenTable {
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
   void ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) override;
-  bool IsHavePlayer(int chair) const override;
+  bool IsHavePlayer(int chair) const override { return mSeating.IsHavePlayer(chair); }
   /// A toast of one second.
   void ShowTips(const std::string& text) override;
 
-  void Bind(Binder& binder) override;
+  void Bind(Binder& binder) final;
 
  protected:
   explicit TableRoot(TableKind (*describe)()) : mDescribe(describe) {}
 
   // table_root.cpp: life, buttons and leaving.
 
-  /// Subscribes, wires the sequencer and runs the first `UpdateRoomInfo`. An override calls it.
-  void OnCreated() override;
-  /// Escape key, jackpot poll and countdown. An override calls it.
-  void OnUpdate() override;
-  /// Whether the countdown shows with so many seconds left.
-  virtual bool ShowsCountdown(double remaining) const = 0;
-  /// Tells `GameManager` which room list the lobby is to reopen.
-  virtual void RememberRoomList() = 0;
-  virtual void OpenHistoryPage() = 0;
-  virtual void HandleAddChipsEvent();
+  /// Subscribes, wires the sequencer and runs the first `UpdateRoomInfo`.
+  void OnCreated() final;
+  /// Escape key, jackpot poll and countdown.
+  void OnUpdate() final;
 
   // table_seating.cpp: room data, layout, sitting down and standing up.
 
   /// Builds the whole table from the room that `LobbyManager` holds.
   void UpdateRoomInfo();
-  /// Its first step: places the seats of a table of that size, and calls `InitMyChair`.
-  virtual void PrepareSeats(int maxMember) = 0;
-  /// Stops and hides what the game has under way.
-  virtual void StopPendingSteps() = 0;
-  virtual std::string BlindsText(const RoomSettings& settings) const = 0;
-  virtual void ShowShuffle(bool isShown) = 0;
-  /// Its last step but the buttons: restores the running hand.
-  virtual void ProcessGameStatus(const HandStatus& gameStatus) = 0;
-  /// A reconnect that finds the hand where it was rebuilds nothing, but may have missed what the game pushes
-  /// without a number: this shows it from the room's record.
-  virtual void RestoreUnnumbered() {}
-  /// Unless a chair is remembered, turns a spectator's table so that chair 0 is at the first used slot from
-  /// `farSlot` on.
-  void InitMyChair(int maxMember, int farSlot);
-  virtual void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown);
-  /// The player has left the own seat. An override calls it.
-  virtual void OnStoodUp();
-  /// Empty, and logged, for a chair that the table does not have.
-  Ref<TableSeat> SeatAt(int chair) const;
-  /// Empty for a spectator.
-  Ref<TableSeat> MySeat() const;
+  void InitMyChair(int maxMember, int farSlot) const { mSeating.InitMyChair(maxMember, farSlot); }
+  Ref<TableSeat> SeatAt(int chair) const { return mSeating.SeatAt(chair); }
+  Ref<TableSeat> MySeat() const { return mSeating.MySeat(); }
   void CloseTakeInCoinPage();
 
   // table_hand.cpp: the start of a hand.
@@ -111,13 +89,8 @@ class TableRoot : public Component, public OpenTable {
   static TexaspokerProto::SC_SUBS_SEND_BET BlindOf(const TexaspokerProto::ChairStatus& player);
   /// Shows the stacks, and moves the dealer mark.
   void FinishHandStart(const ChairStatusList& players);
-  /// Resets the seats, closes the pre-selection bar and hides the shuffle. An override calls it.
-  virtual void ClearAll();
-  /// The seats of the hand, from the one after the dealer's round to the dealer's.
-  std::vector<Ref<TableSeat>> DealOrder() const;
-  void ClearTurnChip();
-  void ClearBetState();
-  void ClearIsPlaying();
+  /// The game's `ClearGame`; then resets the seats, closes the pre-selection bar and hides the shuffle.
+  void ClearAll();
   /// Closes the turn bar and the pre-selection bar.
   void CloseBars();
 
@@ -126,29 +99,14 @@ class TableRoot : public Component, public OpenTable {
   void ProcessNoticeBet(const TurnNotice& noticeBet);
   /// `isAddHistory` is false for a bet that has its line already.
   void ShowBet(const TexaspokerProto::SC_SUBS_SEND_BET& sendBet, bool isAddHistory);
-  /// The clip of an action; empty for none.
-  virtual std::string BetSound(int betType) const = 0;
   /// Offers the pre-selections that fit the round's bets, while the player is in the hand.
   void ProcessOpenUserBar();
   void ProcessAddChips(const TexaspokerProto::SC_SUBS_ADD_CHIPS& addChips);
 
-  // table_result.cpp: what the sequencer calls back.
+  // table_result.cpp: the result, whose seat steps `mShowdown` shows.
 
   /// Ends the betting, and takes the balance from the result.
   void BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
-  virtual void ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes);
-  /// After each seat whose cards `ShowPlayerCard` has turned.
-  virtual void OnRevealed() {}
-  virtual void ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) = 0;
-  /// Plays the win effects and flies the chips; `takeFromPot` runs for each winner who is still seated.
-  void PayWinners(const PotCmpRes& potCmpRes, const std::function<void(const CmpPlayer&)>& takeFromPot);
-  static bool IsWonByFolds(const PotCmpRes& potCmpRes);
-  /// Greys every hand but the winners' best cards.
-  void MarkWinningHands(const PotCmpRes& potCmpRes);
-  virtual void EndShow();
-  virtual void ShowJackPotWin(const JackpotRes& jackpotRes, std::int64_t finalJetton) = 0;
-  virtual void SetResultFinalJetton(const std::vector<CmpPlayer>& allPlayerCmpRes,
-                                    bool didShowMeBecauseJackpot);
 
   // table_rebuild.cpp: the steps of `ProcessGameStatus`, in their order.
 
@@ -165,20 +123,18 @@ class TableRoot : public Component, public OpenTable {
   /// Runs the timer on, and opens the pre-selection bar while another seat acts.
   void RestoreTurn(const HandStatus& gameStatus);
 
-  std::vector<Ref<TableSeat>> mGame4PlayerArray;  ///< by slot
-  std::vector<Ref<Text>> mTableNum;               ///< seat numbers, by slot
+  Seating mSeating;
+  Showdown mShowdown{mSeating};
   Ref<TurnBar> mTurnBar;
   Ref<UserBar> mUserBar;
   Ref<ResultSequencer> mGameResultControl;
   Ref<DealerFigure> mGrilAni;
 
-  std::vector<Ref<TableSeat>> mGamePlayerList;  ///< by chair
-  MoveHistory moveHistory;
+  RoomRecord mRecord;
   LogicSequence mLogicSeq;
   int mZhuangJiaChair = -1;
   double mCheckCardEndTime = 0;  ///< real time
   bool mIsGameStart = false;
-  bool mIsStartPlayResult = false;  ///< from the showdown until the next hand
 
  private:
   void WireEvents();
@@ -197,13 +153,12 @@ class TableRoot : public Component, public OpenTable {
   void ShowTurnTip(std::string text);
 
   void ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings);
-  const std::vector<int>& UsedSlots(int maxMember) const;
-  void ProcessPlayerLayout();
-  /// Gives each chair its seat and number, and shows the members.
-  void SetChair();
+  void HandleAddChipsEvent();
+  void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown);
   void HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp);
+  /// The shared part of leaving the own seat.
+  void CloseMyTurn();
   void Vacate(TableSeat& seat);
-  void UpdateSitdownIcon();
   void UpdateChatButton();
 
   void MoveDealerMark(bool isImmediately);
@@ -235,15 +190,9 @@ class TableRoot : public Component, public OpenTable {
 
   TableKind (*mDescribe)();
   TableKind mKind;
-  std::string mGameID;
-  std::string mRoomID;
-  int mMaxPlayer = 0;
-  std::optional<RoomSettings> mFixRoomTexasInfoCache;
   Ref<Node> mEscapeMessageBox;
   double mNextQueryJeackPotTime = -1;
-  int mOpenHistoryPageTimes = 0;
   int mPreSelectIndex = -1;
-  bool mChatPageIsChat = true;
 };
 
 }  // namespace quill

@@ -58,7 +58,8 @@ TableKind DescribeDomino() {
           .sounds = {.click = ClipOf(DOMINO_CLICK),
                      .playerSit = ClipOf(DOMINO_PLAYER_SIT),
                      .turn = ClipOf(DOMINO_TRUN_ON),
-                     .allIn = ClipOf(DOMINO_ALL_IN)},
+                     .allIn = ClipOf(DOMINO_ALL_IN),
+                     .addChips = ClipOf(DOMINO_CLICK)},
           .history = HistoryWording(),
           .usedSlots = SeatRing::SlotsBySize()};
 }
@@ -71,22 +72,13 @@ UIGame5Root::UIGame5Root() : TableRoot(DescribeDomino) {}
 
 Ref<UIGame5Root> UIGame5Root::GetInstance() { return dynamic_cast<UIGame5Root*>(OpenTable::Get()); }
 
-void UIGame5Root::Bind(Binder& binder) {
-  TableRoot::Bind(binder);
-  QUILL_BIND(binder, mRing, mPots, mBanner, mGame4CutdownRoot);
-}
+void UIGame5Root::BindGame(Binder& binder) { QUILL_BIND(binder, mRing, mPots, mBanner, mGame4CutdownRoot); }
 
-void UIGame5Root::OnCreated() {
+void UIGame5Root::OnTableCreating() {
   SoundManager::GetInstance().PlayBG(ClipOf(DOMINO_BACKGROUND), true);
   PlayClip(DOMINO_GAME_IN);
   Receive(EVENT_CMD_GAME_MSG, this, &UIGame5Root::HandleGameMessageEvent);
   mGrilAni->onGestureEnd.Add(this, &UIGame5Root::ResumeIdling);
-  TableRoot::OnCreated();
-}
-
-void UIGame5Root::OnUpdate() {
-  TableRoot::OnUpdate();
-  PlayIdleGesture();
 }
 
 const UIGame5Root::Routes& UIGame5Root::MessageRoutes() {
@@ -123,11 +115,6 @@ void UIGame5Root::OpenHistoryPage() {
   if (!page) return;
   UGUITools::Push(UGUITools::S_WAITPAGE);
   page->OpenHistoryPage();
-}
-
-void UIGame5Root::HandleAddChipsEvent() {
-  PlayClip(DOMINO_CLICK);
-  TableRoot::HandleAddChipsEvent();
 }
 
 Ref<UIGame5Player> UIGame5Root::AsDomino(const Ref<TableSeat>& seat) {

@@ -34,8 +34,6 @@ class UIGame5Root : public TableRoot {
   void NoteSeatTapped(int slot) { mCurSitNum = slot; }
   void NoteSitDownRequested() override { mIsSitDown = true; }
 
-  void Bind(Binder& binder) override;
-
  private:
   using GameStatus = DominoProto::SC_SUBS_GAME_STATUS;
 
@@ -43,20 +41,20 @@ class UIGame5Root : public TableRoot {
   static constexpr double mCountTableTime = 8;
 
   // root.cpp
-  void OnCreated() override;
-  void OnUpdate() override;
+  void BindGame(Binder& binder) override;
+  void OnTableCreating() override;
+  void OnTableUpdate() override { PlayIdleGesture(); }
   void HandleGameMessageEvent(const Game5_EventArgs_GameMsg& message);
   bool ShowsCountdown(double remaining) const override { return remaining <= mCountTableTime; }
   void RememberRoomList() override;
   void OpenHistoryPage() override;
-  void HandleAddChipsEvent() override;
   /// Empty for no seat.
   static Ref<UIGame5Player> AsDomino(const Ref<TableSeat>& seat);
 
   // root_seating.cpp
   void PrepareSeats(int maxMember) override;
   std::string BlindsText(const RoomSettings& settings) const override;
-  void HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) override;
+  void OnSitDownRefused() override { mIsSitDown = false; }
 
   // root_dealer.cpp
   void PlayIdleGesture();
@@ -72,7 +70,7 @@ class UIGame5Root : public TableRoot {
   void SendCardAnimation(int ownCards, int leftSendCardTime, bool isFirstTurn);
   Sequence WaitAndShowCheckCard(int count, float fDelay);
   void ProcessCardFly(const DominoProto::SC_SUBS_SHOW_LAST_CARD& cardFly);
-  void ClearAll() override;
+  void ClearGame() override;
 
   // root_betting.cpp
   void PostAntes(const ChairStatusList& players);

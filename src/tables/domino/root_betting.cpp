@@ -12,13 +12,13 @@ void UIGame5Root::PostAntes(const ChairStatusList& players) {
   for (const auto& player : players) {
     if (player.betType != enTPBetState_SMALLBLIND) continue;
     ShowBet(BlindOf(player), false);
-    if (!std::exchange(hasLine, true)) moveHistory.AddBetHistory({}, player.betType, player.iTurnJetton);
+    if (!std::exchange(hasLine, true)) mRecord.Moves().AddBetHistory({}, player.betType, player.iTurnJetton);
   }
 }
 
 void UIGame5Root::ProcessNoticeBet(const TurnNotice& noticeBet) {
   StopPkCor();
-  for (const Ref<TableSeat>& seat : mGamePlayerList) AsDomino(seat)->StopShowCard();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) AsDomino(seat)->StopShowCard();
   TableRoot::ProcessNoticeBet(noticeBet);
 }
 
@@ -34,8 +34,8 @@ void UIGame5Root::ProcessUpdatePotList(const SC_SUBS_UPDATE_POTLIST& updatePotli
   if (updatePotlist.potShow.empty()) return LogError("error pot list from server !");
   StopPkCor();
   if (mPots->Collect(SumChips(updatePotlist.potList), updatePotlist.potShow)) PlayClip(DOMINO_ADD_CHIPS);
-  for (const Ref<TableSeat>& seat : mGamePlayerList) AsDomino(seat)->PlayUserHeadAnimation();
-  ClearTurnChip();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) AsDomino(seat)->PlayUserHeadAnimation();
+  mSeating.ClearTurnChip();
 }
 
 void UIGame5Root::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {

@@ -12,7 +12,7 @@ void UIGame5Root::ProcessGameStart(const SC_SUBS_GAME_START& gameStart) {
   StopPkCor();
   BeginHand(gameStart.gameUniqueId, gameStart.button, players);
   PostAntes(players);
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     if (seat->GetIsPlaying()) AsDomino(seat)->SetIsPlayerFold(false);
   }
   FinishHandStart(players);
@@ -25,7 +25,7 @@ void UIGame5Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard
   if (!sendHandCard.isFirstTurn && mine && mine->HoldsAll(sendHandCard.cardList)) return;
   StopPkCor();
   ShowShuffle(false);
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     if (sendHandCard.isFirstTurn && AsDomino(seat)->IsPlayerFold()) seat->SetShowHeadMaskShow();
   }
   const int ownCards = mine && sendHandCard.cardList.size() >= 2 ? std::ssize(sendHandCard.cardList) : 0;
@@ -34,7 +34,7 @@ void UIGame5Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard
 }
 
 void UIGame5Root::SendCardAnimation(int ownCards, int leftSendCardTime, bool isFirstTurn) {
-  const std::vector<Ref<TableSeat>> order = DealOrder();
+  const std::vector<Ref<TableSeat>> order = mSeating.DealOrder(mZhuangJiaChair);
   const int seats = static_cast<int>(order.size());
   const int rounds = isFirstTurn ? kFirstDominoes : 1;
   const int steps = std::min(leftSendCardTime / DealWidget::kStepMilliseconds, seats * rounds);
@@ -78,10 +78,9 @@ void UIGame5Root::ProcessCardFly(const SC_SUBS_SHOW_LAST_CARD& cardFly) {
   if (const Ref<UIGame5Player> seat = AsDomino(SeatAt(cardFly.iCharId))) seat->ShowLastCard(cardFly.card);
 }
 
-void UIGame5Root::ClearAll() {
+void UIGame5Root::ClearGame() {
   mCheckCardCor.Stop();
   mPots->Restore({});
-  TableRoot::ClearAll();
 }
 
 }  // namespace quill::Game5

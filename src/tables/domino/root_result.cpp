@@ -19,7 +19,7 @@ void UIGame5Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes
   StopPkCor();
   BeginResult(compCardsRes);
   ShowShuffle(false);
-  for (const Ref<TableSeat>& seat : mGamePlayerList) {
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     AsDomino(seat)->ClearChips();
     // A throw whose push was lost leaves the peek open; the hand ends with the domino where it lies.
     AsDomino(seat)->StopShowCard();
@@ -54,12 +54,12 @@ void UIGame5Root::StopPkCor() {
 void UIGame5Root::OnRevealed() { PlayClip(DOMINO_FLIPPING_CARDS); }
 
 void UIGame5Root::ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) {
-  PayWinners(potCmpRes, [this](const CmpPlayer& winner) {
+  mShowdown.PayWinners(potCmpRes, [this](const CmpPlayer& winner) {
     mPots->Pay(winner.winJetton);
     PlayClip(DOMINO_GET_CHIPS);
   });
   if (isLastOne) mPots->ClosePiles();
-  if (!IsWonByFolds(potCmpRes)) MarkWinningHands(potCmpRes);
+  if (!Showdown::IsWonByFolds(potCmpRes)) mShowdown.MarkWinningHands(potCmpRes);
   if (potCmpRes.CmpPlayerList.empty()) return;
   AddWinHistory(potCmpRes.CmpPlayerList.front(),
                 isLastOne ? KEY_GAME5_MOVEHISTORY_MAINPOT_WIN : KEY_GAME5_MOVEHISTORY_POT_WIN);
@@ -78,14 +78,14 @@ void UIGame5Root::AddPlayCardHistory(const CmpPlayer& player) {
   if (player.cardType == DominoProto::CT_SINGLE) line += PairPointsText(player.cardList);
   if (const auto special = UIGame5CardTypeJudgeLogic::FromServer(player.cardType))
     line += LocManager::GetInstance().GetText(*special);
-  moveHistory.AddMoveHistoryStr(std::move(line));
+  mRecord.Moves().AddMoveHistoryStr(std::move(line));
 }
 
 void UIGame5Root::AddWinHistory(const CmpPlayer& winner, enLanguage_Domino moveType) {
   const bool isShown = !winner.cardList.empty();
   const std::string points = isShown ? PairPointsText(winner.cardList) : "";
   const std::string special = isShown ? UIGame5CardTypeJudgeLogic::GetCardTypeStr(winner.cardList) : "";
-  moveHistory.AddWinHistory(moveType, winner, points, special);
+  mRecord.Moves().AddWinHistory(moveType, winner, points, special);
 }
 
 }  // namespace quill::Game5

@@ -17,9 +17,4 @@ std::string UIGame5Root::BlindsText(const RoomSettings& settings) const {
   return MoneyConvert::GetKg(settings.smallStake);
 }
 
-void UIGame5Root::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
-  if (sitDown.iChairID < 0) mIsSitDown = false;
-  TableRoot::HandleUpdateSitdownEvent(sitDown);
-}
-
 }  // namespace quill::Game5

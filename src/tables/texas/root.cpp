@@ -71,15 +71,13 @@ std::vector<std::vector<int>> UIGame4Root::SlotsBySize() { return MarkedSlots(mS
 
 UIGame4Root::UIGame4Root() : TableRoot(DescribeHoldEm) {}
 
-void UIGame4Root::Bind(Binder& binder) {
-  TableRoot::Bind(binder);
+void UIGame4Root::BindGame(Binder& binder) {
   QUILL_BIND(binder, mBoard, mPot, mGame4CutdownRoot, mGame4ResultPage);
 }
 
-void UIGame4Root::OnCreated() {
-  Receive(EVENT_CMD_GAME_MSG, this, &UIGame4Root::HandleGameMessageEvent);
-  TableRoot::OnCreated();
+void UIGame4Root::OnTableCreating() {
   SoundManager::GetInstance().PlayBG(SoundConfig::BGM, true);
+  Receive(EVENT_CMD_GAME_MSG, this, &UIGame4Root::HandleGameMessageEvent);
 }
 
 const UIGame4Root::Routes& UIGame4Root::MessageRoutes() {
@@ -121,7 +119,6 @@ std::string UIGame4Root::BlindsText(const RoomSettings& settings) const {
 }
 
 void UIGame4Root::OnStoodUp() {
-  TableRoot::OnStoodUp();
   mSendHandCard.clear();
   mCheckCardCor.Stop();
   UGUITools::Pop(UGUITools::S_CHECKCARD);

@@ -39,11 +39,10 @@ class UIGame4Root : public TableRoot {
   /// What the table does with each kind of game message.
   static const Routes& MessageRoutes();
 
-  void Bind(Binder& binder) override;
-
  private:
   // root.cpp
-  void OnCreated() override;
+  void BindGame(Binder& binder) override;
+  void OnTableCreating() override;
   void HandleGameMessageEvent(const Game4_EventArgs_GameMsg& message);
   bool ShowsCountdown(double remaining) const override { return remaining <= mCheckCardCD / 1000.0; }
   void RememberRoomList() override;
@@ -66,7 +65,7 @@ class UIGame4Root : public TableRoot {
   void ShowHandLabel(float delay);
   bool HoldsCards() const { return mSendHandCard.size() >= 2; }
   void ShowShuffle(bool isShown) override;
-  void ClearAll() override;
+  void ClearGame() override;
 
   // root_betting.cpp
   void ProcessSendBet(const TexaspokerProto::SC_SUBS_SEND_BET& sendBet) { ShowBet(sendBet, true); }

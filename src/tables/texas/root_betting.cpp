@@ -16,7 +16,7 @@ void UIGame4Root::PostBlinds(const ChairStatusList& players) {
 }
 
 void UIGame4Root::ProcessUpdatePotList(const SC_SUBS_UPDATE_POTLIST& updatePotlist) {
-  for (const Ref<TableSeat>& seat : mGamePlayerList)
+  for (const Ref<TableSeat>& seat : mSeating.Chairs())
     seat->GetComponent<UIGame4Player>()->PlayUserHeadAnimation();
   mPot->Collect(SumChips(updatePotlist.potList));
 }

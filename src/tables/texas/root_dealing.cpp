@@ -35,7 +35,7 @@ void UIGame4Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard
 }
 
 void UIGame4Root::SendCardAnimation(int leftSendCardTime) {
-  const std::vector<Ref<TableSeat>> order = DealOrder();
+  const std::vector<Ref<TableSeat>> order = mSeating.DealOrder(mZhuangJiaChair);
   const int seats = static_cast<int>(order.size());
   const int steps = std::min(leftSendCardTime / DealWidget::kStepMilliseconds, kHoleCards * seats);
   const int skipped = kHoleCards * seats - steps;
@@ -68,7 +68,7 @@ void UIGame4Root::SkipCheckCard() {
 }
 
 void UIGame4Root::ProcessSendPublicCard(const SC_SUBS_SEND_PUBLIC_CARDS& sendPublicCard) {
-  ClearTurnChip();
+  mSeating.ClearTurnChip();
   mBoard->Deal(sendPublicCard.publicCardList);
   ShowHandLabel(mBoard->Cards().size() == Board::kFlop ? kFlopLabelDelay : kStreetLabelDelay);
 }
@@ -86,13 +86,12 @@ void UIGame4Root::ShowShuffle(bool isShown) {
   mGame4CutdownRoot->PlayFromStart(true);
 }
 
-void UIGame4Root::ClearAll() {
+void UIGame4Root::ClearGame() {
   mCheckCardCor.Stop();
   UGUITools::Pop(UGUITools::S_CHECKCARD);
   mGame4ResultPage->SetActive(false);
   mPot->Restore(0);
   mBoard->Clear();
-  TableRoot::ClearAll();
 }
 
 }  // namespace quill

@@ -34,15 +34,15 @@ void UIGame4Root::AddWinHistory(const CmpPlayer& winner, enLanguage moveType) {
   if (handName.empty() && !winner.directOver) LogError("Wrong!!! no cardType:{}", winner.cardType);
   std::string cards;
   for (const int code : winner.cardList) cards += UIGame4Config::GetPokerText(code);
-  moveHistory.AddWinHistory(moveType, winner, handName.empty() ? std::string() : cards, handName);
+  mRecord.Moves().AddWinHistory(moveType, winner, handName.empty() ? std::string() : cards, handName);
 }
 
 void UIGame4Root::ShowPot(const PotCmpRes& potCmpRes, bool isLastOne) {
-  PayWinners(potCmpRes, [this](const CmpPlayer& winner) { mPot->Pay(winner.winJetton); });
+  mShowdown.PayWinners(potCmpRes, [this](const CmpPlayer& winner) { mPot->Pay(winner.winJetton); });
   if (isLastOne) mPot->Hide();
-  if (IsWonByFolds(potCmpRes)) return;
+  if (Showdown::IsWonByFolds(potCmpRes)) return;
   mBoard->MarkWinners(potCmpRes);
-  MarkWinningHands(potCmpRes);
+  mShowdown.MarkWinningHands(potCmpRes);
   mGame4ResultPage->SetActive(true);
   mGame4ResultPage->OpenResultPage(potCmpRes);
 }
