@@ -105,6 +105,10 @@ bool IsResourcePath(std::string_view path);
 
 namespace Time {
 
+/// What waits and tweens forgive of the game clock, so that sixty steps of 1/60 s count as a second whatever
+/// the rounding.
+inline constexpr double kSlack = 1e-5;
+
 /// Seconds on the game clock, which stands still between frames and while the application is paused.
 double Now();
 /// The game time that this frame covers.

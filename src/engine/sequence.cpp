@@ -24,12 +24,10 @@ struct SequenceRun {
   std::function<bool()> isReady;
 
   std::suspend_always Wait(Sequence::promise_type& promise, float seconds, std::function<bool()> ready = {}) {
-    // Sixty steps of 1/60 s must count as a second, whatever the rounding.
-    constexpr double kSlack = 1e-5;
     waiting = Sequence::Handle::from_promise(promise);
     atEndOfFrame = false;
     sinceFrame = Time::FrameCount();
-    until = Time::Now() + seconds - kSlack;
+    until = Time::Now() + seconds - Time::kSlack;
     isReady = std::move(ready);
     return {};
   }

@@ -3,13 +3,6 @@
 #include "engine/engine.h"
 
 namespace quill {
-namespace {
-
-/// Sixty steps of 1/60 s must count as a second, whatever the rounding.
-constexpr double kSlack = 1e-5;
-
-}  // namespace
-
 void TweenState::Call(const std::function<void()>& callback) const {
   // A copy, because the callback may replace itself.
   if (callback) Engine::Get().Guard(std::function(callback));
@@ -24,12 +17,12 @@ void TweenState::Start() {
 void TweenState::Seek(double time) {
   if (!IsLive()) return;
   time -= delay;
-  if (time < -kSlack) return;
+  if (time < -Time::kSlack) return;
   Start();
 
   const bool endless = loops == Tween::kEndless;
   const std::int64_t whole =
-      duration > 0 ? static_cast<std::int64_t>((time + kSlack) / duration) : loopsDone + 1;
+      duration > 0 ? static_cast<std::int64_t>((time + Time::kSlack) / duration) : loopsDone + 1;
   while (IsLive() && loopsDone < whole) {
     if (!endless && (loopsDone + 1 >= loops || duration <= 0)) return Finish();
     Show(duration, loopType == LoopType::Yoyo && loopsDone % 2 == 1);

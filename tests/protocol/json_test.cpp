@@ -27,6 +27,35 @@ TEST(Encode, WritesEveryFieldInOrder) {
             R"("blind":[{"small":-1,"big":2,"room":"7"}]})");
 }
 
+TEST(Encode, EachGameWritesItsRoomSettingsWithItsOwnHandState) {
+  constexpr std::string_view kSettings =
+      R"({"minGold":1,"maxGold":5000000000,"smallStake":3,"bigStake":4,"royalFlushTimes":5,)"
+      R"("straightFlushTimes":6,"fourKindTimes":7,"fullHouseTimes":8,"buyjackpot1":9,"buyjackpot2":10,)"
+      R"("buyjackpot3":11,"gameStatus":{"gameUniqueId":0,"gameStatus":0,"logicSeq":12,"button":0,)"
+      R"("chairStatusList":[],"potList":[],)";
+  constexpr std::string_view kTurn =
+      R"("curOpChair":0,"curOpRemainSec":0,"curOpAllSce":0,"noticeBet":{"iCharId":0,"remaindSec":0,)"
+      R"("bShowCheck":false,"bShowBet":false,"callValue":0,"iAllInVal":0,)";
+  constexpr std::string_view kRest =
+      R"("iCurTurnMaxJetton":0,"iRaiseLeast":0,"iTurnJetton":0,"iAllInMost":0,"iMyJetton":0,"logicSeq":0},)"
+      R"("leftSendCardTime":0,"leftCheckCardTime":0,)";
+  const auto fill = [](auto settings) {
+    settings = {1, 5'000'000'000, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    settings.gameStatus.logicSeq = 12;
+    return settings;
+  };
+  const auto text = [&](std::string_view pots, std::string_view raises, std::string_view last) {
+    return std::string{kSettings}.append(pots).append(kTurn).append(raises).append(kRest).append(last);
+  };
+  EXPECT_EQ(
+      ToJson(fill(FixRoomTexasInfo{})),
+      text(R"("publicCardList":[],)", R"("bCanFullPot":false,"bCanHalfPot":false,"iFullPot":0,"iHalfPot":0,)",
+           R"("gamePlayingStatus":0,"myAllPackageMoney":-1000}})"));
+  EXPECT_EQ(ToJson(fill(DominoProto::FixRoomTexasInfo{})),
+            text(R"("potShow":[],)", R"("bCanPot1":false,"bCanPot3":false,"bCanPot5":false,"iPot":0,)",
+                 R"("leftCheckCardTime4":0,"gamePlayingStatus":0,"myAllPackageMoney":-1000}})"));
+}
+
 TEST(Decode, TakesMembersInAnyOrderAndKeepsDefaults) {
   const auto login = FromJson<SC_CMD_LOGIN>(
       R"({"extra":[{}],"body":{"gameId":[4,6],"errmsg":null,"data":{"coin":9007199254740993},"result":true},"cmd":"1"})");

@@ -3,13 +3,6 @@
 #include "engine/templates.h"
 
 namespace quill {
-namespace {
-
-constexpr float kHoveredShade = 0.9f;
-constexpr float kPressedShade = 0.74f;
-constexpr float kDisabledShade = 0.5f;
-
-}  // namespace
 
 QUILL_SCRIPT(Button)
 

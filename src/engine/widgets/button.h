@@ -8,6 +8,11 @@ namespace quill {
 /// The base of what can be pressed: it shades its node while hovered, pressed or switched off.
 class Pressable : public Component, public PressHandler, public HoverHandler {
  public:
+  /// The grey of any control that is switched off.
+  static constexpr float kDisabledShade = 0.5f;
+  static constexpr float kPressedShade = 0.74f;
+  static constexpr float kHoveredShade = 0.9f;
+
   /// Switched off, it looks dimmed and still stops the pointer.
   bool IsInteractable() const { return mInteractable; }
   void SetInteractable(bool interactable);

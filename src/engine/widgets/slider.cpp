@@ -5,11 +5,10 @@
 #include <stdexcept>
 
 #include "engine/templates.h"
+#include "engine/widgets/button.h"
 
 namespace quill {
 namespace {
-
-constexpr float kDisabledShade = 0.5f;
 
 void BindNumber(Binder& binder, std::string_view name, double& field) {
   binder.Property(name, [&field](std::string_view text) {
@@ -72,7 +71,7 @@ void Slider::SetNormalizedValue(double fraction) { SetValue(std::lerp(mMin, mMax
 
 void Slider::SetInteractable(bool interactable) {
   mInteractable = interactable;
-  GetNode()->SetShade(Color::Grey(interactable ? 1 : kDisabledShade));
+  GetNode()->SetShade(Color::Grey(interactable ? 1 : Pressable::kDisabledShade));
 }
 
 void Slider::OnDrag(const PointerEvent& event) {

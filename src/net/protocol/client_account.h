@@ -66,11 +66,7 @@ struct CS_CMD_REGISTER_body {
 };
 using CS_CMD_REGISTER = Message<CMD_REGISTER, CS_CMD_REGISTER_body>;
 
-struct SC_CMD_REGISTER_body {
-  bool result = false;
-  std::string errmsg;
-  QUILL_FIELDS(result, errmsg)
-};
+using SC_CMD_REGISTER_body = ResultBody;
 using SC_CMD_REGISTER = Message<CMD_REGISTER, SC_CMD_REGISTER_body>;
 
 struct GameDefineInfo {
@@ -125,11 +121,7 @@ struct CS_CMD_CHANGE_PASSWD_body {
 };
 using CS_CMD_CHANGE_PASSWD = Message<CMD_CHANGE_PASSWD, CS_CMD_CHANGE_PASSWD_body>;
 
-struct SC_CMD_CHANGE_PASSWD_body {
-  bool result = false;
-  std::string errmsg;
-  QUILL_FIELDS(result, errmsg)
-};
+using SC_CMD_CHANGE_PASSWD_body = ResultBody;
 using SC_CMD_CHANGE_PASSWD = Message<CMD_CHANGE_PASSWD, SC_CMD_CHANGE_PASSWD_body>;
 
 struct CS_CMD_CHANGE_NICKNAME_body {

@@ -125,6 +125,19 @@ struct BareMessage {
   QUILL_FIELDS(cmd)
 };
 
+/// The body of a reply that says whether the request was done, and why not.
+struct ResultBody {
+  bool result = false;
+  std::string errmsg;
+  QUILL_FIELDS(result, errmsg)
+};
+
+/// The body of a request about one game.
+struct GameIdBody {
+  std::string gameid;
+  QUILL_FIELDS(gameid)
+};
+
 struct CS_CMD_GAME_MESSAGE_body {
   std::string privatedata;  ///< the game's own record as JSON text
   QUILL_FIELDS(privatedata)

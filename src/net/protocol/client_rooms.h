@@ -4,6 +4,7 @@
 // "3,5-7,9".
 
 #include "net/protocol/client_envelope.h"
+#include "net/protocol/fix_room_settings.h"
 #include "net/protocol/texaspoker_proto.h"
 
 namespace quill::ClientProto {
@@ -90,22 +91,7 @@ struct FixRoomInfo {
 };
 
 /// The settings of a hold'em room.
-struct FixRoomTexasInfo {
-  std::int64_t minGold = 0;  ///< the smallest buy-in
-  std::int64_t maxGold = 0;
-  std::int64_t smallStake = 0;  ///< the small blind
-  std::int64_t bigStake = 0;
-  int royalFlushTimes = 0;
-  int straightFlushTimes = 0;
-  int fourKindTimes = 0;
-  int fullHouseTimes = 0;
-  std::int64_t buyjackpot1 = 0;
-  std::int64_t buyjackpot2 = 0;
-  std::int64_t buyjackpot3 = 0;
-  TexaspokerProto::SC_SUBS_GAME_STATUS gameStatus;
-  QUILL_FIELDS(minGold, maxGold, smallStake, bigStake, royalFlushTimes, straightFlushTimes, fourKindTimes,
-               fullHouseTimes, buyjackpot1, buyjackpot2, buyjackpot3, gameStatus)
-};
+using FixRoomTexasInfo = FixRoomSettings<TexaspokerProto::SC_SUBS_GAME_STATUS>;
 
 struct RoomMember {
   std::string name;
@@ -142,10 +128,7 @@ struct SC_CMD_ROOM_ENTER_body {
 };
 using SC_CMD_ROOM_ENTER = Message<CMD_ROOM_ENTER, SC_CMD_ROOM_ENTER_body>;
 
-struct CS_CMD_QUERY_CURRENTFIXROOM_body {
-  std::string gameid;
-  QUILL_FIELDS(gameid)
-};
+using CS_CMD_QUERY_CURRENTFIXROOM_body = GameIdBody;
 using CS_CMD_QUERY_CURRENTFIXROOM = Message<CMD_QUERY_CURRENTFIXROOM, CS_CMD_QUERY_CURRENTFIXROOM_body>;
 
 struct SC_CMD_QUERY_CURRENTFIXROOM_body {
@@ -233,10 +216,7 @@ struct QuickSeatOpenThing {
   QUILL_FIELDS(roomType, maxPlayer, isFast)
 };
 
-struct CS_CMD_QUICKSEAT_INFO_body {
-  std::string gameid;
-  QUILL_FIELDS(gameid)
-};
+using CS_CMD_QUICKSEAT_INFO_body = GameIdBody;
 using CS_CMD_QUICKSEAT_INFO = Message<CMD_QUERY_QUICKSEAT_INFO, CS_CMD_QUICKSEAT_INFO_body>;
 
 struct SC_CMD_QUICKSEAT_INFO_body {
@@ -309,10 +289,7 @@ struct JackPotGroup {
   QUILL_FIELDS(jackPotType, nextSaveIndex, itemList)
 };
 
-struct CS_CMD_QUERY_JACKPOT_WINLIST_body {
-  std::string gameid;
-  QUILL_FIELDS(gameid)
-};
+using CS_CMD_QUERY_JACKPOT_WINLIST_body = GameIdBody;
 using CS_CMD_QUERY_JACKPOT_WINLIST = Message<CMD_QUERY_JACKPOT_WINLIST, CS_CMD_QUERY_JACKPOT_WINLIST_body>;
 
 struct SC_CMD_QUERY_JACKPOT_WINLIST_body {

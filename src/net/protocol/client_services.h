@@ -29,13 +29,16 @@ struct SC_CMD_QUERY_BANK_body {
 };
 using SC_CMD_QUERY_BANK = Message<CMD_QUERY_BANK, SC_CMD_QUERY_BANK_body>;
 
-struct SC_CMD_QUERY_BANK_DEPOSIT_body {
+/// A deposit: the accounts and the amount that the cashier proposes, and that the player sends back.
+struct bankDeposit {
   bankInfo yourBank;
   bankInfo transToBan;
   std::string date;
   std::int64_t depositAmount = 0;
   QUILL_FIELDS(yourBank, transToBan, date, depositAmount)
 };
+
+using SC_CMD_QUERY_BANK_DEPOSIT_body = bankDeposit;
 using SC_CMD_QUERY_BANK_DEPOSIT = Message<CMD_QUERY_BANK_DEPOSIT, SC_CMD_QUERY_BANK_DEPOSIT_body>;
 
 struct SC_CMD_QUERY_BANK_WITHDRAW_body {
@@ -84,28 +87,21 @@ struct CS_CMD_INSERT_BANK_body {
 };
 using CS_CMD_INSERT_BANK = Message<CMD_INSERT_BANK, CS_CMD_INSERT_BANK_body>;
 
-struct SC_CMD_INSERT_BANK_body {
-  bool result = false;
-  std::string errmsg;
-  QUILL_FIELDS(result, errmsg)
-};
+using SC_CMD_INSERT_BANK_body = ResultBody;
 using SC_CMD_INSERT_BANK = Message<CMD_INSERT_BANK, SC_CMD_INSERT_BANK_body>;
 
-struct CS_CMD_DOING_BANK_DEPOSIT_body {
-  bankInfo yourBank;
-  bankInfo transToBan;
-  std::string date;
-  std::int64_t depositAmount = 0;
-  QUILL_FIELDS(yourBank, transToBan, date, depositAmount)
-};
+using CS_CMD_DOING_BANK_DEPOSIT_body = bankDeposit;
 using CS_CMD_DOING_BANK_DEPOSIT = Message<CMD_DOING_BANK_DEPOSIT, CS_CMD_DOING_BANK_DEPOSIT_body>;
 
-struct SC_CMD_DOING_BANK_DEPOSIT_body {
+/// The cashier's answer to a deposit or a withdrawal.
+struct bankDone {
   bool result = false;
   std::string errmsg;
-  std::int64_t playerJetton = 0;
+  std::int64_t playerJetton = 0;  ///< the balance
   QUILL_FIELDS(result, errmsg, playerJetton)
 };
+
+using SC_CMD_DOING_BANK_DEPOSIT_body = bankDone;
 using SC_CMD_DOING_BANK_DEPOSIT = Message<CMD_DOING_BANK_DEPOSIT, SC_CMD_DOING_BANK_DEPOSIT_body>;
 
 struct CS_CMD_DOING_BANK_WITHDRAW_body {
@@ -116,12 +112,7 @@ struct CS_CMD_DOING_BANK_WITHDRAW_body {
 };
 using CS_CMD_DOING_BANK_WITHDRAW = Message<CMD_DOING_BANK_WTIHDRAW, CS_CMD_DOING_BANK_WITHDRAW_body>;
 
-struct SC_CMD_DOING_BANK_WITHDRAW_body {
-  bool result = false;
-  std::string errmsg;
-  std::int64_t playerJetton = 0;
-  QUILL_FIELDS(result, errmsg, playerJetton)
-};
+using SC_CMD_DOING_BANK_WITHDRAW_body = bankDone;
 using SC_CMD_DOING_BANK_WITHDRAW = Message<CMD_DOING_BANK_WTIHDRAW, SC_CMD_DOING_BANK_WITHDRAW_body>;
 
 struct CS_CMD_BANK_RULE_body {
@@ -249,11 +240,7 @@ struct CS_CMD_SEND_MAIL_body {
 };
 using CS_CMD_SEND_MAIL = Message<CMD_SEND_MAIL, CS_CMD_SEND_MAIL_body>;
 
-struct SC_CMD_SEND_MAIL_body {
-  bool result = false;
-  std::string errmsg;
-  QUILL_FIELDS(result, errmsg)
-};
+using SC_CMD_SEND_MAIL_body = ResultBody;
 using SC_CMD_SEND_MAIL = Message<CMD_SEND_MAIL, SC_CMD_SEND_MAIL_body>;
 
 using CS_SUBS_QUERY_MAIL_ISREAD = BareMessage<CMD_LOBBY_QUERY_MAIL_ISREAD>;

@@ -162,11 +162,7 @@ struct CS_CMD_AGENT_CODE_body {
 };
 using CS_CMD_AGENT_CODE = Message<CMD_AGENT_CODE, CS_CMD_AGENT_CODE_body>;
 
-struct SC_CMD_AGENT_CODE_body {
-  bool result = false;
-  std::string errmsg;
-  QUILL_FIELDS(result, errmsg)
-};
+using SC_CMD_AGENT_CODE_body = ResultBody;
 using SC_CMD_AGENT_CODE = Message<CMD_AGENT_CODE, SC_CMD_AGENT_CODE_body>;
 
 struct GameRecordPlayerScore {
@@ -194,10 +190,7 @@ struct CS_CMD_QUERY_GAMERECORD_body {
 };
 using CS_CMD_QUERY_GAMERECORD = Message<CMD_QUERY_GAMERECORD, CS_CMD_QUERY_GAMERECORD_body>;
 
-struct SC_CMD_QUERY_GAMERECORD_body {
-  std::vector<GameRecordItem> recordList;
-  QUILL_FIELDS(recordList)
-};
+using SC_CMD_QUERY_GAMERECORD_body = GameRecordSaveDB;
 using SC_CMD_QUERY_GAMERECORD = Message<CMD_QUERY_GAMERECORD, SC_CMD_QUERY_GAMERECORD_body>;
 
 struct ShopConfigItem {

@@ -2,6 +2,7 @@
 
 // The domino table's messages. A domino is 10 * one half + the other half.
 
+#include "net/protocol/fix_room_settings.h"
 #include "net/protocol/texaspoker_proto.h"
 
 namespace quill::DominoProto {
@@ -172,22 +173,7 @@ struct SC_SUBS_SHOW_LAST_CARD {
 };
 
 /// The settings of a domino room.
-struct FixRoomTexasInfo {
-  std::int64_t minGold = 0;  ///< the smallest buy-in
-  std::int64_t maxGold = 0;
-  std::int64_t smallStake = 0;  ///< the small blind
-  std::int64_t bigStake = 0;
-  int royalFlushTimes = 0;
-  int straightFlushTimes = 0;
-  int fourKindTimes = 0;
-  int fullHouseTimes = 0;
-  std::int64_t buyjackpot1 = 0;
-  std::int64_t buyjackpot2 = 0;
-  std::int64_t buyjackpot3 = 0;
-  SC_SUBS_GAME_STATUS gameStatus;
-  QUILL_FIELDS(minGold, maxGold, smallStake, bigStake, royalFlushTimes, straightFlushTimes, fourKindTimes,
-               fullHouseTimes, buyjackpot1, buyjackpot2, buyjackpot3, gameStatus)
-};
+using FixRoomTexasInfo = ClientProto::FixRoomSettings<SC_SUBS_GAME_STATUS>;
 
 struct GameHistory {
   int uniqueId = 0;

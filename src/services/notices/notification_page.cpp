@@ -1,15 +1,12 @@
 #include "services/notices/notification_page.h"
 
 #include "core/page.h"
+#include "core/widgets/top_notice.h"
 
 namespace quill {
 namespace {
 
 constexpr double kStayTime = 5;
-constexpr float kSlideDelay = 0.1f;
-constexpr float kSlideTime = 0.4f;
-constexpr float kShownY = 278;
-constexpr float kHiddenY = 368;
 
 }  // namespace
 
@@ -23,7 +20,7 @@ void NotificationTopTipsPage::OpenTopTipsPage(std::string strContent) {
   closeTime = Time::Real() + kStayTime;
   mContentText->SetText(std::move(strContent));
   OnClick(mCloseButton, this, &NotificationTopTipsPage::HandleCloseEvent, SoundConfig::CLOSE);
-  Animate().LocalMoveY(mRootImage, kShownY, kSlideTime).SetDelay(kSlideDelay);
+  SlideTopNotice(Animate(), mRootImage, true);
 }
 
 void NotificationTopTipsPage::OnUpdate() {
@@ -32,9 +29,7 @@ void NotificationTopTipsPage::OnUpdate() {
 
 void NotificationTopTipsPage::HandleCloseEvent() {
   if (!std::exchange(closeTime, std::nullopt)) return;
-  Animate().LocalMoveY(mRootImage, kHiddenY, kSlideTime).SetDelay(kSlideDelay).OnComplete([this] {
-    UGUITools::PopPage(GetNode());
-  });
+  SlideTopNotice(Animate(), mRootImage, false).OnComplete([this] { UGUITools::PopPage(GetNode()); });
 }
 
 }  // namespace quill

@@ -1,18 +1,11 @@
 #include "tables/domino/top_tips_page.h"
 
 #include "core/page.h"
+#include "core/widgets/top_notice.h"
 #include "tables/common/pages/back_page.h"
 #include "tables/domino/bars.h"
 
 namespace quill::Game5 {
-namespace {
-
-constexpr float kShownY = 278;
-constexpr float kHiddenY = 368;
-constexpr float kSlideDelay = 0.1f;
-constexpr float kSlideTime = 0.4f;
-
-}  // namespace
 
 QUILL_SCRIPT(UIGame5TopTipsPage)
 
@@ -29,18 +22,18 @@ void UIGame5TopTipsPage::OnCreated() {
 
 void UIGame5TopTipsPage::OpenTopTipsPage(std::string strContent) {
   mContentText->SetText(std::move(strContent));
-  SlideTo(kShownY);
+  SlideTo(true);
 }
 
-Tween UIGame5TopTipsPage::SlideTo(float y) {
+Tween UIGame5TopTipsPage::SlideTo(bool intoView) {
   mSlide.Kill();
-  mSlide = Animate().LocalMoveY(mRootImage, y, kSlideTime).SetDelay(kSlideDelay);
+  mSlide = SlideTopNotice(Animate(), mRootImage, intoView);
   return mSlide;
 }
 
 void UIGame5TopTipsPage::Close(bool wantsNewTable) {
   if (std::exchange(mIsClosing, true)) return;
-  SlideTo(kHiddenY).OnComplete([this, wantsNewTable] {
+  SlideTo(false).OnComplete([this, wantsNewTable] {
     if (wantsNewTable) RequestNewTable(DominoGame().gameId);
     ClosePageOf(*this);
   });

@@ -17,7 +17,7 @@ class UIGame5TopTipsPage : public Component {
 
  private:
   void OnCreated() override;
-  Tween SlideTo(float y);
+  Tween SlideTo(bool intoView);
   void Close(bool wantsNewTable);
 
   Ref<Button> mNewTableButton;

@@ -5,13 +5,11 @@
 #include "core/editions.h"
 #include "core/sound.h"
 #include "core/text/loc_manager.h"
+#include "tables/common/card_config.h"
 
 namespace quill {
 namespace {
 
-constexpr std::string_view kSuitLetters = "DHCS";
-constexpr int kCodesPerSuit = 16;
-constexpr int kKing = 13;
 constexpr int kBlackJoker = 65;
 constexpr int kRedJoker = 66;
 
@@ -24,10 +22,9 @@ std::string_view UIGame6Config::S_GAME6_HISTORYPAGE() {
 Sprite UIGame6Config::GetPokerSprite(int iServerPokerID) {
   if (iServerPokerID == kBlackJoker) return Sprite::Load("Game6Poker/14S");
   if (iServerPokerID == kRedJoker) return Sprite::Load("Game6Poker/14H");
-  const int suit = iServerPokerID / kCodesPerSuit;
-  const int rank = iServerPokerID % kCodesPerSuit;
-  if (rank < 1 || rank > kKing || suit >= std::ssize(kSuitLetters)) return {};
-  return Sprite::Load(fmt::format("Game6Poker/{}{}", rank, kSuitLetters[suit]));
+  if (!UIGame4Config::IsCard(iServerPokerID)) return {};
+  return Sprite::Load(fmt::format("Game6Poker/{}{}", UIGame4Config::Rank(iServerPokerID),
+                                  kSuitLetters[UIGame4Config::Suit(iServerPokerID)]));
 }
 
 std::string MachineClip(enSound_SevenPoker sound) { return LocManager::GetInstance().GetSoundName(sound); }
