@@ -114,6 +114,7 @@ struct CS_SUBS_SEND_BET {
   QUILL_FIELDS(betType)
 };
 
+/// The credit and the cash: after chips are called in or out, and when asked for.
 struct SC_SUBS_CALL_IN {
   std::int64_t nowCoin = 0;
   std::int64_t allPacketJetton = 0;
@@ -234,12 +235,7 @@ struct SC_SUBS_ROOM_BACKLOBBY {
   QUILL_FIELDS(result, levelPlayerId, jetton, reason)
 };
 
-struct SC_SUBS_REFRESH_BALANCE {
-  std::int64_t nowCoin = 0;
-  std::int64_t allPacketJetton = 0;
-  int logicSeq = 0;
-  QUILL_FIELDS(nowCoin, allPacketJetton, logicSeq)
-};
+using SC_SUBS_REFRESH_BALANCE = SC_SUBS_CALL_IN;
 
 /// One machine of the list.
 struct oneRoom {
