@@ -85,6 +85,11 @@ std::array<Recording, 4> RecordGames() {
   for (const std::string& request : kLobbyRequests) NetworkManager::Send(request);
   game.Wait(100);
   recordings[0] = TakeFrames(game);
+  // The inputs pick frames from each of them.
+  for (std::size_t place = 0; place < recordings.size(); ++place) {
+    if (recordings[place].empty())
+      throw std::runtime_error(fmt::format("Recording {} holds no frame", place));
+  }
   return recordings;
 }
 

@@ -45,6 +45,12 @@ double Mebibytes(std::string_view field) {
   return kibibytes / 1024;
 }
 
+/// What the allocator has handed out and not got back, from the heap and as mappings of their own.
+double AllocatedMebibytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 void Print(std::string_view what, std::string_view measured, std::string_view budget) {
   fmt::print("| {} | {} | {} |\n", what, measured, budget);
   std::fflush(stdout);
@@ -214,24 +220,26 @@ void LongMailbox() {
   game.Wait(1);
   lobby.Frame();
   const double before = Mebibytes("VmRSS:");
-  const double liveBefore = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+  const double liveBefore = AllocatedMebibytes();
 
-  std::string mails;
+  // The frame is built and handed over whole, so that the bench keeps no copy of its own.
+  std::string frame = R"({"cmd":39,"body":{"isInBox":true,"mailList":[)";
   for (int id = 0; id < kMails; ++id) {
-    mails += fmt::format(
-        R"({}{{"mailid":"{}","date":"2026-01-01 17:00:02","title":"Your weekly bonus, number {}",)"
-        R"("information":"Thank you for playing with us this week. Your bonus is waiting.",)"
-        R"("isReaded":{}}})",
-        id ? "," : "", id, id, id % 3 == 0);
+    fmt::format_to(std::back_inserter(frame),
+                   R"({}{{"mailid":"{}","date":"2026-01-01 17:00:02","title":"Your weekly bonus, number {}",)"
+                   R"("information":"Thank you for playing with us this week. Your bonus is waiting.",)"
+                   R"("isReaded":{}}})",
+                   id ? "," : "", id, id, id % 3 == 0);
   }
+  frame += "]}}";
   const double listing = Milliseconds([&] {
-    game.GetLink().Inject(R"({"cmd":39,"body":{"isInBox":true,"mailList":[)" + mails + "]}}");
+    game.GetLink().Inject(std::move(frame));
     lobby.Frame();
     lobby.Frame();
   });
-  mails = {};
-  const double live = static_cast<double>(mallinfo2().uordblks) / (1 << 20) - liveBefore;
+  const double live = AllocatedMebibytes() - liveBefore;
   const Ref<RecycledList> list = game.Get<RecycledList>("UIMailPage.mMailList");
+  if (list->Count() != kMails) throw std::runtime_error(fmt::format("{} mails are listed", list->Count()));
   Samples frames;
   for (int step = 0; step <= kScrollSteps; ++step) {
     list->SetNormalizedPosition({0, 1 - static_cast<float>(step) / kScrollSteps});

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "net/protocol/client_envelope.h"
 #include "net/protocol/json.h"
@@ -11,10 +12,10 @@ namespace quill {
 /// "second:millisecond" of now, with which the log marks a message's arrival.
 std::string LogTime();
 
-/// A received message, as a handler gets it.
+/// A received message, as a handler gets it. The text is the one received, valid while the handler runs.
 struct JsonMessage {
   ClientProto::command iCmd{};
-  std::string strMsg;
+  std::string_view strMsg;
 
   /// The whole text as a record of the lobby protocol. What does not decode is logged and gives none.
   template <class T>

@@ -133,7 +133,62 @@ TEST(JsonObject, ReadsMembersByName) {
   EXPECT_EQ(object->GetString("gameid"), "5");
   for (const char* name : {"big", "half", "absent"}) EXPECT_FALSE(object->GetInt(name)) << name;
   EXPECT_FALSE(object->GetString("cmd"));
-  EXPECT_FALSE(JsonObject::Parse("[1]"));
+}
+
+TEST(JsonObject, ReadsOnlyTheOuterMembersOfAWholeObject) {
+  const auto object = JsonObject::Parse(
+      R"({"cmd":1,"body":{"cmd":2,"list":[{"cmd":4}]},"cmd":3,"gameid":"\u0035\"","subcmd":{"x":1},)"
+      R"("subcmd":[2],"n":null} )");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->GetInt("cmd"), 3);  // the last of a name given twice
+  EXPECT_EQ(object->GetString("gameid"), "5\"");
+  EXPECT_FALSE(object->GetInt("subcmd"));
+  EXPECT_FALSE(object->GetInt("list"));
+  EXPECT_FALSE(object->GetString("n"));
+  for (const char* text : {"[1]", "5", R"("text")", "", R"({"cmd":1} x)", R"({"cmd":1,"body":[1,)",
+                           R"({"cmd":1}{"cmd":2})", "{\"cmd\":\"\xff\"}"}) {
+    EXPECT_FALSE(JsonObject::Parse(text)) << text;
+  }
+}
+
+TEST(MailList, ReadsEachRowAndLeavesOutTheBadOnes) {
+  const std::string longText(40'000, 'x');
+  const auto reply = FromJson<SC_CMD_QUERY_MAILBOX>(
+      R"({"cmd":39,"body":{"isInBox":true,"mailList":[{"mailid":"1","title":"First","isReaded":true},)"
+      R"(null,{"mailid":2},{"mailid":"3","information":")" +
+      longText + R"("},{},{"mailid":"1","date":"2026-01-01","title":"Again","information":"Hi"}]}})");
+  ASSERT_TRUE(reply);
+  const MailList& mails = reply->body.mailList;
+  ASSERT_EQ(mails.size(), 4);
+  EXPECT_EQ(mails.at(0).title, "First");
+  EXPECT_TRUE(mails.IsRead(0));
+  EXPECT_EQ(mails.at(1).information, longText);
+  EXPECT_EQ(mails.at(2).mailid, "");
+  const MailItem again = mails.at(3);
+  EXPECT_EQ(std::tie(again.mailid, again.date, again.title, again.information, again.isReaded),
+            std::make_tuple("1", "2026-01-01", "Again", "Hi", false));
+  EXPECT_THROW(mails.at(4), std::out_of_range);
+  EXPECT_FALSE(FromJson<SC_CMD_QUERY_MAILBOX>(R"({"cmd":39,"body":{"mailList":{}}})"));
+
+  MailList copy = mails;
+  EXPECT_EQ(copy.FindLast("1"), 3);
+  EXPECT_EQ(copy.FindLast("4"), std::nullopt);
+  copy.SetRead(3);
+  copy.erase(0);
+  copy.push_back({.mailid = "5", .title = "Later"});
+  EXPECT_EQ(copy.FindLast("1"), 2);
+  EXPECT_TRUE(copy.IsRead(2));
+  EXPECT_EQ(copy.at(3).title, "Later");
+  EXPECT_EQ(mails.size(), 4);
+  EXPECT_FALSE(mails.IsRead(3));
+  const std::string written = ToJson(SC_CMD_QUERY_MAILBOX{.body = {false, std::move(copy)}});
+  EXPECT_TRUE(written.starts_with(R"({"cmd":39,"body":{"isInBox":false,"mailList":[{"mailid":"3","date":"",)"
+                                  R"("title":"","information":"xxx)"))
+      << written.substr(0, 100);
+  EXPECT_TRUE(written.ends_with(
+      R"(x","isReaded":false},{"mailid":"","date":"","title":"","information":"","isReaded":false},)"
+      R"({"mailid":"1","date":"2026-01-01","title":"Again","information":"Hi","isReaded":true},)"
+      R"({"mailid":"5","date":"","title":"Later","information":"","isReaded":false}]}})"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "server/rules/domino_hand.h"
 #include "server/rules/machine_prizes.h"
 #include "server/rules/poker_hand.h"
+#include "server/tables/bot.h"
 
 namespace quill::server {
 namespace {
@@ -51,6 +52,19 @@ TEST(DominoJudge, ArrangesAndRanksHandsInOrder) {
     EXPECT_GT(hand.strength, std::exchange(previous, hand.strength)) << testing::PrintToString(dominoes);
   }
   EXPECT_THAT(BestDominoHand({13, 4, 23, 66}).dominoes, ElementsAre(4, 23, 13, 66));
+}
+
+TEST(Bots, MoveOnAnEmptyPotAndWithoutChipsOrAStepOfRaise) {
+  Random random(7);
+  const Options broke{.toCall = 100, .ownMost = 0, .matchableMost = 100};
+  const Options noStep{.ownMost = 1000, .matchableMost = 1000};
+  for (int confidence = 0; confidence <= 100; confidence += 10) {
+    const Move call = ChooseBotMove(broke, confidence, RiggedDeal::Bots::PlayNaturally, random);
+    EXPECT_TRUE(call.action == Action::Call || call.action == Action::Fold) << confidence;
+    const Move open = ChooseBotMove(noStep, confidence, RiggedDeal::Bots::PlayNaturally, random);
+    EXPECT_EQ(open.action, confidence >= 90 ? Action::Raise : open.action);
+    EXPECT_TRUE(open.action != Action::Raise || (open.amount > 0 && open.amount <= 1000)) << open.amount;
+  }
 }
 
 TEST(Betting, AShortAllInDoesNotReopenTheRaising) {

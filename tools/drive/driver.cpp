@@ -29,6 +29,7 @@ Driver::Driver(std::shared_ptr<World> world, DriverOptions options)
       mCredentials(MakeMemoryCredentials()) {
   if (!mOptions.client.dataDir) mOptions.client.dataDir = mTempDir.emplace().Path();
   if (!mOptions.client.server && !mOptions.useBootServer) mOptions.client.server = kLocalAddress;
+  mLink->keepsReceived = mOptions.keepHistory;
   Start();
   mWorld->Join(*this);
 }
@@ -92,7 +93,6 @@ void Driver::StepClient(double elapsed) {
   if (mSuspended || HasQuit()) return;
   if (!mOptions.keepHistory) {
     mLog.Clear();
-    mLink->received.clear();
     mAudio->played.clear();
   }
   mLink->Pump();

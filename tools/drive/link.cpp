@@ -27,8 +27,9 @@ class Link::Socket final : public WebSocket {
 
   std::optional<std::string> Receive() override {
     if (mInbox.empty()) return std::nullopt;
-    std::string frame = mLink.received.emplace_back(std::move(mInbox.front()));
+    std::string frame = std::move(mInbox.front());
     mInbox.pop_front();
+    if (mLink.keepsReceived) mLink.received.push_back(frame);
     return frame;
   }
 

@@ -29,6 +29,8 @@ class Link final : public WebSocketFactory {
   /// What the client has sent, and what it was handed; whoever reads them may empty them.
   std::vector<std::string> sent;
   std::vector<std::string> received;
+  /// Without it, `received` stays empty, and a long frame is not held twice.
+  bool keepsReceived = true;
   /// Every address that the client has tried.
   std::vector<std::string> connects;
 

@@ -1,6 +1,9 @@
 #include "server/room.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace quill::server {
 namespace {
@@ -14,7 +17,10 @@ constexpr int kLogicSeqStep = 2;
 }  // namespace
 
 Room::Room(Floor& floor, const RoomPlan& plan, Random random)
-    : mFloor(floor), mPlan(plan), mRandom(random), mQuietSince(floor.clock.Now()) {}
+    : mFloor(floor), mPlan(plan), mRandom(random), mQuietSince(floor.clock.Now()) {
+  // Credits are priced in it, and bets and raises counted in steps of it.
+  if (plan.stake <= 0) throw std::invalid_argument(fmt::format("room {} has no stake", plan.id));
+}
 
 void Room::Admit(Account& account) {
   mVisitors.emplace_back(account, mFloor.clock);

@@ -3,6 +3,7 @@
 // The cashier, the transaction records, mail and the store.
 
 #include "net/protocol/client_envelope.h"
+#include "net/protocol/mail_list.h"
 
 namespace quill::ClientProto {
 
@@ -195,15 +196,6 @@ struct SC_CMD_QUERY_TRANS_WINLOSE_body {
 };
 using SC_CMD_QUERY_TRANS_WINLOSE = Message<CMD_QUERY_TRANS_WINLOSE, SC_CMD_QUERY_TRANS_WINLOSE_body>;
 
-struct MailItem {
-  std::string mailid;
-  std::string date;
-  std::string title;
-  std::string information;
-  bool isReaded = false;
-  QUILL_FIELDS(mailid, date, title, information, isReaded)
-};
-
 struct CS_CMD_QUERY_MAILBOX_body {
   bool isInBox = false;
   QUILL_FIELDS(isInBox)
@@ -212,7 +204,7 @@ using CS_CMD_QUERY_MAILBOX = Message<CMD_QUERY_MAILBOX, CS_CMD_QUERY_MAILBOX_bod
 
 struct SC_CMD_QUERY_MAILBOX_body {
   bool isInBox = false;
-  std::vector<MailItem> mailList;
+  MailList mailList;
   QUILL_FIELDS(isInBox, mailList)
 };
 using SC_CMD_QUERY_MAILBOX = Message<CMD_QUERY_MAILBOX, SC_CMD_QUERY_MAILBOX_body>;

@@ -1,8 +1,10 @@
 #include "net/protocol/json.h"
 
 #include <boost/json.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 #include <charconv>
 #include <utility>
+#include <variant>
 
 namespace quill {
 namespace {
@@ -16,19 +18,26 @@ std::string_view TakeName(std::string_view& names) {
   return name;
 }
 
+std::optional<int> IntOf(std::int64_t number) {
+  if (!std::in_range<int>(number)) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+std::optional<int> IntOfDigits(std::string_view digits) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
+
 std::optional<int> IntOfNumber(const Value& value) {
   const std::int64_t* number = value.if_int64();
-  if (!number || !std::in_range<int>(*number)) return std::nullopt;
-  return static_cast<int>(*number);
+  return number ? IntOf(*number) : std::nullopt;
 }
 
 std::optional<int> IntOfNumberOrDigits(const Value& value) {
   const boost::json::string* digits = value.if_string();
-  if (!digits) return IntOfNumber(value);
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits->begin(), digits->end(), number);
-  if (error != std::errc{} || end != digits->end()) return std::nullopt;
-  return number;
+  return digits ? IntOfDigits(*digits) : IntOfNumber(value);
 }
 
 class Writer final : public json::Codec {
@@ -147,29 +156,126 @@ std::string json::Decode(std::string_view text, Field record) {
   return error;
 }
 
+namespace {
+
+/// `std::monostate` for a value of another kind, such as a nested object.
+using Scalar = std::variant<std::monostate, std::int64_t, std::string>;
+using Scalars = std::vector<std::pair<std::string, Scalar>>;
+
+/// Collects the outer object's members while the parser checks the whole text.
+class OuterMembers {
+ public:
+  static constexpr std::size_t max_object_size = std::size_t(-1);
+  static constexpr std::size_t max_array_size = std::size_t(-1);
+  static constexpr std::size_t max_key_size = std::size_t(-1);
+  static constexpr std::size_t max_string_size = std::size_t(-1);
+
+  using Error = boost::json::error_code;
+  using View = boost::json::string_view;
+
+  explicit OuterMembers(Scalars& target) : mTarget(target) {}
+
+  bool on_document_begin(Error&) { return true; }
+  bool on_document_end(Error&) { return true; }
+  bool on_object_begin(Error&) {
+    mIsObject = mIsObject || mDepth == 0;
+    return Open();
+  }
+  bool on_object_end(std::size_t, Error&) { return Close(); }
+  bool on_array_begin(Error& error) {
+    // The text must be one object: an outer list need not be read to its end.
+    if (mDepth == 0) error = boost::json::error::syntax;
+    return !error && Open();
+  }
+  bool on_array_end(std::size_t, Error&) { return Close(); }
+  bool on_key_part(View part, std::size_t, Error&) { return Append(mKey, part); }
+  bool on_key(View part, std::size_t, Error&) {
+    Append(mKey, part);
+    if (mDepth == 1) mTarget.emplace_back(std::exchange(mKey, {}), std::monostate{});
+    return true;
+  }
+  bool on_string_part(View part, std::size_t, Error&) { return Append(mText, part); }
+  bool on_string(View part, std::size_t, Error&) {
+    Append(mText, part);
+    return mDepth != 1 || Keep(std::exchange(mText, {}));
+  }
+  bool on_number_part(View, Error&) { return true; }
+  bool on_int64(std::int64_t number, View, Error&) { return mDepth != 1 || Keep(number); }
+  bool on_uint64(std::uint64_t, View, Error&) { return true; }
+  bool on_double(double, View, Error&) { return true; }
+  bool on_bool(bool, Error&) { return true; }
+  bool on_null(Error&) { return true; }
+  bool on_comment_part(View, Error&) { return true; }
+  bool on_comment(View, Error&) { return true; }
+
+  /// The text began with an object.
+  bool IsObject() const { return mIsObject; }
+
+ private:
+  bool Open() {
+    // A nested value that is a member of the outer object is known to be there, as no number or string.
+    ++mDepth;
+    return true;
+  }
+  bool Close() {
+    --mDepth;
+    return true;
+  }
+  /// Only the outer object's names and texts are kept.
+  bool Append(std::string& target, View part) const {
+    if (mDepth == 1) target.append(part.data(), part.size());
+    return true;
+  }
+  bool Keep(Scalar value) {
+    mTarget.back().second = std::move(value);
+    return true;
+  }
+
+  Scalars& mTarget;
+  int mDepth = 0;
+  bool mIsObject = false;
+  std::string mKey;
+  std::string mText;
+};
+
+}  // namespace
+
+/// The members of the outer object that are numbers or strings. Nested values are checked but not kept, so
+/// that a long list costs no memory when only the command of its message is looked at.
 struct JsonObject::Members {
-  Value root;
+  Scalars members;
+
+  const Scalar* Find(std::string_view name) const {
+    // A name given twice means its last value, as in a parsed document.
+    const auto found = std::find_if(members.rbegin(), members.rend(),
+                                    [&](const auto& member) { return member.first == name; });
+    return found == members.rend() ? nullptr : &found->second;
+  }
 };
 
 std::optional<JsonObject> JsonObject::Parse(std::string_view text) {
+  auto members = std::make_shared<Members>();
+  boost::json::basic_parser<OuterMembers> parser(boost::json::parse_options{}, members->members);
   boost::json::error_code syntax;
-  Value root =
-      boost::json::parse(text, syntax, boost::json::make_shared_resource<boost::json::monotonic_resource>());
-  if (syntax || !root.is_object()) return std::nullopt;
+  const std::size_t read = parser.write_some(false, text.data(), text.size(), syntax);
+  if (syntax || read != text.size() || !parser.handler().IsObject()) return std::nullopt;
   JsonObject object;
-  object.mMembers = std::make_shared<const Members>(Members{std::move(root)});
+  object.mMembers = std::move(members);
   return object;
 }
 
 std::optional<int> JsonObject::GetInt(std::string_view name) const {
-  const Value* member = mMembers->root.get_object().if_contains(name);
-  return member ? IntOfNumberOrDigits(*member) : std::nullopt;
+  const Scalar* member = mMembers->Find(name);
+  if (!member) return std::nullopt;
+  if (const auto* number = std::get_if<std::int64_t>(member)) return IntOf(*number);
+  if (const auto* digits = std::get_if<std::string>(member)) return IntOfDigits(*digits);
+  return std::nullopt;
 }
 
 std::optional<std::string> JsonObject::GetString(std::string_view name) const {
-  const Value* member = mMembers->root.get_object().if_contains(name);
-  if (!member || !member->is_string()) return std::nullopt;
-  return std::string(member->get_string());
+  const Scalar* member = mMembers->Find(name);
+  const auto* text = member ? std::get_if<std::string>(member) : nullptr;
+  return text ? std::optional(*text) : std::nullopt;
 }
 
 }  // namespace quill

@@ -79,12 +79,6 @@ void UIMailPage::ShowMails() {
   mEmptyNote->SetActive(mMails.empty());
 }
 
-std::vector<MailItem>::iterator UIMailPage::FindMail(const std::string& mailId) {
-  const auto found = std::find_if(mMails.rbegin(), mMails.rend(),
-                                  [&](const MailItem& mail) { return mail.mailid == mailId; });
-  return found == mMails.rend() ? mMails.end() : std::prev(found.base());
-}
-
 void UIMailPage::ReadOneMail(const MailItem& mail, bool isSendReadMessage) {
   mNowReadMail = mail;
   mReadPage->SetActive(true);
@@ -109,12 +103,12 @@ void UIMailPage::HandleSendBtnEvent() {
     page->OpenSendMailPage({});
 }
 
-void UIMailPage::HandQueryMailEvent(const SC_CMD_QUERY_MAILBOX& reply) {
+void UIMailPage::HandQueryMailEvent(SC_CMD_QUERY_MAILBOX reply) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   LogError("queryMail:{}", reply.body.mailList.size());
   // A late answer for the box that was shown before would fill the wrong one.
   if (reply.body.isInBox != mSelectedInbox) return;
-  mMails = reply.body.mailList;
+  mMails = std::move(reply.body.mailList);
   mMailsInBox = reply.body.isInBox;
   ShowMails();
 }
@@ -128,8 +122,9 @@ void UIMailPage::HandReadMailEvent(const SC_CMD_READ_MAIL& reply) {
         body.isRead ? enLanguage::KEY_BANK_READ_MAIL_FAIL : enLanguage::KEY_BANK_READ_DELETE_FAIL;
     return GameManager::ShowReasonType(body.errmsg, GameManager::enType_Box, texts.GetText(prefix));
   }
-  if (const auto mail = FindMail(body.mailId); mail != mMails.end()) {
-    body.isRead ? void(mail->isReaded = true) : void(mMails.erase(mail));
+  // The last mail of that id, as the server may list one twice.
+  if (const auto mail = mMails.FindLast(body.mailId)) {
+    body.isRead ? mMails.SetRead(*mail) : mMails.erase(*mail);
     ShowMails();
   }
   if (body.isRead) return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/recycled_list.h"
@@ -47,11 +45,9 @@ class UIMailPage : public Component {
   void SendQueryMail(bool bInbox);
   void ClearAllMail();
   void ShowMails();
-  /// The last mail of that id, as the server may list one twice; the end when there is none.
-  std::vector<ClientProto::MailItem>::iterator FindMail(const std::string& mailId);
   static void SendReadMailMessage(const std::string& msgId, bool isRead);
   static void HandleSendBtnEvent();
-  void HandQueryMailEvent(const ClientProto::SC_CMD_QUERY_MAILBOX& reply);
+  void HandQueryMailEvent(ClientProto::SC_CMD_QUERY_MAILBOX reply);
   void HandReadMailEvent(const ClientProto::SC_CMD_READ_MAIL& reply);
   void HandSendMailEvent(const ClientProto::SC_CMD_SEND_MAIL& reply);
 
@@ -70,7 +66,7 @@ class UIMailPage : public Component {
   Ref<Button> mReadCloseButton;
   ClientProto::MailItem mNowReadMail;
   bool mSelectedInbox = true;
-  std::vector<ClientProto::MailItem> mMails;
+  ClientProto::MailList mMails;
   /// Whether `mMails` came from the inbox.
   bool mMailsInBox = true;
 };

@@ -61,6 +61,8 @@ void CardTable::Settle() {
 
 PotCmpRes CardTable::PayPot(const Pot& pot, bool isMain, bool hasSidePots) {
   PotCmpRes result{.WinnerList = pot.eligibleChairs};
+  // Each pot is one that somebody still in the hand has matched; one that nobody may win pays nobody.
+  if (pot.eligibleChairs.empty()) return result;
   if (IsShownDown(pot.eligibleChairs.front())) {
     std::map<int, std::vector<int>> byStrength;
     for (const int chair : pot.eligibleChairs) byStrength[Judge(chair).strength].push_back(chair);
