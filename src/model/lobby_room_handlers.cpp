@@ -30,7 +30,12 @@ void HandQueryRoomMessageBoxEvent_Game6(const SC_SUBS_LOBBY_WORD_7POKER& reply) 
 }
 
 void HandAutoSitdownEvent(const SC_CMD_AUTO_SITDOWN& reply) {
-  if (reply.body.result) return;  // a room entry follows
+  if (reply.body.result) {
+    // A room entry follows. Should it be lost, the open table must not take the new one's messages for its
+    // own, since their numbers may well follow on from its.
+    if (OpenTable* table = OpenTable::Get()) table->AwaitNewRoom();
+    return;
+  }
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   GameManager::ShowReasonType(reply.body.reason, GameManager::enType_Tip);
 }

@@ -21,6 +21,8 @@ class OpenTable {
   /// For the heartbeat; -1 while a revert is awaited.
   virtual int GetLogicSeq() const = 0;
   virtual void ShowChatMsg(const ClientProto::SC_CMD_CHAT& /*chat*/) {}
+  /// The server has granted a new table, whose room follows. What comes before it is of that table.
+  virtual void AwaitNewRoom() {}
 
   // For the buy-in dialog.
 

@@ -58,11 +58,13 @@ TEST_F(CashierTest, ANewAccountRegistersDepositsAndWithdrawsButNotTwiceInAMinute
   Register();
   DepositOnAPickedDate();
   EXPECT_TRUE(Mentions(Game().Texts("BankForm.mHistoryItemContent"), "250"));
+  // Money that has moved shows at once in the balance behind the cashier, not at the lobby's next poll.
+  EXPECT_EQ(Game().Text("UIPlayerInfo.mChipsText"), "5,007,250");
   Tap(Label("Withdraw"));
   KeyIn("BankForm.mWithdrawAmountButton", "1234");
   Tap("BankForm.mWithdrawSubmit");
   Acknowledge();
-  EXPECT_EQ(Game().Text("UIPlayerInfo.mChipsText"), "5,000,000");
+  EXPECT_EQ(Game().Text("UIPlayerInfo.mChipsText"), "5,006,016");
   Tap("BankForm.mBackButton");
   Game().Until(Label("5,006,016"));
 

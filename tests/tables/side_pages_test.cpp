@@ -22,6 +22,18 @@ class SidePages : public EitherTable {
     Game().Wait(0.6);
   }
   Strings LogLines() { return Split(Trim(Game().Text(Field("ChatPage.mGameMoveText"))), '\n'); }
+  void AskForANewTable() {
+    if (IsDomino()) {
+      UGUITools::Push<Game5::UIGame5TopTipsPage>(UGUITools::S_GAME5_TOPTIPSPAGE)
+          ->OpenTopTipsPage("Quiet here?");
+      Game().Wait(0.6);
+      Game().Tap("UIGame5TopTipsPage.mNewTableButton");
+      Game().Tap("UIGame5TopTipsPage.mNewTableButton");
+    } else {
+      TapInMenu("mQuickSeatButton");
+    }
+    Game().Wait(1);
+  }
 };
 QUILL_AT_BOTH_TABLES(SidePages);
 
@@ -69,20 +81,35 @@ TEST_P(SidePages, LeavingAsksFirstAndRemembersWhereTo) {
 
 TEST_P(SidePages, ANewTableIsAnyOfTheSameType) {
   Arrive();
-  if (IsDomino()) {
-    UGUITools::Push<Game5::UIGame5TopTipsPage>(UGUITools::S_GAME5_TOPTIPSPAGE)
-        ->OpenTopTipsPage("Quiet here?");
-    Game().Wait(0.6);
-    Game().Tap("UIGame5TopTipsPage.mNewTableButton");
-    Game().Tap("UIGame5TopTipsPage.mNewTableButton");
-  } else {
-    TapInMenu("mQuickSeatButton");
-  }
-  Game().Wait(1);
+  AskForANewTable();
   EXPECT_THAT(
       Game().Sent(45),
       ElementsAre(fmt::format(
           R"({{"cmd":45,"body":{{"gameid":"{}","roomType":3,"playerCount":-1,"isFast":-1}}}})", GameId())));
+}
+
+// A granted new table is followed by its room. Until that comes, the messages are the new table's and are
+// kept off the old one, even where their numbers follow on; when it is lost, the table is asked for.
+TEST_P(SidePages, ANewTableWhoseRoomIsLostIsAskedFor) {
+  Arrive();
+  AskForANewTable();
+  Game().Sent();
+  const auto showsBobsMove = [this] {
+    BobActs(2, 0);
+    Game().Wait(1.5);
+    return std::ranges::count(Game().Texts(), "900") > 0;
+  };
+  Game().Recv(fmt::format(R"({{"cmd":45,"body":{{"gameid":"{}","result":true,"reason":""}}}})", GameId()));
+  EXPECT_FALSE(showsBobsMove());
+  EXPECT_THAT(Game().Sent(51), IsEmpty());
+  EXPECT_EQ(Game().UntilSent(50), R"({"cmd":50,"isInRoom":1,"logicSeq":-1,"tstamp":0})");
+
+  Game().Wait(5);
+  EXPECT_FALSE(showsBobsMove());
+  EXPECT_THAT(Game().Sent(51), ElementsAre(R"({"cmd":51})"));
+  Enter({});
+  EXPECT_TRUE(showsBobsMove());
+  EXPECT_THAT(Game().Sent(51), IsEmpty());
 }
 
 TEST_P(SidePages, ChatSendsOnceAndCloses) {

@@ -149,6 +149,8 @@ void UIBankPage::ProcessQueryBank(const SC_CMD_QUERY_BANK_body& answer) {
 void UIBankPage::HandleDoingBankEvent(const EventArgs_DoingBank& answer) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   const auto showAccepted = [this](enLanguage text) {
+    // The money has moved: the balance that every page shows is read again, as when the cashier closes.
+    LobbyManager::GetInstance().SendCheckBalance();
     OnHistoryRefreshClick();
     ShowNotice(text);
   };

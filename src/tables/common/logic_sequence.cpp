@@ -26,6 +26,11 @@ bool LogicSequence::ProcessNeedRevertGame(int seq) {
   return true;
 }
 
+void LogicSequence::AwaitState() {
+  mLogicSeq = kAwaitingRevert;
+  mAskedAt = Time::Real();
+}
+
 void LogicSequence::AskForState() {
   if (mLogicSeq == kAwaitingRevert && Time::Real() < mAskedAt + kRevertPatience) return;
   mLogicSeq = kAwaitingRevert;

@@ -17,6 +17,9 @@ class LogicSequence {
   [[nodiscard]] bool ProcessNeedRevertGame(int seq);
   /// Asks for the table's whole state, unless that question is under way already.
   void AskForState();
+  /// The table's whole state is on its way unasked, as the room of a granted new table is: until it comes,
+  /// messages are dropped as while a question is under way, and past the patience the next one asks.
+  void AwaitState();
 
  private:
   static constexpr int kAwaitingRevert = -1;

@@ -55,6 +55,7 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   void ToggleProfilePage(const RoomMember& member);
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
+  void AwaitNewRoom() override { mLogicSeq.AwaitState(); }
   void ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) override;
   bool IsHavePlayer(int chair) const override { return mSeating.IsHavePlayer(chair); }
   /// A toast of one second.
