@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/widgets/button.h"
+#include "tables/common/pages/rules_page.h"
 
 namespace quill::Game5 {
 
 /// The rules of QiuQiu, on four leaves.
-class UIGame5RulesPage : public Component {
+class UIGame5RulesPage : public RulesPage {
  public:
   void Bind(Binder& binder) override;
 
  private:
   void OnCreated() override;
-  void SetPgAct(const Ref<Node>& shown);
 
   Ref<Button> mPage1RightBtn;
   Ref<Button> mPage2LeftBtn;

@@ -4,6 +4,7 @@
 
 #include "core/pages/message_box_page.h"
 #include "engine/tween.h"
+#include "tables/common/pages/rules_page.h"
 
 namespace quill {
 
@@ -54,13 +55,12 @@ class UIGame6TishiPage : public UIGame6DialogBase {
 };
 
 /// Three pages of rules. Unlike the dialogs, it does not turn.
-class UIGame6RulesPage : public Component {
+class UIGame6RulesPage : public RulesPage {
  public:
   void Bind(Binder& binder) override;
 
  private:
   void OnCreated() override;
-  void SetPgAct(const Ref<Node>& shown);
 
   Ref<Button> mPage1RightBtn;
   Ref<Button> mPage2LeftBtn;
