@@ -35,19 +35,13 @@ void UIGame6Root::SetRoomInfo() {
   if (!room) return;
   const SC_SUBS_GAME_STATUS& status = room->gameStatus;
   const ChairStatus& player = status.nowPlayer;
-  mGameId = body->gameid;
-  mRoomId = body->roomid;
-  mCurBlindCount = room->blind;
-  mCoinToCash = room->coinToCash;
+  mRoom.Enter(*body, *room);
   mLogicSeq.Reset(status.logicSeq);
-  AnswerCame();
-  mUniqueId = status.gameUniqueId;
-  CurJpGet = status.mWinGet;
-  CurPlayerInfo = player;
+  mAnswer.Came();
   CurCard = player.holeCards;
 
   mStopWinButoon->SetActive(false);
-  ShowRoomLabels();
+  mRoom.ShowLabels();
   TakeRoleAtEntry();
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
@@ -56,7 +50,7 @@ void UIGame6Root::SetRoomInfo() {
   mMoney.SetCredit(player.totalJetton, MachineMoney::Show::AtOnce);
   const std::int64_t cash = player.allPacketJetton;
   mMoney.SetCash(cash != 0 ? cash : LoginManager::GetInstance().MyCoin(), MachineMoney::Show::AtOnce);
-  mGameChips->SetTFBetValue(std::to_string(mCoinToCash));
+  mGameChips->SetTFBetValue(std::to_string(mRoom.CoinToCash()));
   mUserBar->Init(mCurGameState);
   mMoney.ShowCash(mCurGameState != GameState::Watcher);
   ResumeGame(status);
@@ -66,7 +60,7 @@ void UIGame6Root::SetRoomInfo() {
 }
 
 void UIGame6Root::TakeRoleAtEntry() {
-  mCurGameState = CurPlayerInfo.playerid.empty() ? GameState::NoPlayer : RoleInGame();
+  mCurGameState = mRoom.Player().playerid.empty() ? GameState::NoPlayer : mRoom.Role();
   mTishiText->SetActive(mCurGameState == GameState::NoPlayer);
   mViewModeText->SetActive(mCurGameState == GameState::Watcher);
   if (mCurGameState == GameState::Watcher) ShowTips(MachineText(KEY_GAME6_INFO_PALYING));
@@ -114,7 +108,7 @@ void UIGame6Root::HandleRoomRevertEvent() {
   if (const auto room = body->isReconnect ? ReadRoom(*body) : std::nullopt) {
     const int seq = room->gameStatus.logicSeq;
     // A tap whose answer is awaited has counted a step that the table may never have shown.
-    if (seq != 0 && seq == mLogicSeq.Current() && !mAnswerDue) return;
+    if (seq != 0 && seq == mLogicSeq.Current() && !mAnswer.IsAwaited()) return;
   }
   UpdateRoom();
 }
@@ -125,19 +119,19 @@ void UIGame6Root::InitRoom() {
   StopAnimation();
   PopAllPage();
   IsCountWin = false;
-  AnswerCame();
-  CurCard = CurPlayerInfo.holeCards;
-  mCurGameState = RoleInGame();
+  mAnswer.Came();
+  CurCard = mRoom.Player().holeCards;
+  mCurGameState = mRoom.Role();
   mStopWinButoon->SetActive(false);
   mTishiText->SetActive(false);
   mViewModeText->SetActive(mCurGameState == GameState::Watcher);
-  ShowRoomLabels();
-  mGameChips->SetJappyValue(CurJpGet);
+  mRoom.ShowLabels();
+  mGameChips->SetJappyValue(mRoom.BasePay());
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
   mUserBar->Init(mCurGameState);
   mMoney.ShowCash(mCurGameState != GameState::Watcher);
-  SetFulValue(CurPlayerInfo.fullSet);
+  SetFulValue(mRoom.Player().fullSet);
 }
 
 void UIGame6Root::HandleGameStart() {
@@ -167,25 +161,14 @@ void UIGame6Root::OfferCoinIn() {
   mUserBar->ShowFulButton(false);
 }
 
-void UIGame6Root::ShowRoomLabels() {
-  mRoomIdText->SetText(MachineText(KEY_GAME6_INFO_ROOM) + " " + mRoomId);
-  mPlayerNameText->SetText(CurPlayerInfo.playerNickName);
-  mUniqueIdText->SetText("P: " + std::to_string(mUniqueId));
-}
-
-UIGame6Root::GameState UIGame6Root::RoleInGame() const {
-  const std::string& owner = CurPlayerInfo.playerid;
-  return !owner.empty() && owner == LoginManager::GetInstance().MyId() ? GameState::Player
-                                                                       : GameState::Watcher;
-}
-
 void UIGame6Root::SetFulValue(int val) {
   CurFulVal = val == 0 ? 1 : val;
   mGameChips->SetFulShow(CurFulVal);
 }
 
 void UIGame6Root::StopAnimation() {
-  for (SequenceHandle* sequence : {&WaitAniCor, &ShowCardCor, &SelecCardCor, &EndWinCor}) sequence->Stop();
+  for (SequenceHandle* sequence : {&WaitAniCor, &ShowCardCor}) sequence->Stop();
+  mWins.Stop();
   // A count into the credit that is cut short leaves no prize behind on the label.
   mMoney.Settle();
   mGameChips->SetShadowBonusValue(0);
