@@ -87,8 +87,6 @@ class UIGame6Root : public Component, public OpenTable {
   void InitRoom();
   void HandleGameStart();
   void HandleGameWaite();
-  void OfferFirstBet();
-  void OfferCoinIn();
   void SetFulValue(int val);
   /// Stops the attract loop, the deal, the highlight and the count into credit.
   void StopAnimation();

@@ -69,8 +69,11 @@ void UIGame6Root::TakeRoleAtEntry() {
 void UIGame6Root::ResumeGame(const SC_SUBS_GAME_STATUS& status) {
   IsStart = status.gameStatus != enGameState_noStart;
   switch (status.gameStatus) {
-    case enGameState_noStart: mMoney.ShowCash(false); return OfferCoinIn();
-    case enGameState_waitBet_1: return OfferFirstBet();
+    case enGameState_noStart:
+      mMoney.ShowCash(false);
+      WaitAniCor = StartSequence(PlayWaitAnimation());
+      return mUserBar->OfferCoinIn();
+    case enGameState_waitBet_1: mUserBar->OfferFirstBet(); return mGamePoker->ShowLogo(true);
     case enGameState_CompareCard:
     case enGameState_CompareCard_2: return ReplayResult(status);
     default:
@@ -138,27 +141,15 @@ void UIGame6Root::HandleGameStart() {
   SoundManager::GetInstance().StopSound();
   InitRoom();
   mMoney.ShowCredit();
-  OfferFirstBet();
+  mUserBar->OfferFirstBet();
+  mGamePoker->ShowLogo(true);
 }
 
 void UIGame6Root::HandleGameWaite() {
   SoundManager::GetInstance().StopSound();
   InitRoom();
-  OfferCoinIn();
-}
-
-void UIGame6Root::OfferFirstBet() {
-  mUserBar->ShowCoinButton(true, CoinLayout::InAndOut);
-  mUserBar->ShowBetFoldButton(true, false);
-  mUserBar->ShowFulButton(true);
-  mGamePoker->ShowLogo(true);
-}
-
-void UIGame6Root::OfferCoinIn() {
   WaitAniCor = StartSequence(PlayWaitAnimation());
-  mUserBar->ShowCoinButton(false, CoinLayout::Convert);
-  mUserBar->HideBFButton();
-  mUserBar->ShowFulButton(false);
+  mUserBar->OfferCoinIn();
 }
 
 void UIGame6Root::SetFulValue(int val) {
