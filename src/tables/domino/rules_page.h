@@ -12,16 +12,8 @@ class UIGame5RulesPage : public RulesPage {
  private:
   void OnCreated() override;
 
-  Ref<Button> mPage1RightBtn;
-  Ref<Button> mPage2LeftBtn;
-  Ref<Button> mPage2RightBtn;
-  Ref<Button> mPage3LeftBtn;
   Ref<Button> mPage3RightBtn;
   Ref<Button> mPage4LeftBtn;
-  Ref<Button> mCloseButton;
-  Ref<Node> mPg1;
-  Ref<Node> mPg2;
-  Ref<Node> mPg3;
   Ref<Node> mPg4;
 };
 

@@ -4,8 +4,12 @@
 
 namespace quill {
 
-void RulesPage::WireLeaves(std::vector<Leaf> leaves, const Ref<Button>& close, std::string_view path,
-                           const std::string& click) {
+void RulesPage::Bind(Binder& binder) {
+  QUILL_BIND(binder, mPage1RightBtn, mPage2LeftBtn, mPage2RightBtn, mPage3LeftBtn, mCloseButton, mPg1, mPg2,
+             mPg3);
+}
+
+void RulesPage::WireLeaves(std::vector<Leaf> leaves, std::string_view path, const std::string& click) {
   const auto leadsTo = [&](const Ref<Button>& arrow, const Ref<Node>& page) {
     OnClick(
         arrow, this, [this, page] { SetPgAct(page); }, click);
@@ -16,7 +20,7 @@ void RulesPage::WireLeaves(std::vector<Leaf> leaves, const Ref<Button>& close, s
     if (index > 0) leadsTo(leaves[index].previous, leaves[index - 1].page);
     if (index + 1 < leaves.size()) leadsTo(leaves[index].next, leaves[index + 1].page);
   }
-  PopOnClick(close, path, click);
+  PopOnClick(mCloseButton, path, click);
 }
 
 void RulesPage::SetPgAct(const Ref<Node>& shown) {

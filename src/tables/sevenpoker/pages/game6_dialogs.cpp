@@ -75,15 +75,9 @@ void UIGame6TishiPage::OpenMessageBox(enMessageBoxType messageboxType, std::stri
   mCloseButton->SetActive(messageboxType != enMessageBoxType_OK_NO_CLOSE);
 }
 
-void UIGame6RulesPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mPage1RightBtn, mPage2LeftBtn, mPage2RightBtn, mPage3LeftBtn, mCloseButton, mPg1, mPg2,
-             mPg3);
-}
-
 void UIGame6RulesPage::OnCreated() {
   WireLeaves({{mPg1, {}, mPage1RightBtn}, {mPg2, mPage2LeftBtn, mPage2RightBtn}, {mPg3, mPage3LeftBtn, {}}},
-             mCloseButton, UIGame6Config::S_GAME6_RULERPAGE,
-             MachineClip(enSound_SevenPoker::SevenPoker_CLICK));
+             UIGame6Config::S_GAME6_RULERPAGE, MachineClip(enSound_SevenPoker::SevenPoker_CLICK));
 }
 
 }  // namespace quill

@@ -56,20 +56,7 @@ class UIGame6TishiPage : public UIGame6DialogBase {
 
 /// Three pages of rules. Unlike the dialogs, it does not turn.
 class UIGame6RulesPage : public RulesPage {
- public:
-  void Bind(Binder& binder) override;
-
- private:
   void OnCreated() override;
-
-  Ref<Button> mPage1RightBtn;
-  Ref<Button> mPage2LeftBtn;
-  Ref<Button> mPage2RightBtn;
-  Ref<Button> mPage3LeftBtn;
-  Ref<Button> mCloseButton;
-  Ref<Node> mPg1;
-  Ref<Node> mPg2;
-  Ref<Node> mPg3;
 };
 
 }  // namespace quill
