@@ -466,42 +466,86 @@ TEST_F(MachineTest, ASaveCountsUpFromTheCreditHeldAndEndsOnIt) {
   EXPECT_EQ(game.Text(kCredit), "2,100");
 }
 
-TEST_F(MachineTest, TheNextGameEndsTheLastResultsPresentation) {
-  Driver& game = Enter(AtShowdown());
-  // Held back by a stalled link, the result and the next game come together.
-  Say(7, Result(R"("winJetton":0)", 0));
-  Say(9, R"("nowPlayer":{"playerid":"1001","totalJetton":460,"holeCards":[]},"gameStatus":1)");
-  game.Wait(3);
-  EXPECT_EQ(Cards(game), "");
-  EXPECT_TRUE(game.IsVisible("UIGame6Poker.mLogoImg"));
-  EXPECT_TRUE(IsLit(game, kBet));
-  game.Tap(kBet);
-  Say(4, R"("betType":5,"betLists":[10],"totalJetton":450,"mGameState":2)");
-  Say(6, R"("cardList":[52,0,5])");
-  game.Wait(1.5);
-  EXPECT_EQ(Cards(game), "4S ? 5D");
+TEST_F(MachineTest, AFoldedHandsResultNeverLaysItsCardsOverTheNextGame) {
+  // Held back by a stalled link, the result of a fold and the next game come together, while the result
+  // still has cards to deal. The simulation found both ways that this went wrong.
+  struct Case {
+    const char* seed;
+    const char* hand;
+    const char* result;
+    bool betsAtOnce;  ///< or looks at the new game first
+  };
+  const Case cases[] = {{"220252", "[20,0,33,0,54]", "[20,7,33,41,54,28,55]", false},
+                        {"110433", "[53,0,56]", "[53,45,56,18,54,33,28]", true}};
+  Driver& game = Enter();
+  for (const Case& fold : cases) {
+    SCOPED_TRACE(fold.seed);
+    Restore({.state = 5,
+             .player = fmt::format(R"("playerid":"1001","totalJetton":490,"betLists":[10],"holeCards":{})",
+                                   fold.hand)});
+    game.Tap(kFold);
+    EXPECT_EQ(Asked(), Strings{R"(4 {"betType":1})"});
+    Say(4, R"("betType":1,"betLists":[10],"totalJetton":490,"allPacketJetton":9000,"mGameState":9)");
+    Say(7, fmt::format(R"("nowPlayer":{{"totalJetton":490}},"cardList":{},"ShowKeyCard":[],"cardType":0)",
+                       fold.result));
+    Say(9, R"("nowPlayer":{"playerid":"1001","totalJetton":490,"holeCards":[]},"gameStatus":1)");
+    if (!fold.betsAtOnce) {
+      game.Wait(3);
+      EXPECT_EQ(Cards(game), "");
+      EXPECT_TRUE(game.IsVisible("UIGame6Poker.mLogoImg"));
+    }
+    EXPECT_TRUE(IsLit(game, kBet));
+    game.Tap(kBet);
+    EXPECT_EQ(Asked(), Strings{R"(4 {"betType":5})"});
+    Say(4, R"("betType":5,"betLists":[10],"totalJetton":480,"allPacketJetton":9000,"mGameState":2)");
+    Say(6, R"("cardList":[52,0,5])");
+    game.Wait(1.5);
+    EXPECT_EQ(Cards(game), "4S ? 5D");
+  }
 }
 
 TEST_F(MachineTest, ABalanceAnswerNeverHidesALostStep) {
-  /// The number that the last heartbeat reported.
+  // The answer to the cash button carries the number of the server's last step. Were the table to take it,
+  // a step lost just before would show neither in the heartbeat nor in the next message.
+  struct Case {
+    const char* seed;
+    Snapshot table;
+    const char* tap;
+    int answer;  ///< the sub-command that answers the tap, or 0
+    const char* members;
+  };
+  const Case cases[] = {
+      // A bet is answered, and the deal after it is lost.
+      {"230259, 510054", {}, kBet, 4, R"("betType":5,"betLists":[10],"totalJetton":490,"mGameState":2)"},
+      // STOP after a save gets no answer of its own, and the next game's start is lost.
+      {"100024", AtShowdown(11, "{" + Result(R"("winJetton":40)", 1) + "}"), kStop, 0, ""},
+  };
+  /// The number that the next heartbeat reports.
   const auto heartbeat = [&] {
-    Game().Wait(3);
-    const Strings beats = Game().Sent(50);
-    return beats.empty() ? -2 : FromJson<ClientProto::CS_HEARTBEAT>(beats.back()).value().logicSeq;
+    Game().Sent(50);
+    Strings beats;
+    Game().UntilTrue([&] { return !(beats = Game().Sent(50)).empty(); }, 4);
+    return FromJson<ClientProto::CS_HEARTBEAT>(beats.back()).value().logicSeq;
   };
   Driver& game = Enter();
-  game.Tap(kBet);
-  Say(4, R"("betType":5,"betLists":[10],"totalJetton":490,"mGameState":2)");
-  EXPECT_EQ(heartbeat(), 12);
-  // The deal numbered 14 is lost; the balance answer reports where the server stands.
-  game.Tap("UIGame6UserBar.mCashRefreshButton");
-  Say(15, R"("nowCoin":490,"allPacketJetton":8000)");
-  EXPECT_EQ(game.Text(kCash), "CASH: 8,000");
-  EXPECT_EQ(heartbeat(), 12);
-  game.Sent(51);
-  // The next step shows the gap too, and the table is asked for again.
-  Say(6, R"("cardList":[9,0,41])");
-  EXPECT_EQ(game.Sent(51).size(), 1u);
+  for (const Case& lost : cases) {
+    SCOPED_TRACE(lost.seed);
+    Restore(lost.table);
+    game.Wait(1);
+    game.Tap(lost.tap);
+    if (lost.answer != 0) Say(lost.answer, lost.members);
+    const int reached = mSeq;
+    EXPECT_EQ(heartbeat(), reached);
+    // The answer bears the number of the lost step.
+    game.Tap("UIGame6UserBar.mCashRefreshButton");
+    Say(15, R"("nowCoin":490,"allPacketJetton":8000)");
+    EXPECT_EQ(game.Text(kCash), "CASH: 8,000");
+    EXPECT_EQ(heartbeat(), reached);
+    game.Sent(51);
+    // The next step shows the gap too, and the table is asked for again.
+    Say(6, R"("cardList":[9,0,41])");
+    EXPECT_EQ(game.Sent(51).size(), 1u);
+  }
 }
 
 }  // namespace

@@ -1,28 +1,19 @@
 #pragma once
 
-#include "engine/widgets/button.h"
+#include "tables/common/pages/rules_page.h"
 
 namespace quill::Game5 {
 
 /// The rules of QiuQiu, on four leaves.
-class UIGame5RulesPage : public Component {
+class UIGame5RulesPage : public RulesPage {
  public:
   void Bind(Binder& binder) override;
 
  private:
   void OnCreated() override;
-  void SetPgAct(const Ref<Node>& shown);
 
-  Ref<Button> mPage1RightBtn;
-  Ref<Button> mPage2LeftBtn;
-  Ref<Button> mPage2RightBtn;
-  Ref<Button> mPage3LeftBtn;
   Ref<Button> mPage3RightBtn;
   Ref<Button> mPage4LeftBtn;
-  Ref<Button> mCloseButton;
-  Ref<Node> mPg1;
-  Ref<Node> mPg2;
-  Ref<Node> mPg3;
   Ref<Node> mPg4;
 };
 

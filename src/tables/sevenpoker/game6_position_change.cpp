@@ -1,11 +1,16 @@
 #include "tables/sevenpoker/game6_position_change.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "platform/window.h"
 
 namespace quill {
 namespace {
+
+/// In g, along one of the screen's axes.
+constexpr float kTiltThreshold = 0.8f;
 
 constexpr std::string_view kPayTable = "Mid/BetAndJackpotText/JackpotText";
 constexpr Vec2 kFirstPayRow{-156, 95};
@@ -61,6 +66,13 @@ void UIGame6PositionChange::UIPositionChange(enPositionType positionType) {
   ResetJackpotTextColumn();
   onWhirlEvent();
   TurnDesktopWindow(IsPortrait());
+}
+
+void UIGame6PositionChange::FollowTilt(const Device& device) {
+  if (!device.isPhone) return;
+  if (std::abs(device.acceleration.y) >= kTiltThreshold)
+    return UIPositionChange(enPositionType::HorizontalScreen);
+  if (std::abs(device.acceleration.x) >= kTiltThreshold) UIPositionChange(enPositionType::VerticalScreen);
 }
 
 void UIGame6PositionChange::TurnDesktopWindow(bool upright) {

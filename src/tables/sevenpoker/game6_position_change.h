@@ -6,6 +6,7 @@
 #include "core/singleton.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
+#include "platform/device.h"
 
 namespace quill {
 
@@ -22,6 +23,8 @@ class UIGame6PositionChange : public QuillMonoSingleton<UIGame6PositionChange> {
 
   void UIPositionChange(enPositionType positionType);
   bool IsPortrait() const { return curPositionType == enPositionType::VerticalScreen; }
+  /// On a phone, the layout of the way the phone is tilted; landscape where both axes tilt.
+  void FollowTilt(const Device& device);
 
   void Bind(Binder& binder) override;
 

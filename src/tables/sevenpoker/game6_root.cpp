@@ -1,7 +1,5 @@
 #include "tables/sevenpoker/game6_root.h"
 
-#include <cmath>
-
 #include "core/page.h"
 #include "model/game_event_args.h"
 #include "model/game_manager.h"
@@ -21,9 +19,6 @@ namespace quill {
 namespace {
 
 using enum enSound_SevenPoker;
-
-/// In g, along one of the screen's axes.
-constexpr float kTiltThreshold = 0.8f;
 
 struct OpenMachine {
   Ref<UIGame6Root> root;
@@ -48,6 +43,8 @@ void UIGame6Root::Bind(Binder& binder) {
 void UIGame6Root::OnCreated() {
   Engine::Get().State<OpenMachine>().root = this;
   mMoney.Attach(mGameChips);
+  mRoom.Attach(mRoomIdText, mPlayerNameText, mUniqueIdText);
+  mWins.Attach(*this, mGamePoker, mGameChips, mMoney);
   OpenTable::Register(this);
   // The portrait layout is drawn on its side, so the screen itself never turns.
   Screen::Allow(Screen::Orientations::Landscape);
@@ -64,28 +61,28 @@ void UIGame6Root::OnStart() {
   mExitButton->onClick.Add(this, &UIGame6Root::ShowTuiChuBox);
   mCashierButton->onClick.Add(this, &UIGame6Root::HandleCashierEvent);
   mStopWinButoon->onClick.Add(this, &UIGame6Root::StopWin);
-  WireResultControl();
+  mGameResulet->OnShowCard.Add(this, &UIGame6Root::SetAllCardShow);
+  mGameResulet->mJpWin.Add(this, &UIGame6Root::SetJappyValueJump);
+  mGameResulet->mFullWin.Add(this, &UIGame6Root::SetFulWin);
+  mGameResulet->mMurniWin.Add(this, &UIGame6Root::SetMurniWin);
+  mGameResulet->mShadowWin.Add(mGameChips.Get(), &UIGame6Chips::SetShadowWin);
+  mGameResulet->mOnlyWin.Add(this, &UIGame6Root::SetOnluWin);
   mCashierButton->SetActive(LoginManager::GetInstance().GetIsShowCashier() && !Editions::IsShowStore());
 
   SetRoomInfo();
   LobbyManager::GetInstance().msgQueue.clear();
-  ShowTips(LocManager::GetInstance().GetText(enLanguage_7Poker::KEY_GAME6_INFO_SCALE,
-                                             {{"{CASH}", std::to_string(mCoinToCash)}, {"{CHIPS}", "1"}}));
+  ShowTips(
+      LocManager::GetInstance().GetText(enLanguage_7Poker::KEY_GAME6_INFO_SCALE,
+                                        {{"{CASH}", std::to_string(mRoom.CoinToCash())}, {"{CHIPS}", "1"}}));
 }
 
 void UIGame6Root::OnUpdate() {
   if (Controls::WasPressed(Key::Escape)) ShowTuiChuBox();
-  FollowTilt();
-  GiveUpOnLostAnswer();
-}
-
-void UIGame6Root::FollowTilt() {
-  using enum UIGame6PositionChange::enPositionType;
-  const Device& device = GetPlatform().device;
-  if (!device.isPhone) return;
-  UIGame6PositionChange& layout = UIGame6PositionChange::GetInstance();
-  if (std::abs(device.acceleration.y) >= kTiltThreshold) return layout.UIPositionChange(HorizontalScreen);
-  if (std::abs(device.acceleration.x) >= kTiltThreshold) layout.UIPositionChange(VerticalScreen);
+  UIGame6PositionChange::GetInstance().FollowTilt(GetPlatform().device);
+  if (mAnswer.IsLost(Time::Real())) {
+    LogWarning("machine: no answer to the last tap; asking for the table");
+    mLogicSeq.AskForState();
+  }
 }
 
 void UIGame6Root::ShowTips(const std::string& strContent) {
@@ -109,7 +106,7 @@ void UIGame6Root::PopAllPage() {
 
 void UIGame6Root::ShowTuiChuBox() {
   PlayMachineSound(SevenPoker_CLICK);
-  ReopenMachineListInLobby(mGameId);
+  ReopenMachineListInLobby(mRoom.GameId());
   const LocManager& texts = LocManager::GetInstance();
   ShowTishiPage(enMessageBoxType_OK_CACNEL, texts.GetText(enLanguage::KEY_NOTICE_TITLE),
                 texts.GetText(enLanguage::KEY_ESCAPE_TABLE),
@@ -119,7 +116,7 @@ void UIGame6Root::ShowTuiChuBox() {
 void UIGame6Root::SendBackMsg(enBoxType eType) {
   UGUITools::Pop(UIGame6Config::S_GAME6_TISHIPAGE);
   if (eType != enBoxType::OK) return;
-  ReopenMachineListInLobby(mGameId);
+  ReopenMachineListInLobby(mRoom.GameId());
   UGUITools::Push(UGUITools::S_NETWORKPAGE);
   NetworkManager::SendRecord(ClientProto::CS_CMD_ROOM_BACKLOBBY{});
 }
@@ -127,7 +124,7 @@ void UIGame6Root::SendBackMsg(enBoxType eType) {
 void UIGame6Root::HandleCashierEvent() {
   PlayMachineSound(SevenPoker_CLICK);
   LogInfo("cashier button click");
-  OpenCashier(true, false, mRoomId);
+  OpenCashier(true, false, mRoom.RoomId());
 }
 
 }  // namespace quill

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,10 @@
 #include "net/protocol/poker7_proto.h"
 #include "tables/common/game_routes.h"
 #include "tables/common/logic_sequence.h"
+#include "tables/sevenpoker/answer_watch.h"
 #include "tables/sevenpoker/machine_money.h"
+#include "tables/sevenpoker/machine_room.h"
+#include "tables/sevenpoker/machine_wins.h"
 
 namespace quill {
 
@@ -22,7 +24,7 @@ class UIGame6UserBar;
 /// The controller of the seven-card machine. One account plays it against the house, and others may watch.
 class UIGame6Root : public Component, public OpenTable {
  public:
-  enum class GameState { NoPlayer, Player, Watcher };
+  using GameState = MachineRole;
 
   /// Empty while the machine's scene is not loaded.
   static Ref<UIGame6Root> GetInstance();
@@ -67,7 +69,6 @@ class UIGame6Root : public Component, public OpenTable {
   void OnCreated() override;
   void OnStart() override;
   void OnUpdate() override;
-  void FollowTilt();
   void ShowTishiPage(enMessageBoxType type, std::string title, std::string content,
                      HandleMessageBoxDelegate delage);
   void PopAllPage();
@@ -86,10 +87,6 @@ class UIGame6Root : public Component, public OpenTable {
   void InitRoom();
   void HandleGameStart();
   void HandleGameWaite();
-  void OfferFirstBet();
-  void OfferCoinIn();
-  void ShowRoomLabels();
-  GameState RoleInGame() const;
   void SetFulValue(int val);
   /// Stops the attract loop, the deal, the highlight and the count into credit.
   void StopAnimation();
@@ -106,23 +103,13 @@ class UIGame6Root : public Component, public OpenTable {
   void ProcessRefeshBanlace(const Poker7Proto::SC_SUBS_REFRESH_BALANCE& refb);
 
   // game6_root_requests.cpp
-  void Send(Poker7Proto::command sub, std::string json) const;
   void AfterPlayerClick();
   void StopWin();
-  /// A control that has sent waits for its answer, and the machine's silence past a few seconds means
-  /// the answer was lost: then the table is rebuilt from the server's state, which brings the control back.
-  void AwaitAnswer();
-  void AnswerCame() { mAnswerDue.reset(); }
-  void GiveUpOnLostAnswer();
 
   // game6_root_result.cpp
-  void WireResultControl();
   void ProcessCompCardsRes(const Result& res, bool isShowCard);
   void ProcessSaveEvent(const Result& res);
   void EndHand();
-  void MarkPrizes(const Result& res);
-  Sequence CountIntoCredit(Result res);
-  void SetSelectCard(const std::vector<int>& keyCard);
   void SetAllCardShow(const std::vector<int>& card, const std::vector<int>& keyCard);
   void SetJappyValueJump(int cardType, int jpCardType, std::int64_t winValue);
   void SetFulWin(std::int64_t value);
@@ -143,27 +130,21 @@ class UIGame6Root : public Component, public OpenTable {
   Ref<UIGame6UserBar> mUserBar;
   Ref<UIGame6ResultControl> mGameResulet;
 
-  std::string mGameId;
-  std::string mRoomId;
+  MachineRoom mRoom;  ///< the ids, settings, game and player of the last snapshot or game start
   LogicSequence mLogicSeq;
   GameState mCurGameState = GameState::Player;
-  Poker7Proto::ChairStatus CurPlayerInfo;
-  MachineMoney mMoney;              ///< the credit, the cash and the bets
-  std::int64_t mCurBlindCount = 0;  ///< the least credit for a bet
-  std::int64_t mCoinToCash = 0;
-  int mUniqueId = 0;
-  std::vector<std::int64_t> CurJpGet;  ///< the base pay, by hand type
+  MachineMoney mMoney;  ///< the credit, the cash and the bets
+  MachineWins mWins;    ///< the key cards' highlight and the count into credit
   std::vector<int> CurCard;
   int CurFulVal = 1;
   bool IsCountWin = false;  ///< STOP may skip the count
   bool IsStart = true;      ///< a coin-in switches BET on
-  /// On the real-time clock, while a sent tap waits: when its answer counts as lost.
-  std::optional<double> mAnswerDue;
+  /// A control that has sent waits for its answer. When it is lost the table is rebuilt from the server's
+  /// state, which brings the control back.
+  AnswerWatch mAnswer;
 
   SequenceHandle WaitAniCor;
   SequenceHandle ShowCardCor;
-  SequenceHandle SelecCardCor;
-  SequenceHandle EndWinCor;
 };
 
 }  // namespace quill

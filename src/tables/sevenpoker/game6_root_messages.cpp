@@ -52,7 +52,7 @@ const UIGame6Root::Routes& UIGame6Root::MessageRoutes() {
 
 void UIGame6Root::HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message) {
   // While the machine speaks, the answer to a tap may still be on its way.
-  if (mAnswerDue) AwaitAnswer();
+  if (mAnswer.IsAwaited()) mAnswer.Await(Time::Real());
   MessageRoutes().Dispatch(*this, message, mLogicSeq);
 }
 
@@ -96,9 +96,9 @@ void UIGame6Root::ProcessSendCard(const SC_SUBS_SEND_HAND_CARD& cards) {
   IsCountWin = false;
   IsStart = true;
   // A part of the hand gives BET back here; the whole hand waits on, for its result.
-  if (cards.cardList.size() != UIGame6Config::kCardCount) AnswerCame();
+  if (cards.cardList.size() != UIGame6Config::kCardCount) mAnswer.Came();
   mTishiText->SetActive(false);
-  mCurGameState = RoleInGame();
+  mCurGameState = mRoom.Role();
   ShowCardAnimation(kDealSpeed, cards.cardList);
   mUserBar->ShowFulButton(false);
 }
@@ -116,10 +116,9 @@ void UIGame6Root::ShowCardAnimation(float speed, const std::vector<int>& cardSho
 }
 
 void UIGame6Root::ProcessGameStart(const SC_SUBS_GAME_START& start) {
-  AnswerCame();
-  CurPlayerInfo = start.nowPlayer;
+  mAnswer.Came();
+  mRoom.StartGame(start.nowPlayer, start.gameUniqueId);
   mMoney.HoldCredit(start.nowPlayer.totalJetton);
-  mUniqueId = start.gameUniqueId;
   mGameChips->SetChipsPrize(start.murniWinGet);
   if (start.gameStatus == enGameState_noStart) {
     HandleGameWaite();

@@ -16,32 +16,30 @@ using namespace Poker7Proto;
 namespace {
 
 constexpr float kDimmed = 0.5f;
-/// How long the machine may stay silent after a tap before its answer counts as lost.
-constexpr double kAnswerWait = 5;
+
+void Send(const std::string& gameId, command sub, std::string json) {
+  UGUITools::SendGameMessageReq(ClientProto::CMD_GAME_MESSAGE, gameId, sub, std::move(json));
+}
 
 }  // namespace
 
-void UIGame6Root::Send(command sub, std::string json) const {
-  UGUITools::SendGameMessageReq(ClientProto::CMD_GAME_MESSAGE, mGameId, sub, std::move(json));
-}
-
 bool UIGame6Root::SendBet(int betType) {
-  if (mMoney.Credit() < mCurBlindCount) return false;
+  if (mMoney.Credit() < mRoom.Blind()) return false;
   LogInfo("{}:{}:-----------------------send bet----------------------------------", Time::Unix() % 60,
           static_cast<int>(std::fmod(Time::Real(), 1.0) * 1000));
-  Send(SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
+  Send(mRoom.GameId(), SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
   AfterPlayerClick();
   return true;
 }
 
 void UIGame6Root::SendFold(int betType) {
-  Send(SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
+  Send(mRoom.GameId(), SUBS_BET, ToJson(CS_SUBS_SEND_BET{betType}));
   AfterPlayerClick();
 }
 
 void UIGame6Root::AfterPlayerClick() {
   mUserBar->HideBFButton();
-  AwaitAnswer();
+  mAnswer.Await(Time::Real());
   const int seq = mLogicSeq.Current();
   if (seq < std::numeric_limits<int>::max()) mLogicSeq.Reset(seq + 1);
   // A heartbeat ahead of the answer would report a number that the server has not reached.
@@ -50,8 +48,8 @@ void UIGame6Root::AfterPlayerClick() {
 
 void UIGame6Root::SendSave() {
   LogInfo("----------------------------send save-----------------------------");
-  Send(SUBS_COMP_SAVE_COIN, ToJson(CS_SUBS_SEND_BET{}));
-  AwaitAnswer();
+  Send(mRoom.GameId(), SUBS_COMP_SAVE_COIN, ToJson(CS_SUBS_SEND_BET{}));
+  mAnswer.Await(Time::Real());
 }
 
 void UIGame6Root::StopWin() {
@@ -59,28 +57,19 @@ void UIGame6Root::StopWin() {
   // One tap, one request: the next game, or a rebuild, takes the button away.
   IsCountWin = false;
   mStopWinButoon->GetNode()->SetOpacity(kDimmed);
-  Send(SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
-  AwaitAnswer();
-}
-
-void UIGame6Root::AwaitAnswer() { mAnswerDue = Time::Real() + kAnswerWait; }
-
-void UIGame6Root::GiveUpOnLostAnswer() {
-  if (!mAnswerDue || Time::Real() < *mAnswerDue) return;
-  LogWarning("machine: no answer to the last tap; asking for the table");
-  mAnswerDue.reset();
-  mLogicSeq.AskForState();
+  Send(mRoom.GameId(), SUBS_JUMP_ANI, ToJson(CS_SUBS_SET_FULL{}));
+  mAnswer.Await(Time::Real());
 }
 
 void UIGame6Root::SendCoinIn(std::int64_t beishu) {
   const std::string json = ToJson(CS_SUBS_CALL_IN{mMoney.Credit(), beishu});
-  Send(SUBS_CALL_IN, json);
+  Send(mRoom.GameId(), SUBS_CALL_IN, json);
   LogInfo("call in + {}", json);
 }
 
 void UIGame6Root::SendCoinOut(std::int64_t beishu) {
   const std::string json = ToJson(CS_SUBS_CALL_IN{mMoney.Credit(), beishu});
-  Send(SUBS_CALL_OUT, json);
+  Send(mRoom.GameId(), SUBS_CALL_OUT, json);
   LogInfo("call out + {}", json);
 }
 
@@ -88,11 +77,13 @@ void UIGame6Root::FullHose() {
   UGUITools::Push<UIGame6EditFULPage>(UIGame6Config::S_GAME6_EDITFULPAGE)->OpenEidtFULPage(CurFulVal);
 }
 
-void UIGame6Root::SendFulText(int card) { Send(SUBS_SET_FULL, ToJson(CS_SUBS_SET_FULL{card})); }
+void UIGame6Root::SendFulText(int card) {
+  Send(mRoom.GameId(), SUBS_SET_FULL, ToJson(CS_SUBS_SET_FULL{card}));
+}
 
 void UIGame6Root::SendRefreshEvent() {
   UGUITools::Push(UGUITools::S_WAITPAGE);
-  Send(SUBS_REFRESH_BALANCE, ToJson(SC_SUBS_REFRESH_BALANCE{}));
+  Send(mRoom.GameId(), SUBS_REFRESH_BALANCE, ToJson(SC_SUBS_REFRESH_BALANCE{}));
 }
 
 }  // namespace quill

@@ -30,15 +30,6 @@ void PlayWinSound(std::int64_t value) {
 
 }  // namespace
 
-void UIGame6Root::WireResultControl() {
-  mGameResulet->OnShowCard.Add(this, &UIGame6Root::SetAllCardShow);
-  mGameResulet->mJpWin.Add(this, &UIGame6Root::SetJappyValueJump);
-  mGameResulet->mFullWin.Add(this, &UIGame6Root::SetFulWin);
-  mGameResulet->mMurniWin.Add(this, &UIGame6Root::SetMurniWin);
-  mGameResulet->mShadowWin.Add(mGameChips.Get(), &UIGame6Chips::SetShadowWin);
-  mGameResulet->mOnlyWin.Add(this, &UIGame6Root::SetOnluWin);
-}
-
 void UIGame6Root::EndHand() {
   StopAnimation();
   PopAllPage();
@@ -49,7 +40,7 @@ void UIGame6Root::EndHand() {
 }
 
 void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
-  AnswerCame();
+  mAnswer.Came();
   EndHand();
   mMoney.HoldCredit(res.nowPlayer.totalJetton);
   IsCountWin = TotalWin(res.nowPlayer) <= 0;
@@ -59,7 +50,7 @@ void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
 
 void UIGame6Root::ProcessSaveEvent(const Result& res) {
   const std::int64_t total = TotalWin(res.nowPlayer);
-  AnswerCame();
+  mAnswer.Came();
   EndHand();
   mMoney.BeginPayout(res.nowPlayer.totalJetton, total);
   IsCountWin = true;
@@ -70,54 +61,21 @@ void UIGame6Root::ProcessSaveEvent(const Result& res) {
   mUserBar->Init(GameState::Watcher);
   mGameChips->SetChipsCount(enGameState_sendCard_4, false, mMoney.Bets());
   mGamePoker->ShowLastThreeCard(false);
-  SetSelectCard(res.ShowKeyCard);
-  MarkPrizes(res);
+  mWins.HighlightKeyCards(res.ShowKeyCard);
+  mWins.MarkPrizes(res);
 
   SoundManager::GetInstance().StopSound();
   PlayWinSound(total);
-  EndWinCor = StartSequence(CountIntoCredit(res));
-}
-
-void UIGame6Root::MarkPrizes(const Result& res) {
-  const CmpPlayer& won = res.nowPlayer;
-  if (won.jpWin > 0) mGameChips->SetJappyValue(RowOf(res.cardType));
-  if (won.shadowWin > 0) mGameChips->SetShadowBonusValue(won.shadowWin);
-  if (won.murniWin > 0) mGameChips->SetMurinWin(won.murniWin, res.cardType, won.winJetton);
-  if (won.winJetton > 0) mGameChips->SetValueRed(RowOf(res.cardType), won.winJetton);
-}
-
-Sequence UIGame6Root::CountIntoCredit(Result res) {
-  CmpPlayer& won = res.nowPlayer;
-  if (won.jpWin > 0) {
-    LogInfo("jppy win");
-    const std::int64_t amount = AddAmounts(won.jpWin, std::exchange(won.winJetton, 0));
-    co_await Seconds{mGameChips->EndJappyWin(RowOf(res.cardType), RowOf(res.jPCardType), amount)};
-  }
-  if (won.fullWin > 0) {
-    mGamePoker->ShowFulWin();
-    co_await Seconds{mGameChips->EndFullWIn(won.fullWin)};
-  }
-  if (won.murniWin > 0) {
-    mGamePoker->ShowWinImg();
-    co_await Seconds{mGameChips->EndMurinWin(won.murniWin, res.cardType, won.winJetton)};
-  }
-  if (won.shadowWin > 0) co_await Seconds{mGameChips->EndShadowWin(won.shadowWin)};
-  if (won.winJetton > 0) co_await Seconds{mGameChips->EndOnlyWin(won.winJetton, res.cardType)};
-  co_await NextFrame{};
-  mMoney.Settle();
+  mWins.CountIntoCredit(res);
 }
 
 void UIGame6Root::ShowSave() { mUserBar->ShowSaveButton(); }
-
-void UIGame6Root::SetSelectCard(const std::vector<int>& keyCard) {
-  SelecCardCor = StartSequence(mGamePoker->SelectWinCard(keyCard));
-}
 
 void UIGame6Root::SetAllCardShow(const std::vector<int>& card, const std::vector<int>& keyCard) {
   StopAnimation();
   mGamePoker->GetPokerFromServer(card, false);
   mGamePoker->ShowLastThreeCard(true);
-  SetSelectCard(keyCard);
+  mWins.HighlightKeyCards(keyCard);
 }
 
 void UIGame6Root::SetJappyValueJump(int cardType, int jpCardType, std::int64_t winValue) {

@@ -35,19 +35,13 @@ void UIGame6Root::SetRoomInfo() {
   if (!room) return;
   const SC_SUBS_GAME_STATUS& status = room->gameStatus;
   const ChairStatus& player = status.nowPlayer;
-  mGameId = body->gameid;
-  mRoomId = body->roomid;
-  mCurBlindCount = room->blind;
-  mCoinToCash = room->coinToCash;
+  mRoom.Enter(*body, *room);
   mLogicSeq.Reset(status.logicSeq);
-  AnswerCame();
-  mUniqueId = status.gameUniqueId;
-  CurJpGet = status.mWinGet;
-  CurPlayerInfo = player;
+  mAnswer.Came();
   CurCard = player.holeCards;
 
   mStopWinButoon->SetActive(false);
-  ShowRoomLabels();
+  mRoom.ShowLabels();
   TakeRoleAtEntry();
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
@@ -56,7 +50,7 @@ void UIGame6Root::SetRoomInfo() {
   mMoney.SetCredit(player.totalJetton, MachineMoney::Show::AtOnce);
   const std::int64_t cash = player.allPacketJetton;
   mMoney.SetCash(cash != 0 ? cash : LoginManager::GetInstance().MyCoin(), MachineMoney::Show::AtOnce);
-  mGameChips->SetTFBetValue(std::to_string(mCoinToCash));
+  mGameChips->SetTFBetValue(std::to_string(mRoom.CoinToCash()));
   mUserBar->Init(mCurGameState);
   mMoney.ShowCash(mCurGameState != GameState::Watcher);
   ResumeGame(status);
@@ -66,7 +60,7 @@ void UIGame6Root::SetRoomInfo() {
 }
 
 void UIGame6Root::TakeRoleAtEntry() {
-  mCurGameState = CurPlayerInfo.playerid.empty() ? GameState::NoPlayer : RoleInGame();
+  mCurGameState = mRoom.Player().playerid.empty() ? GameState::NoPlayer : mRoom.Role();
   mTishiText->SetActive(mCurGameState == GameState::NoPlayer);
   mViewModeText->SetActive(mCurGameState == GameState::Watcher);
   if (mCurGameState == GameState::Watcher) ShowTips(MachineText(KEY_GAME6_INFO_PALYING));
@@ -75,8 +69,11 @@ void UIGame6Root::TakeRoleAtEntry() {
 void UIGame6Root::ResumeGame(const SC_SUBS_GAME_STATUS& status) {
   IsStart = status.gameStatus != enGameState_noStart;
   switch (status.gameStatus) {
-    case enGameState_noStart: mMoney.ShowCash(false); return OfferCoinIn();
-    case enGameState_waitBet_1: return OfferFirstBet();
+    case enGameState_noStart:
+      mMoney.ShowCash(false);
+      WaitAniCor = StartSequence(PlayWaitAnimation());
+      return mUserBar->OfferCoinIn();
+    case enGameState_waitBet_1: mUserBar->OfferFirstBet(); return mGamePoker->ShowLogo(true);
     case enGameState_CompareCard:
     case enGameState_CompareCard_2: return ReplayResult(status);
     default:
@@ -114,7 +111,7 @@ void UIGame6Root::HandleRoomRevertEvent() {
   if (const auto room = body->isReconnect ? ReadRoom(*body) : std::nullopt) {
     const int seq = room->gameStatus.logicSeq;
     // A tap whose answer is awaited has counted a step that the table may never have shown.
-    if (seq != 0 && seq == mLogicSeq.Current() && !mAnswerDue) return;
+    if (seq != 0 && seq == mLogicSeq.Current() && !mAnswer.IsAwaited()) return;
   }
   UpdateRoom();
 }
@@ -125,58 +122,34 @@ void UIGame6Root::InitRoom() {
   StopAnimation();
   PopAllPage();
   IsCountWin = false;
-  AnswerCame();
-  CurCard = CurPlayerInfo.holeCards;
-  mCurGameState = RoleInGame();
+  mAnswer.Came();
+  CurCard = mRoom.Player().holeCards;
+  mCurGameState = mRoom.Role();
   mStopWinButoon->SetActive(false);
   mTishiText->SetActive(false);
   mViewModeText->SetActive(mCurGameState == GameState::Watcher);
-  ShowRoomLabels();
-  mGameChips->SetJappyValue(CurJpGet);
+  mRoom.ShowLabels();
+  mGameChips->SetJappyValue(mRoom.BasePay());
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
   mUserBar->Init(mCurGameState);
   mMoney.ShowCash(mCurGameState != GameState::Watcher);
-  SetFulValue(CurPlayerInfo.fullSet);
+  SetFulValue(mRoom.Player().fullSet);
 }
 
 void UIGame6Root::HandleGameStart() {
   SoundManager::GetInstance().StopSound();
   InitRoom();
   mMoney.ShowCredit();
-  OfferFirstBet();
+  mUserBar->OfferFirstBet();
+  mGamePoker->ShowLogo(true);
 }
 
 void UIGame6Root::HandleGameWaite() {
   SoundManager::GetInstance().StopSound();
   InitRoom();
-  OfferCoinIn();
-}
-
-void UIGame6Root::OfferFirstBet() {
-  mUserBar->ShowCoinButton(true, CoinLayout::InAndOut);
-  mUserBar->ShowBetFoldButton(true, false);
-  mUserBar->ShowFulButton(true);
-  mGamePoker->ShowLogo(true);
-}
-
-void UIGame6Root::OfferCoinIn() {
   WaitAniCor = StartSequence(PlayWaitAnimation());
-  mUserBar->ShowCoinButton(false, CoinLayout::Convert);
-  mUserBar->HideBFButton();
-  mUserBar->ShowFulButton(false);
-}
-
-void UIGame6Root::ShowRoomLabels() {
-  mRoomIdText->SetText(MachineText(KEY_GAME6_INFO_ROOM) + " " + mRoomId);
-  mPlayerNameText->SetText(CurPlayerInfo.playerNickName);
-  mUniqueIdText->SetText("P: " + std::to_string(mUniqueId));
-}
-
-UIGame6Root::GameState UIGame6Root::RoleInGame() const {
-  const std::string& owner = CurPlayerInfo.playerid;
-  return !owner.empty() && owner == LoginManager::GetInstance().MyId() ? GameState::Player
-                                                                       : GameState::Watcher;
+  mUserBar->OfferCoinIn();
 }
 
 void UIGame6Root::SetFulValue(int val) {
@@ -185,7 +158,8 @@ void UIGame6Root::SetFulValue(int val) {
 }
 
 void UIGame6Root::StopAnimation() {
-  for (SequenceHandle* sequence : {&WaitAniCor, &ShowCardCor, &SelecCardCor, &EndWinCor}) sequence->Stop();
+  for (SequenceHandle* sequence : {&WaitAniCor, &ShowCardCor}) sequence->Stop();
+  mWins.Stop();
   // A count into the credit that is cut short leaves no prize behind on the label.
   mMoney.Settle();
   mGameChips->SetShadowBonusValue(0);

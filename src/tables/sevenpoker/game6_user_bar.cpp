@@ -106,6 +106,18 @@ void UIGame6UserBar::ShowCoinButton(bool slide, CoinLayout layout) {
   DoButtonLocalMovexX(mCoinOutButton, converting ? kParkedX : 0, slide);
 }
 
+void UIGame6UserBar::OfferFirstBet() {
+  ShowCoinButton(true, CoinLayout::InAndOut);
+  ShowBetFoldButton(true, false);
+  ShowFulButton(true);
+}
+
+void UIGame6UserBar::OfferCoinIn() {
+  ShowCoinButton(false, CoinLayout::Convert);
+  HideBFButton();
+  ShowFulButton(false);
+}
+
 void UIGame6UserBar::DoButtonLocalMovexX(const Ref<Button>& button, float x, bool slide) {
   KillTweensOf(button);
   if (!slide) return button->GetNode()->SetLocalX(x);

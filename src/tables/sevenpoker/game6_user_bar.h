@@ -33,6 +33,10 @@ class UIGame6UserBar : public Component {
   /// Coin out comes and goes with it.
   void ShowFulButton(bool enabled);
   void ShowCoinButton(bool slide, CoinLayout layout);
+  /// The first bet of a game: BET, the full-house button and the coins in and out.
+  void OfferFirstBet();
+  /// A machine that waits for cash: only the button that converts it.
+  void OfferCoinIn();
 
   void Bind(Binder& binder) override;
 

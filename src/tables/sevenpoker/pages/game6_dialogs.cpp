@@ -75,26 +75,9 @@ void UIGame6TishiPage::OpenMessageBox(enMessageBoxType messageboxType, std::stri
   mCloseButton->SetActive(messageboxType != enMessageBoxType_OK_NO_CLOSE);
 }
 
-void UIGame6RulesPage::Bind(Binder& binder) {
-  QUILL_BIND(binder, mPage1RightBtn, mPage2LeftBtn, mPage2RightBtn, mPage3LeftBtn, mCloseButton, mPg1, mPg2,
-             mPg3);
-}
-
 void UIGame6RulesPage::OnCreated() {
-  const std::string click = MachineClip(enSound_SevenPoker::SevenPoker_CLICK);
-  const auto leadsTo = [&](const Ref<Button>& arrow, const Ref<Node>& page) {
-    OnClick(
-        arrow, this, [this, page] { SetPgAct(page); }, click);
-  };
-  leadsTo(mPage1RightBtn, mPg2);
-  leadsTo(mPage2LeftBtn, mPg1);
-  leadsTo(mPage2RightBtn, mPg3);
-  leadsTo(mPage3LeftBtn, mPg2);
-  PopOnClick(mCloseButton, UIGame6Config::S_GAME6_RULERPAGE, click);
-}
-
-void UIGame6RulesPage::SetPgAct(const Ref<Node>& shown) {
-  for (const Ref<Node>& page : {mPg1, mPg2, mPg3}) page->SetActive(page == shown);
+  WireLeaves({{mPg1, {}, mPage1RightBtn}, {mPg2, mPage2LeftBtn, mPage2RightBtn}, {mPg3, mPage3LeftBtn, {}}},
+             UIGame6Config::S_GAME6_RULERPAGE, MachineClip(enSound_SevenPoker::SevenPoker_CLICK));
 }
 
 }  // namespace quill

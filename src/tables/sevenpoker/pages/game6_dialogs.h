@@ -4,6 +4,7 @@
 
 #include "core/pages/message_box_page.h"
 #include "engine/tween.h"
+#include "tables/common/pages/rules_page.h"
 
 namespace quill {
 
@@ -54,22 +55,8 @@ class UIGame6TishiPage : public UIGame6DialogBase {
 };
 
 /// Three pages of rules. Unlike the dialogs, it does not turn.
-class UIGame6RulesPage : public Component {
- public:
-  void Bind(Binder& binder) override;
-
- private:
+class UIGame6RulesPage : public RulesPage {
   void OnCreated() override;
-  void SetPgAct(const Ref<Node>& shown);
-
-  Ref<Button> mPage1RightBtn;
-  Ref<Button> mPage2LeftBtn;
-  Ref<Button> mPage2RightBtn;
-  Ref<Button> mPage3LeftBtn;
-  Ref<Button> mCloseButton;
-  Ref<Node> mPg1;
-  Ref<Node> mPg2;
-  Ref<Node> mPg3;
 };
 
 }  // namespace quill
