@@ -161,15 +161,36 @@ std::optional<JsonObject> JsonObject::Parse(std::string_view text) {
   return object;
 }
 
+namespace {
+
+/// None unless each name of `path` but the last is that of an object.
+const Value* Find(const Value& root, JsonObject::Path path) {
+  const Value* member = &root;
+  for (const std::string_view name : path) {
+    const boost::json::object* object = member->if_object();
+    member = object ? object->if_contains(name) : nullptr;
+    if (!member) return nullptr;
+  }
+  return member;
+}
+
+}  // namespace
+
 std::optional<int> JsonObject::GetInt(std::string_view name) const {
-  const Value* member = mMembers->root.get_object().if_contains(name);
+  const Value* member = Find(mMembers->root, {name});
   return member ? IntOfNumberOrDigits(*member) : std::nullopt;
 }
 
-std::optional<std::string> JsonObject::GetString(std::string_view name) const {
-  const Value* member = mMembers->root.get_object().if_contains(name);
+std::optional<std::string> JsonObject::GetString(Path path) const {
+  const Value* member = Find(mMembers->root, path);
   if (!member || !member->is_string()) return std::nullopt;
   return std::string(member->get_string());
+}
+
+std::optional<bool> JsonObject::GetBool(Path path) const {
+  const Value* member = Find(mMembers->root, path);
+  if (!member || !member->is_bool()) return std::nullopt;
+  return member->get_bool();
 }
 
 }  // namespace quill
