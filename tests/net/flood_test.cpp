@@ -7,6 +7,7 @@
 #include "model/lobby_manager.h"
 #include "net/network_manager.h"
 #include "platform/clock.h"
+#include "support/bounds.h"
 #include "support/sign_in.h"
 #include "texas/holdem_table.h"
 
@@ -79,6 +80,12 @@ TEST_F(FloodTest, ABurstOfToastsShowsAsOneWithTheLatestAndHowMany) {
   Game().Wait(0.3);
   EXPECT_EQ(Toasts(), 2);
   EXPECT_EQ(ToastTexts(), (std::vector<Strings>{{"Toast 1000", "×1000"}, {"Back", "×2"}}));
+  // Each in view: the later stands under the earlier.
+  const std::vector<Ref<Node>> pages = UGUITools::GetPages();
+  const Rect first = DrawnBounds(*pages.at(pages.size() - 2));
+  const Rect second = DrawnBounds(*pages.back());
+  EXPECT_TRUE(first.Intersect(second).IsEmpty());
+  EXPECT_LT(second.max.y, first.min.y);
   Game().Wait(1);
 
   // Toasts further apart are each their own, without a count.

@@ -12,6 +12,8 @@ constexpr float kUnfoldTime = 0.25f;
 constexpr Vec2 kPadding{36, 18};
 constexpr Vec2 kSlimPadding{16, 4};
 constexpr float kMinTextWidth = 160;
+/// Enough for the count's badge, which stands out over the corner of the panel below.
+constexpr float kStackGap = 20;
 
 /// The toast of each kind opened last, which a burst joins.
 struct NewestToasts {
@@ -46,13 +48,17 @@ bool UITipsPage::TakesIn(const std::string& content, Burst burst) const {
 }
 
 Ref<UITipsPage> UITipsPage::Show(const std::string& content, float closeDelay, Burst burst) {
-  Ref<UITipsPage>& newest = Engine::Get().State<NewestToasts>().Of(burst);
+  NewestToasts& toasts = Engine::Get().State<NewestToasts>();
+  Ref<UITipsPage>& newest = toasts.Of(burst);
   if (IsInBurst(newest) && newest->TakesIn(content, burst)) {
     newest->Join(content, closeDelay);
     return newest;
   }
+  const Ref<UITipsPage> open = toasts.Of(burst == Burst::Joins ? Burst::StandsAlone : Burst::Joins);
   newest = UGUITools::Push<UITipsPage>(UGUITools::S_TIPSPAGE());
-  if (newest) newest->OpenTipsPage(content, closeDelay);
+  if (!newest) return newest;
+  newest->OpenTipsPage(content, closeDelay);
+  if (IsInBurst(open)) newest->mUnder = open;
   return newest;
 }
 
@@ -84,6 +90,11 @@ void UITipsPage::MoveTo(Vec2 position) {
 
 void UITipsPage::OnLateUpdate() {
   if (std::exchange(mNeedsFit, false)) FitPanel();
+  if (!mUnder || mUnder->GetNode()->IsDestroyed()) return;
+  const Ref<Node> panel = mContentImage->GetNode();
+  const Ref<Node> above = mUnder->mContentImage->GetNode();
+  panel->SetLocalPosition(above->LocalPosition() -
+                          Vec2{0, (above->Size().y + panel->Size().y) / 2 + kStackGap});
 }
 
 /// The template's label is as large as a toast may get.

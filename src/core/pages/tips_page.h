@@ -35,7 +35,8 @@ class UITipsPage : public TimedPage {
 
  private:
   std::string_view Path() const override;
-  /// A burst fits the panel once a frame, to the last of its texts.
+  /// A burst fits the panel once a frame, to the last of its texts, and keeps it under the toast that was
+  /// open when it came.
   void OnLateUpdate() override;
   void FitPanel();
   /// The same toast stands for one more.
@@ -48,6 +49,8 @@ class UITipsPage : public TimedPage {
   /// How many toasts the burst has had, from the second on.
   Ref<Image> mCountImage;
   Ref<Text> mCountText;
+  /// The toast of the other kind that was open when this one came, which stays in view above it.
+  Ref<UITipsPage> mUnder;
   Vec2 mPadding;
   bool mNeedsFit = false;
   int mCount = 1;
