@@ -273,8 +273,51 @@ class BusyClock final : public Clock {
   std::chrono::steady_clock::time_point mFrameStart = std::chrono::steady_clock::now();
 };
 
-/// A server that pushes one kind of message at 100,000 a second for a second, to a hold'em table where four
-/// others sit. Every frame is timed, and drawn, until the client has caught up.
+using Maker = std::function<std::string(int n)>;
+using Kinds = std::vector<std::pair<std::string, Maker>>;
+
+/// The game messages that hold'em and domino share, numbered from `seq` on, in step.
+Kinds TableMessages(const std::string& gameId, int& seq) {
+  const auto in = [&seq, gameId](int sub, std::string members) -> Maker {
+    return [&seq, gameId, sub, members](int n) {
+      return GameFrame(gameId, sub,
+                       fmt::format(fmt::runtime("{{" + members + R"(,"logicSeq":{}}})"), n, ++seq));
+    };
+  };
+  const auto out = [gameId](int sub, std::string members) -> Maker {
+    return [gameId, sub, members](int n) {
+      return GameFrame(gameId, sub, fmt::format(fmt::runtime(members), n));
+    };
+  };
+  return {
+      {"hands", in(1, R"("isFirstTurn":false,"cardList":[36,12],"n":{})")},
+      {"boards", in(2, R"("publicCardList":[1,18,35],"n":{})")},
+      {"turn notices",
+       in(3, R"("iCharId":1,"remaindSec":10,"bShowCheck":true,"bShowBet":true,"callValue":100,)"
+             R"("iMyJetton":4900,"n":{})")},
+      {"bets", in(4, R"("iCharId":1,"betType":2,"betCount":{},"totalJetton":4900,"allPacketJetton":80000)")},
+      {"results", in(5, R"("GameResult":[{{"CmpPlayerList":[],"WinnerList":[1],"ShowKeyCard":[],)"
+                        R"("winNoticeType":1}}],"AllPlayerCmpRes":[{{"CharId":1,"playerid":"g1",)"
+                        R"("winJetton":{},"totalJetton":5200,"cardList":[36,12],"holeCards":[36,12]}}],)"
+                        R"("AllJackpotWinRes":[])")},
+      {"jackpot buys", out(6, R"({{"result":true,"jackpotVal":{}}})")},
+      {"hand starts",
+       in(7, R"("playerIdList":[{{"charId":1,"totalJetton":5000}},{{"charId":2,"totalJetton":5000}}],)"
+             R"("checkCardCD":0,"gameUniqueId":{},"button":1)")},
+      {"game states", in(8, R"("gameUniqueId":{},"gameStatus":1,"curOpChair":-1)")},
+      {"pre-selections", out(9, R"({{"selectRes":{}}})")},
+      {"pre-selection updates", out(10, R"({{"canSelect":1,"selectRes":{}}})")},
+      {"raise pages", in(11, R"("result":true,"n":{})")},
+      {"pots", in(12, R"("potList":[{}],"potShow":[100])")},
+      {"jackpot wins", out(13, R"({{"val":{}}})")},
+      {"added chips", in(14, R"("iCharId":1,"addToJetton":{},"allPacketJetton":8000)")},
+      {"presence checks", out(15, R"({{"uniqueId":{}}})")},
+  };
+}
+
+/// A server that pushes one kind of message at 100,000 a second for a second, at a hold'em table where four
+/// others sit, then at a domino table and at the machine, and last the kick that ends the session. Every
+/// frame is timed, and drawn, until the client has caught up; memory is the peak of each kind's run.
 void Flood() {
   constexpr int kPerSecond = 100'000;
   constexpr int kPerFrame = kPerSecond / 60;
@@ -289,22 +332,56 @@ void Flood() {
     return fmt::format(R"({{"name":"guest{}","id":"g{}","chair":{},"icon":"3","jetton":5000}})", n, n, chair);
   };
   // The table as a room-enter gives it, whole.
-  const auto roomEnter = [&](int logicSeq) {
+  const auto roomEnter = [&](const std::string& gameId, int logicSeq) {
     const std::string settings = fmt::format(
         R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{{"logicSeq":{},)"
         R"("gameStatus":1,"curOpChair":-1}}}})",
         logicSeq);
     return fmt::format(
-        R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"7","memberlist":[{},{},{},{}],)"
-        R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
-        member(1, 1), member(2, 2), member(3, 3), member(4, 4), Embedded(settings));
+        R"({{"cmd":31,"body":{{"result":true,"gameid":"{}","roomid":"7","memberlist":[{},{},{},{}],)"
+        R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":{},"fixRoomPrivate":{}}}}}}})",
+        gameId, member(1, 1), member(2, 2), member(3, 3), member(4, 4), gameId == "5" ? 7 : 9,
+        Embedded(settings));
   };
-  game.Recv(roomEnter(seq));
+
+  double peak = 0;
+  const auto flood = [&](const std::string& where, const Kinds& kinds) {
+    for (const auto& [kind, make] : kinds) {
+      Samples frames;
+      int sent = 0;
+      const auto frame = [&] {
+        clock->StartFrame();
+        frames.push_back(Milliseconds([&] {
+          game.Frames(1);
+          game.GetEngine().Draw();
+        }));
+        game.Sent();
+      };
+      // The table has been drawn, and what the last kind left has gone.
+      for (int still = 0; still < 120; ++still) frame();
+      frames.clear();
+      malloc_trim(0);
+      std::ofstream("/proc/self/clear_refs") << "5";
+      for (int step = 0; step < 60; ++step) {
+        // A kick ends the connection.
+        for (int i = 0; i < kPerFrame && game.GetLink().IsConnected(); ++i)
+          game.GetLink().Inject(make(sent++));
+        frame();
+      }
+      int behind = 0;
+      for (; game.GetLink().IsBehind() && behind < 60 * 60; ++behind) frame();
+      peak = std::max(peak, Mebibytes("VmHWM:"));
+      Print(fmt::format("{}: {} {}, a second of 100,000 a second", where, kind, sent),
+            fmt::format("{:.0f} ms the slowest frame, {:.1f} s to catch up, {:.0f} MiB at the peak",
+                        std::ranges::max(frames), behind / 60.0, Mebibytes("VmHWM:")),
+            "50 ms, 90 MiB");
+    }
+  };
+
+  game.Recv(roomEnter("4", seq));
   game.Until("UIGame4Root.mBackButton");
   game.Wait(2);
-
-  using Maker = std::function<std::string(int n)>;
-  const std::pair<std::string_view, Maker> kinds[] = {
+  Kinds holdEm = {
       {"toasts", [](int) { return std::string(R"({"cmd":45,"body":{"result":false,"reason":"307"}})"); }},
       {"sit-downs",
        [&](int n) {
@@ -336,7 +413,7 @@ void Flood() {
        [](int n) {
          return fmt::format(R"({{"cmd":40,"body":{{"result":true,"mailId":"{}","isRead":true}}}})", n);
        }},
-      {"room-enters", [&](int) { return roomEnter(++seq); }},
+      {"room-enters", [&](int) { return roomEnter("4", ++seq); }},
       {"jackpot", [](int n) { return fmt::format(R"({{"cmd":44,"body":{{"name":"a","coin":{}}}}})", n); }},
       {"counts",
        [](int n) {
@@ -353,32 +430,77 @@ void Flood() {
                                       1'000'000 + 3 * n));
        }},
   };
-  for (const auto& [kind, make] : kinds) {
-    Samples frames;
-    int sent = 0;
-    const auto frame = [&] {
-      clock->StartFrame();
-      frames.push_back(Milliseconds([&] {
-        game.Frames(1);
-        game.GetEngine().Draw();
-      }));
-      game.Sent();
+  std::ranges::move(TableMessages("4", seq), std::back_inserter(holdEm));
+  flood("hold'em", holdEm);
+
+  // A table is left for the lobby before another game's.
+  const auto sitAt = [&](const std::string& enter, const Target& table) {
+    game.Recv(R"({"cmd":32,"body":{"result":true,"jetton":-999999999,"reason":"0"}})");
+    game.UntilState(kStateHome);
+    game.Recv(enter);
+    game.Until(table);
+    game.Wait(2);
+  };
+  seq = 10;
+  sitAt(roomEnter("5", seq), "UIGame5Root.mBackButton");
+  Kinds domino = TableMessages("5", seq);
+  domino.emplace_back("last dominoes", [](int n) {
+    return GameFrame("5", 16, fmt::format(R"({{"iCharId":{},"card":36}})", 1 + n % 4));
+  });
+  flood("domino", domino);
+
+  seq = 10;
+  constexpr std::string_view kPrizes = "[0,5,10,15,20,30,50,100,200,500,1000]";
+  const std::string machine = fmt::format(
+      R"({{"blind":10,"coinToCash":20,"gameStatus":{{"gameUniqueId":77,"gameStatus":1,"logicSeq":{},)"
+      R"("nowPlayer":{{"playerid":"1001","playerNickName":"alice","totalJetton":500,"allPacketJetton":9000}},)"
+      R"("mWinGet":{},"bBet":[100,200,300,400],"fullSet":12,"gameResult":{{}}}}}})",
+      seq, kPrizes);
+  sitAt(
+      fmt::format(
+          R"({{"cmd":31,"body":{{"result":true,"gameid":"6","roomid":"7","roomInfo":{{"fixRoomPrivate":{}}}}}}})",
+          Embedded(machine)),
+      "UIGame6Root.mExitButton");
+  const auto at = [&seq](int sub, std::string members) -> Maker {
+    return [&seq, sub, members](int n) {
+      return GameFrame("6", sub, fmt::format(fmt::runtime("{{" + members + R"(,"logicSeq":{}}})"), n, ++seq));
     };
-    // The table has been drawn, and what the last kind left has gone.
-    for (int still = 0; still < 120; ++still) frame();
-    frames.clear();
-    for (int step = 0; step < 60; ++step) {
-      for (int i = 0; i < kPerFrame; ++i) game.GetLink().Inject(make(sent++));
-      frame();
-    }
-    int behind = 0;
-    for (; game.GetLink().IsBehind() && behind < 60 * 60; ++behind) frame();
-    Print(fmt::format("{} {}, a second of 100,000 a second", kind, sent),
-          fmt::format("{:.0f} ms the slowest frame, {:.1f} s to catch up, {:.0f} MiB",
-                      std::ranges::max(frames), behind / 60.0, Mebibytes("VmRSS:")),
-          "50 ms, 90 MiB");
-  }
-  Print("a flood, peak memory", fmt::format("{:.0f} MiB", Mebibytes("VmHWM:")), "90 MiB");
+  };
+  const std::string bet = fmt::format(R"("iCharId":0,"betCount":10,"betLists":[10],"totalJetton":{{}},)"
+                                      R"("allPacketJetton":9000,"mGameState":2,"murniWinGet":{})",
+                                      kPrizes);
+  const std::string result =
+      R"("nowPlayer":{{"playerid":"1001","winJetton":20,"totalJetton":{},)"
+      R"("allPacketJetton":9000}},"cardList":[1,18,35,52,5,22,39],"ShowKeyCard":[1,18],)"
+      R"("cardType":1,"jPCardType":0)";
+  flood(
+      "machine",
+      {
+          {"cash in", at(1, R"("nowCoin":{},"allPacketJetton":9000)")},
+          {"cash out", at(2, R"("nowCoin":{},"allPacketJetton":9000)")},
+          {"full houses", at(3, R"("card":12,"n":{})")},
+          {"bets", at(4, R"("betType":5,)" + bet)},
+          {"folds", at(5, R"("betType":1,)" + bet)},
+          {"cards", at(6, R"("cardLength":3,"cardList":[1,18,35],"n":{})")},
+          {"results", at(7, result)},
+          {"saves", at(8, result)},
+          {"game starts", at(9, fmt::format(R"("nowPlayer":{{{{"playerid":"1001","playerNickName":"alice",)"
+                                            R"("totalJetton":500,"allPacketJetton":9000}}}},"gameStatus":1,)"
+                                            R"("gameUniqueId":{{}},"murniWinGet":{})",
+                                            kPrizes))},
+          {"others leaving",
+           [](int n) {
+             return GameFrame(
+                 "6", 13,
+                 fmt::format(R"({{"result":true,"levelPlayerId":"g{}","jetton":100,"reason":"0"}})", n));
+           }},
+          {"balances", at(15, R"("nowCoin":0,"allPacketJetton":{})")},
+      });
+
+  flood(
+      "the session",
+      {{"kicks", [](int n) { return fmt::format(R"({{"cmd":55,"reason":0,"reasonStr":"Kick {}"}})", n); }}});
+  Print("a flood, peak memory", fmt::format("{:.0f} MiB", peak), "90 MiB");
 }
 
 /// An hour at a table in virtual time, drawn a few times a second, with the window resized and a page opened

@@ -26,8 +26,8 @@ void GameManager::ShowReasonType(std::string_view reason, enMessageType messageT
     UGUITools::PopIfTop(UGUITools::S_MESSAGEBOX());
     ShowNotice(content);
   } else {
-    // A toast of the same burst takes its place anyway, and counts it.
-    if (!UITipsPage::JoinsBurst(content)) UGUITools::PopIfTop(UGUITools::S_TIPSPAGE());
+    // Within a burst the toast joins the one that stands for the burst, and replaces none.
+    if (!UITipsPage::InBurst()) UGUITools::PopIfTop(UGUITools::S_TIPSPAGE());
     ShowTips(content);
   }
 }

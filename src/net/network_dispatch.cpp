@@ -8,10 +8,10 @@
 namespace quill {
 namespace {
 
-/// A message as the log may show it: without secrets, on one line, and not without end.
+/// A message as the log may show it: on one line, and not without end. The log masks its secrets.
 std::string ForLog(std::string_view text) {
   constexpr std::size_t kLongest = 16 * 1024;
-  std::string line = MaskSecrets(text.substr(0, kLongest));
+  std::string line(text.substr(0, kLongest));
   for (char& c : line) {
     if (static_cast<unsigned char>(c) < ' ') c = ' ';
   }
@@ -26,23 +26,49 @@ void Deliver(const Map& handlers, const typename Map::key_type& key, int cmd, co
   Engine::Get().Guard([&] { entry->second(JsonMessage{static_cast<ClientProto::command>(cmd), strMsg}); });
 }
 
-void ProcessMessage(const NetworkState& net, const std::string& strMsg) {
-  const std::optional<JsonObject> message = JsonObject::Parse(strMsg);
-  if (!message) return LogError("Dropped a message that is no JSON object: {}", ForLog(strMsg));
+void Dispatch(const NetworkState& net, const JsonObject& message, const std::string& strMsg) {
   LogInfo("jsonNode : {}:{}", LogTime(), ForLog(strMsg));
-
-  const std::optional<int> cmd = message->GetInt("cmd");
+  const std::optional<int> cmd = message.GetInt("cmd");
   if (!cmd) return LogError("Dropped a message without a command");
   if (*cmd == ClientProto::CMD_HEARTBEAT) return;
   if (*cmd != ClientProto::CMD_GAME_MESSAGE) return Deliver(net.mJsonMessageDelegateMap, *cmd, *cmd, strMsg);
 
-  const std::optional<int> sub = message->GetInt("subcmd");
-  const std::optional<std::string> gameId = message->GetString("gameid");
+  const std::optional<int> sub = message.GetInt("subcmd");
+  const std::optional<std::string> gameId = message.GetString("gameid");
   if (!sub || !gameId) return LogError("Dropped a game message without a sub-command or a game");
   Deliver(net.mJsonMessageDelegateMapGS, {*gameId, *sub}, *cmd, strMsg);
 }
 
+/// What a good room-enter shares with the one that it replaces: the table is rebuilt whole from the later,
+/// and the earlier had nothing to say that the later does not.
+struct RoomEnterKey {
+  std::optional<std::string> gameId;
+  std::optional<std::string> roomId;
+  bool isReconnect = false;
+  bool operator==(const RoomEnterKey&) const = default;
+};
+
+/// The key of a good room-enter, which a later one with the same key replaces; none for any other message.
+std::optional<RoomEnterKey> ReplaceableRoomEnter(const JsonObject& message) {
+  if (message.GetInt("cmd") != ClientProto::CMD_ROOM_ENTER || message.GetBool({"body", "result"}) != true) {
+    return std::nullopt;
+  }
+  return RoomEnterKey{.gameId = message.GetString({"body", "gameid"}),
+                      .roomId = message.GetString({"body", "roomid"}),
+                      .isReconnect = message.GetBool({"body", "isReconnect"}).value_or(false)};
+}
+
 }  // namespace
+
+/// A room-enter taken from the wire, whose handling waits for the next message.
+struct NetworkState::HeldRoomEnter {
+  RoomEnterKey key;
+  JsonObject message;
+  std::string text;
+};
+
+NetworkState::NetworkState() = default;
+NetworkState::~NetworkState() = default;
 
 std::string LogTime() {
   const auto milliseconds = static_cast<std::int64_t>(Time::Real() * 1000);
@@ -53,7 +79,27 @@ void NetworkState::OnWebSocketRcvStringMsg(const std::string& strMsg) {
   if (!connection.IsReceiving()) return;
   Step(ConnectionState::Received{});
   if (strMsg.empty()) return LogError("OnWebSocketRcvStringMsg rev null msg !!!!");
-  ProcessMessage(*this, strMsg);
+  std::optional<JsonObject> message = JsonObject::Parse(strMsg);
+  if (!message) return LogError("Dropped a message that is no JSON object: {}", ForLog(strMsg));
+
+  // A flood of room-enters rebuilds the table once, from the last of those in a row.
+  std::optional<RoomEnterKey> key = ReplaceableRoomEnter(*message);
+  if (key && mHeldRoomEnter && mHeldRoomEnter->key == *key) {
+    LogInfo("Skipped a room-enter to room {} that a later one replaces", key->roomId.value_or("?"));
+    mHeldRoomEnter.reset();
+  }
+  HandleHeld();
+  if (key) {
+    mHeldRoomEnter = std::make_unique<HeldRoomEnter>(std::move(*key), std::move(*message), strMsg);
+    return;
+  }
+  Dispatch(*this, *message, strMsg);
+}
+
+void NetworkState::HandleHeld() {
+  if (const std::unique_ptr<HeldRoomEnter> held = std::move(mHeldRoomEnter)) {
+    Dispatch(*this, held->message, held->text);
+  }
 }
 
 void JsonMessage::LogUndecodable(const std::string& error) const {

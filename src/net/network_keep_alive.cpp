@@ -25,6 +25,7 @@ void FallBackToLogin() {
 void NetworkManager::UpdateNetwork() {
   WebSocketImp::RunWebSocket(Time::Real() + MESSAGE_BUDGET);
   NetworkState& net = NetworkState::Get();
+  net.HandleHeld();
   const double now = Time::Real();
   const std::optional<double> answerDeadline = net.connection.AnswerDeadline();
   const double lastReceived = net.connection.LastReceived();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "net/connection_state.h"
@@ -11,11 +12,16 @@ namespace quill {
 /// What the source files of `NetworkManager` share; nobody else includes this. It owns the transport's
 /// listeners.
 struct NetworkState : Object {
+  NetworkState();
+  ~NetworkState() override;
   static NetworkState& Get();
 
   void OnWebSocketConnectResult(const std::string& strResult);
   void OnWebSocketError(const std::string& strErrMsg);
   void OnWebSocketRcvStringMsg(const std::string& strMsg);
+  /// Hands on the room-enter that the last message taken was, if any. Call it once the frame's messages are
+  /// taken.
+  void HandleHeld();
 
   /// Tells the connection's state what happened, now.
   ConnectionState::Action Step(const ConnectionState::Event& event);
@@ -31,6 +37,10 @@ struct NetworkState : Object {
 
   std::map<int, Signal<const JsonMessage&>> mJsonMessageDelegateMap;
   std::map<std::pair<std::string, int>, Signal<const JsonMessage&>> mJsonMessageDelegateMapGS;
+
+ private:
+  struct HeldRoomEnter;
+  std::unique_ptr<HeldRoomEnter> mHeldRoomEnter;
 };
 
 }  // namespace quill

@@ -2,10 +2,12 @@
 // nothing twice.
 
 #include "core/page.h"
+#include "core/pages/tips_page.h"
 #include "engine/widgets/toggle.h"
 #include "model/lobby_manager.h"
 #include "net/network_manager.h"
 #include "platform/clock.h"
+#include "support/bounds.h"
 #include "support/sign_in.h"
 #include "texas/holdem_table.h"
 
@@ -21,6 +23,14 @@ class FloodTest : public DriverTest {
   void SetUp() override { ReachLoginPage(Start({.peer = Peer::Script})); }
   VirtualClock& Clock() { return dynamic_cast<VirtualClock&>(*Game().GetPlatform().clock); }
   int Toasts() { return static_cast<int>(std::ranges::count(Game().Pages(), UGUITools::S_TIPSPAGE())); }
+  /// What each toast shows, from the oldest.
+  std::vector<Strings> ToastTexts() {
+    std::vector<Strings> texts;
+    for (const Ref<Node>& page : UGUITools::GetPages()) {
+      if (page->GetComponent<UITipsPage>()) texts.push_back(Game().Texts(page));
+    }
+    return texts;
+  }
 };
 
 TEST_F(FloodTest, MessagesBeyondAFramesBudgetWaitInOrderWhileThePlayerIsAnswered) {
@@ -61,12 +71,21 @@ TEST_F(FloodTest, ABurstOfToastsShowsAsOneWithTheLatestAndHowMany) {
   Game().Wait(0.2);
   EXPECT_EQ(Toasts(), 0);
 
-  // Different texts: two have a toast of their own, and the rest join the second.
-  for (int i = 1; i <= 1000; ++i) ShowTips(fmt::format("Toast {}", i));
+  // Different texts are one toast too, the latest; one that stands alone has its own, which only its repeat
+  // joins, and the burst goes on around it.
+  for (int i = 1; i <= 1000; ++i) {
+    if (i == 500 || i == 700) UITipsPage::Show("Back", 1, UITipsPage::Burst::StandsAlone);
+    ShowTips(fmt::format("Toast {}", i));
+  }
   Game().Wait(0.3);
   EXPECT_EQ(Toasts(), 2);
-  EXPECT_EQ(Game().Text("UITipsPage.mContentText"), "Toast 1000");
-  EXPECT_EQ(Game().Text("UITipsPage.mCountText"), "×999");
+  EXPECT_EQ(ToastTexts(), (std::vector<Strings>{{"Toast 1000", "×1000"}, {"Back", "×2"}}));
+  // Each in view: the later stands under the earlier.
+  const std::vector<Ref<Node>> pages = UGUITools::GetPages();
+  const Rect first = DrawnBounds(*pages.at(pages.size() - 2));
+  const Rect second = DrawnBounds(*pages.back());
+  EXPECT_TRUE(first.Intersect(second).IsEmpty());
+  EXPECT_LT(second.max.y, first.min.y);
   Game().Wait(1);
 
   // Toasts further apart are each their own, without a count.
@@ -117,6 +136,31 @@ TEST_F(RevertTest, AFloodOutOfStepAsksForTheTableOnceUntilTheAnswer) {
   EXPECT_TRUE(Mentions(Game().Sent(50), R"("logicSeq":40)"));
   Bets(2, mSeq + 3);
   EXPECT_EQ(Game().Sent(51), Strings{R"({"cmd":51})"});
+}
+
+TEST_F(RevertTest, OfRoomEntersInARowTheTableIsRebuiltFromTheLastAlone) {
+  Enter({});
+  Game().GetLog().Clear();
+  const auto enters = [&](int first, int count, bool isReconnect = false) {
+    for (int n = first; n < first + count; ++n) {
+      Game().GetLink().Inject(RoomEnter({.myName = fmt::format("G{}", n), .isReconnect = isReconnect}));
+    }
+  };
+  // A failed one and one that restores the table each say something of their own, so they are not replaced.
+  enters(0, 300);
+  Game().GetLink().Inject(R"({"cmd":31,"body":{"result":false,"errmsg":"The room is closed."}})");
+  enters(300, 300);
+  mSeq += 10;
+  enters(600, 1, true);
+  Game().Frames(3);
+  EXPECT_EQ(Game().GetLog().Count("reEnter:"), 3);
+  EXPECT_EQ(Game().GetLog().Count("jsonNode"), 4);
+  EXPECT_EQ(Game().GetLog().Count("Skipped a room-enter"), 598);
+  const Strings texts = Game().Texts();
+  EXPECT_TRUE(Mentions(texts, "G600"));
+  EXPECT_FALSE(Mentions(texts, "G599"));
+  EXPECT_TRUE(Mentions(texts, "The room is closed."));
+  EXPECT_TRUE(Mentions(texts, "You are back at the table."));
 }
 
 TEST_F(RevertTest, AChairHoldsTheLastPlayerSeatedThereHoweverManyCame) {

@@ -135,9 +135,9 @@ TEST(JsonObject, ReadsMembersByName) {
   EXPECT_FALSE(object->GetString("cmd"));
 }
 
-TEST(JsonObject, ReadsOnlyTheOuterMembersOfAWholeObject) {
+TEST(JsonObject, ReadsTheOuterMembersAndThoseOfTheObjectsInIt) {
   const auto object = JsonObject::Parse(
-      R"({"cmd":1,"body":{"cmd":2,"list":[{"cmd":4}]},"cmd":3,"gameid":"\u0035\"","subcmd":{"x":1},)"
+      R"({"cmd":1,"body":{"cmd":2,"ok":true,"room":"7","list":[{"cmd":4,"ok":false}]},"cmd":3,"gameid":"\u0035\"","subcmd":{"x":1},)"
       R"("subcmd":[2],"n":null} )");
   ASSERT_TRUE(object);
   EXPECT_EQ(object->GetInt("cmd"), 3);  // the last of a name given twice
@@ -145,6 +145,12 @@ TEST(JsonObject, ReadsOnlyTheOuterMembersOfAWholeObject) {
   EXPECT_FALSE(object->GetInt("subcmd"));
   EXPECT_FALSE(object->GetInt("list"));
   EXPECT_FALSE(object->GetString("n"));
+  EXPECT_EQ(object->GetBool({"body", "ok"}), true);
+  EXPECT_EQ(object->GetString({"body", "room"}), "7");
+  EXPECT_FALSE(object->GetString({"body", "ok"}));
+  EXPECT_FALSE(object->GetBool({"ok"}));
+  EXPECT_FALSE(object->GetBool({"list", "ok"}));  // a list's values are not kept
+  EXPECT_FALSE(object->GetString({"body", "list"}));
   for (const char* text : {"[1]", "5", R"("text")", "", R"({"cmd":1} x)", R"({"cmd":1,"body":[1,)",
                            R"({"cmd":1}{"cmd":2})", "{\"cmd\":\"\xff\"}"}) {
     EXPECT_FALSE(JsonObject::Parse(text)) << text;

@@ -35,6 +35,13 @@ class ScriptedRoomTest : public DriverTest {
   void SetUp() override { SignIn(Start({.peer = Peer::Script})); }
 
   void Enter(const ScriptedRoom& room) {
+    Game().Recv(RoomEnter(room));
+    Game().Until(fmt::format("UIGame{}Root.mBackButton", GameId()));
+    Game().Sounds();
+  }
+
+  /// The room-enter answer that gives the table whole.
+  std::string RoomEnter(const ScriptedRoom& room) const {
     Strings members;
     for (const int chair : room.others) members.push_back(Member(chair));
     if (room.myChair >= 0) members.push_back(Member(room.myChair, room.myName, "1001"));
@@ -42,12 +49,10 @@ class ScriptedRoomTest : public DriverTest {
         R"({{"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"buyjackpot1":100,"buyjackpot2":200,)"
         R"("buyjackpot3":500,"gameStatus":{{"logicSeq":{},{}}}}})",
         mSeq, room.status);
-    Game().Recv(fmt::format(
+    return fmt::format(
         R"({{"cmd":31,"body":{{"result":true,"gameid":"{}","roomid":"7","memberlist":[{}],"isReconnect":{},)"
         R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":{},"fixRoomPrivate":{}}}}}}})",
-        GameId(), fmt::join(members, ","), room.isReconnect, room.size, Embedded(settings)));
-    Game().Until(fmt::format("UIGame{}Root.mBackButton", GameId()));
-    Game().Sounds();
+        GameId(), fmt::join(members, ","), room.isReconnect, room.size, Embedded(settings));
   }
 
   static std::string Member(int chair, std::string name = {}, std::string id = {}) {

@@ -1,5 +1,7 @@
 #include "core/pages/tips_page.h"
 
+#include <array>
+
 #include "core/ugui_tools.h"
 #include "engine/ui.h"
 
@@ -10,11 +12,13 @@ constexpr float kUnfoldTime = 0.25f;
 constexpr Vec2 kPadding{36, 18};
 constexpr Vec2 kSlimPadding{16, 4};
 constexpr float kMinTextWidth = 160;
+/// Enough for the count's badge, which stands out over the corner of the panel below.
+constexpr float kStackGap = 20;
 
-/// The toast opened last, which a burst joins.
-struct NewestToast {
-  Ref<UITipsPage> page;
-  int pagesInBurst = 0;
+/// The toast of each kind opened last, which a burst joins.
+struct NewestToasts {
+  std::array<Ref<UITipsPage>, 2> pages;
+  Ref<UITipsPage>& Of(UITipsPage::Burst burst) { return pages.at(static_cast<std::size_t>(burst)); }
 };
 
 }  // namespace
@@ -29,29 +33,33 @@ std::string_view UITipsPage::Path() const { return UGUITools::S_TIPSPAGE(); }
 
 namespace {
 
-bool IsInBurst(const NewestToast& toast, double now) {
-  return toast.page && !toast.page->GetNode()->IsDestroyed() &&
-         now - toast.page->LastJoined() < UITipsPage::kBurstGap;
+bool IsInBurst(const Ref<UITipsPage>& page) {
+  return page && !page->GetNode()->IsDestroyed() && Time::Real() - page->LastJoined() < UITipsPage::kBurstGap;
 }
 
 }  // namespace
 
-bool UITipsPage::JoinsBurst(const std::string& content) {
-  const NewestToast& newest = Engine::Get().State<NewestToast>();
-  return IsInBurst(newest, Time::Real()) &&
-         (newest.pagesInBurst >= kPagesPerBurst || newest.page->mContentText->GetText() == content);
+bool UITipsPage::InBurst() {
+  return std::ranges::any_of(Engine::Get().State<NewestToasts>().pages, IsInBurst);
 }
 
-Ref<UITipsPage> UITipsPage::Show(const std::string& content, float closeDelay) {
-  NewestToast& newest = Engine::Get().State<NewestToast>();
-  if (JoinsBurst(content)) {
-    newest.page->Join(content, closeDelay);
-    return newest.page;
+bool UITipsPage::TakesIn(const std::string& content, Burst burst) const {
+  return burst == Burst::Joins || mContentText->GetText() == content;
+}
+
+Ref<UITipsPage> UITipsPage::Show(const std::string& content, float closeDelay, Burst burst) {
+  NewestToasts& toasts = Engine::Get().State<NewestToasts>();
+  Ref<UITipsPage>& newest = toasts.Of(burst);
+  if (IsInBurst(newest) && newest->TakesIn(content, burst)) {
+    newest->Join(content, closeDelay);
+    return newest;
   }
-  newest.pagesInBurst = IsInBurst(newest, Time::Real()) ? newest.pagesInBurst + 1 : 1;
-  newest.page = UGUITools::Push<UITipsPage>(UGUITools::S_TIPSPAGE());
-  if (newest.page) newest.page->OpenTipsPage(content, closeDelay);
-  return newest.page;
+  const Ref<UITipsPage> open = toasts.Of(burst == Burst::Joins ? Burst::StandsAlone : Burst::Joins);
+  newest = UGUITools::Push<UITipsPage>(UGUITools::S_TIPSPAGE());
+  if (!newest) return newest;
+  newest->OpenTipsPage(content, closeDelay);
+  if (IsInBurst(open)) newest->mUnder = open;
+  return newest;
 }
 
 void UITipsPage::OpenTipsPage(const std::string& content, float closeDelay) {
@@ -82,6 +90,11 @@ void UITipsPage::MoveTo(Vec2 position) {
 
 void UITipsPage::OnLateUpdate() {
   if (std::exchange(mNeedsFit, false)) FitPanel();
+  if (!mUnder || mUnder->GetNode()->IsDestroyed()) return;
+  const Ref<Node> panel = mContentImage->GetNode();
+  const Ref<Node> above = mUnder->mContentImage->GetNode();
+  panel->SetLocalPosition(above->LocalPosition() -
+                          Vec2{0, (above->Size().y + panel->Size().y) / 2 + kStackGap});
 }
 
 /// The template's label is as large as a toast may get.

@@ -158,11 +158,24 @@ std::string json::Decode(std::string_view text, Field record) {
 
 namespace {
 
-/// `std::monostate` for a value of another kind, such as a nested object.
-using Scalar = std::variant<std::monostate, std::int64_t, std::string>;
+/// `std::monostate` for a value of another kind, such as a list.
+using Scalar = std::variant<std::monostate, std::int64_t, std::string, bool>;
+/// A member of an object inside the outer one is named by both names, joined by `kJoin`.
 using Scalars = std::vector<std::pair<std::string, Scalar>>;
+constexpr char kJoin = '\x1f';
 
-/// Collects the outer object's members while the parser checks the whole text.
+std::string JoinedName(JsonObject::Path path) {
+  std::string name;
+  bool first = true;
+  for (const std::string_view part : path) {
+    if (!std::exchange(first, false)) name += kJoin;
+    name.append(part);
+  }
+  return name;
+}
+
+/// Collects the numbers, texts and truths of the outer object, and of the objects that are its members,
+/// while the parser checks the whole text.
 class OuterMembers {
  public:
   static constexpr std::size_t max_object_size = std::size_t(-1);
@@ -178,32 +191,40 @@ class OuterMembers {
   bool on_document_begin(Error&) { return true; }
   bool on_document_end(Error&) { return true; }
   bool on_object_begin(Error&) {
-    mIsObject = mIsObject || mDepth == 0;
-    return Open();
+    mIsObject = mIsObject || mOpen.empty();
+    mOpen.push_back(true);
+    return true;
   }
   bool on_object_end(std::size_t, Error&) { return Close(); }
   bool on_array_begin(Error& error) {
     // The text must be one object: an outer list need not be read to its end.
-    if (mDepth == 0) error = boost::json::error::syntax;
-    return !error && Open();
+    if (mOpen.empty()) error = boost::json::error::syntax;
+    mOpen.push_back(false);
+    return !error;
   }
   bool on_array_end(std::size_t, Error&) { return Close(); }
   bool on_key_part(View part, std::size_t, Error&) { return Append(mKey, part); }
   bool on_key(View part, std::size_t, Error&) {
     Append(mKey, part);
-    if (mDepth == 1) mTarget.emplace_back(std::exchange(mKey, {}), std::monostate{});
+    if (!IsKept()) return true;
+    if (mOpen.size() == 1) {
+      mOuterKey = mKey;
+      mTarget.emplace_back(std::exchange(mKey, {}), std::monostate{});
+    } else {
+      mTarget.emplace_back(mOuterKey + kJoin + std::exchange(mKey, {}), std::monostate{});
+    }
     return true;
   }
   bool on_string_part(View part, std::size_t, Error&) { return Append(mText, part); }
   bool on_string(View part, std::size_t, Error&) {
     Append(mText, part);
-    return mDepth != 1 || Keep(std::exchange(mText, {}));
+    return !IsKept() || Keep(std::exchange(mText, {}));
   }
   bool on_number_part(View, Error&) { return true; }
-  bool on_int64(std::int64_t number, View, Error&) { return mDepth != 1 || Keep(number); }
+  bool on_int64(std::int64_t number, View, Error&) { return !IsKept() || Keep(number); }
   bool on_uint64(std::uint64_t, View, Error&) { return true; }
   bool on_double(double, View, Error&) { return true; }
-  bool on_bool(bool, Error&) { return true; }
+  bool on_bool(bool truth, Error&) { return !IsKept() || Keep(truth); }
   bool on_null(Error&) { return true; }
   bool on_comment_part(View, Error&) { return true; }
   bool on_comment(View, Error&) { return true; }
@@ -212,18 +233,15 @@ class OuterMembers {
   bool IsObject() const { return mIsObject; }
 
  private:
-  bool Open() {
-    // A nested value that is a member of the outer object is known to be there, as no number or string.
-    ++mDepth;
-    return true;
-  }
+  /// What is read now is a member of the outer object, or of an object that is a member of it; the values
+  /// inside lists, and deeper, are checked but not kept.
+  bool IsKept() const { return mOpen.size() == 1 || (mOpen.size() == 2 && mOpen[1]); }
   bool Close() {
-    --mDepth;
+    mOpen.pop_back();
     return true;
   }
-  /// Only the outer object's names and texts are kept.
   bool Append(std::string& target, View part) const {
-    if (mDepth == 1) target.append(part.data(), part.size());
+    if (IsKept()) target.append(part.data(), part.size());
     return true;
   }
   bool Keep(Scalar value) {
@@ -232,20 +250,24 @@ class OuterMembers {
   }
 
   Scalars& mTarget;
-  int mDepth = 0;
+  /// Whether each open value, outermost first, is an object (or else a list).
+  std::vector<bool> mOpen;
   bool mIsObject = false;
   std::string mKey;
+  std::string mOuterKey;
   std::string mText;
 };
 
 }  // namespace
 
-/// The members of the outer object that are numbers or strings. Nested values are checked but not kept, so
-/// that a long list costs no memory when only the command of its message is looked at.
+/// The members of the outer object, and of the objects in it, that are numbers, texts or truths. Lists are
+/// checked but not kept, so that a long one costs no memory when only the command of its message is looked
+/// at.
 struct JsonObject::Members {
   Scalars members;
 
-  const Scalar* Find(std::string_view name) const {
+  const Scalar* Find(Path path) const {
+    const std::string name = JoinedName(path);
     // A name given twice means its last value, as in a parsed document.
     const auto found = std::find_if(members.rbegin(), members.rend(),
                                     [&](const auto& member) { return member.first == name; });
@@ -265,17 +287,23 @@ std::optional<JsonObject> JsonObject::Parse(std::string_view text) {
 }
 
 std::optional<int> JsonObject::GetInt(std::string_view name) const {
-  const Scalar* member = mMembers->Find(name);
+  const Scalar* member = mMembers->Find({name});
   if (!member) return std::nullopt;
   if (const auto* number = std::get_if<std::int64_t>(member)) return IntOf(*number);
   if (const auto* digits = std::get_if<std::string>(member)) return IntOfDigits(*digits);
   return std::nullopt;
 }
 
-std::optional<std::string> JsonObject::GetString(std::string_view name) const {
-  const Scalar* member = mMembers->Find(name);
+std::optional<std::string> JsonObject::GetString(Path path) const {
+  const Scalar* member = mMembers->Find(path);
   const auto* text = member ? std::get_if<std::string>(member) : nullptr;
   return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<bool> JsonObject::GetBool(Path path) const {
+  const Scalar* member = mMembers->Find(path);
+  const auto* truth = member ? std::get_if<bool>(member) : nullptr;
+  return truth ? std::optional(*truth) : std::nullopt;
 }
 
 }  // namespace quill

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,9 +40,14 @@ class JsonObject {
   /// None unless `text` is one well-formed object.
   [[nodiscard]] static std::optional<JsonObject> Parse(std::string_view text);
 
+  /// Names a member of this object, or of an object that is a member of it: `{"body", "result"}`.
+  using Path = std::initializer_list<std::string_view>;
+
   /// A 32-bit integer given as a number or as a string of digits.
   std::optional<int> GetInt(std::string_view name) const;
-  std::optional<std::string> GetString(std::string_view name) const;
+  std::optional<std::string> GetString(std::string_view name) const { return GetString({name}); }
+  std::optional<std::string> GetString(Path path) const;
+  std::optional<bool> GetBool(Path path) const;
 
  private:
   struct Members;

@@ -114,8 +114,8 @@ void TableRoot::ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) {
 
 void TableRoot::ShowTips(const std::string& text) { ShowToast(text, UITipsPage::kDefaultDelay); }
 
-void TableRoot::ShowToast(const std::string& text, float closeDelay) {
-  const auto page = UITipsPage::Show(text, closeDelay);
+void TableRoot::ShowToast(const std::string& text, float closeDelay, UITipsPage::Burst burst) {
+  const auto page = UITipsPage::Show(text, closeDelay, burst);
   if (page && mTipPoint) page->MoveTo(mTipPoint->WorldPosition());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pages/tips_page.h"
 #include "model/event_args.h"
 #include "net/open_table.h"
 #include "tables/common/dealer_figure.h"
@@ -149,7 +150,8 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   void ShowTuiChuBox();
   void SendBackMsg();
   void ShowCountdown();
-  void ShowToast(const std::string& text, float closeDelay);
+  void ShowToast(const std::string& text, float closeDelay,
+                 UITipsPage::Burst burst = UITipsPage::Burst::Joins);
   /// At once, or once no page covers the table, if the turn is still the player's.
   void ShowTurnTip(std::string text);
 

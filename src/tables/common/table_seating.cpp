@@ -19,7 +19,10 @@ void TableRoot::UpdateRoomInfo() {
   StopPendingSteps();
   for (const auto page : {UGUITools::S_WAITPAGE, mKind.pages.topTips, mKind.pages.confirm})
     UGUITools::Pop(page);
-  if (room->isReconnect) ShowTips(LocManager::GetInstance().GetText(mKind.texts.revertOver));
+  if (room->isReconnect) {
+    ShowToast(LocManager::GetInstance().GetText(mKind.texts.revertOver), UITipsPage::kDefaultDelay,
+              UITipsPage::Burst::StandsAlone);
+  }
 
   const std::optional<RoomSettings> settings = ReadRoomSettings();
   if (!settings) return;
