@@ -1,5 +1,4 @@
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/bars/turn_bar.h"
 #include "tables/common/bars/user_bar.h"
 #include "tables/common/table_root.h"
@@ -68,7 +67,7 @@ void TableRoot::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
   const bool isMe = seat == MySeat();
   if (isMe) {
     mTurnBar->Close();
-    LoginManager::GetInstance().SetMyCoin(sendBet.allPacketJetton);
+    TakeBalance(sendBet.allPacketJetton);
   }
   if (const std::string sound = BetSound(sendBet.betType); !sound.empty()) PlaySound(sound);
   if (sendBet.totalJetton == 0) PlaySound(mKind.sounds.allIn);
@@ -109,7 +108,7 @@ void TableRoot::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {
   seat->SetGoldDisplay(addChips.addToJetton);
   mGameResultControl->ReplaceFinalJetton(seat->GetPlayerId(), addChips.addToJetton);
   if (seat != MySeat()) return;
-  LoginManager::GetInstance().SetMyCoin(addChips.allPacketJetton);
+  TakeBalance(addChips.allPacketJetton);
   if (mRecord.Settings() && !mRecord.IsBelowMaxGold(addChips.addToJetton)) {
     mAddChipsButton->SetActive(false);
     UGUITools::Pop(UGUITools::S_TAKECOINPAGE);

@@ -1,5 +1,4 @@
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/bars/buy_jackpot.h"
 #include "tables/common/bars/turn_bar.h"
 #include "tables/common/bars/user_bar.h"
@@ -34,7 +33,7 @@ void TableRoot::BeginHand(int gameUniqueId, int button, const ChairStatusList& p
     if (!seat) continue;
     seat->SetIsPlaying(true);
     if (player.charId != MemberList::MyChair()) continue;
-    LoginManager::GetInstance().SetMyCoin(player.allPacketJetton);
+    TakeBalance(player.allPacketJetton);
     ShowBoughtJackpot(player.lastTurnBuyJackpot);
     mGame4BuyJackpot->SetBuyChoose(player.thisTurnBuyJackpot);
   }

@@ -1,5 +1,4 @@
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/bars/buy_jackpot.h"
 #include "tables/common/table_root.h"
 
@@ -52,9 +51,8 @@ void TableRoot::RestoreAccount(const HandStatus& gameStatus) {
   const ChairStatus* mine = FindMyEntry(gameStatus);
   mGame4BuyJackpot->Init();
   mGame4BuyJackpot->SetBuyChoose(mine ? mine->thisTurnBuyJackpot : 0);
-  if (mine || gameStatus.myAllPackageMoney >= 0) {
-    LoginManager::GetInstance().SetMyCoin(mine ? mine->allPacketJetton : gameStatus.myAllPackageMoney);
-  }
+  if (mine) return TakeBalance(mine->allPacketJetton);
+  if (gameStatus.myAllPackageMoney >= 0) TakeBalance(gameStatus.myAllPackageMoney);
 }
 
 void TableRoot::RestoreSeats(const HandStatus& gameStatus, bool isImmediately) {

@@ -1,5 +1,4 @@
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/table_root.h"
 
 namespace quill {
@@ -30,8 +29,7 @@ void TableRoot::BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
 
   const std::vector<CmpPlayer>& players = compCardsRes.AllPlayerCmpRes;
   const auto mine = std::ranges::find(players, MemberList::MyChair(), &CmpPlayer::CharId);
-  if (mine != players.end() && !MemberList::IsWatch())
-    LoginManager::GetInstance().SetMyCoin(mine->allPacketJetton);
+  if (mine != players.end() && !MemberList::IsWatch()) TakeBalance(mine->allPacketJetton);
 }
 
 }  // namespace quill
