@@ -32,7 +32,7 @@ void TableHand::ProcessNoticeBet(const TurnNotice& noticeBet) {
 
   mUserBar->Close();
   PlaySound(mKind.sounds.turn);
-  mTurnBar->Open(noticeBet, seat->GetTurnBet(), seat->GetPlayerJetton());
+  mTurnBar->Open(noticeBet, seat->GetTurnBet(), seat->GetPlayerJetton(), 2 * mRecord.SmallBlind());
   ShowTurnTip(GetTipsContent(noticeBet));
 }
 

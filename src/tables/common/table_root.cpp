@@ -37,6 +37,7 @@ void TableRoot::OnCreated() {
   OnTableCreating();
   OpenTable::Register(this);
   mKind = mDescribe();
+  for (const Ref<TableSeat>& seat : mSeating.Slots()) seat->SetTable(this);
   mSeating.SetUsedSlots(mKind.usedSlots);
   mRecord = RoomRecord(mKind.history);
   WireEvents();

@@ -89,8 +89,7 @@ void TableSeat::UpdateSitdownShow(bool isShowSitDown) {
 
 void TableSeat::SetSitDownButtonShow() {
   ShowOnly(mSitdownRootObj);
-  const Ref<TableRoot> table = TableRoot::GetInstance();
-  const std::int64_t bigBlind = table ? 2 * table->GetSmallBlind() : 0;
+  const std::int64_t bigBlind = mTable ? 2 * mTable->GetSmallBlind() : 0;
   mSitdownRootObj->FindDescendant("jiantou")->SetActive(LoginManager::GetInstance().MyCoin() >= bigBlind);
 }
 
@@ -124,13 +123,12 @@ void TableSeat::FoldHandCardAnimation() {
 }
 
 void TableSeat::HandleInviteEvent() {
-  if (const Ref<TableRoot> table = TableRoot::GetInstance()) PlaySound(table->Kind().sounds.click);
+  if (mTable) PlaySound(mTable->Kind().sounds.click);
 }
 
 void TableSeat::HandleSitdownEvent() {
-  const Ref<TableRoot> table = TableRoot::GetInstance();
-  if (!table || !table->OfferSitDown(mChairID)) return;
-  PlaySound(table->Kind().sounds.click);
+  if (!mTable || !mTable->OfferSitDown(mChairID)) return;
+  PlaySound(mTable->Kind().sounds.click);
   OnSitDownOffered();
 }
 

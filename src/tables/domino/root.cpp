@@ -114,6 +114,7 @@ void UIGame5Root::OpenHistoryPage() {
   const auto page = UGUITools::Push<HistoryPage>(UGUITools::S_GAME5_HISTORYPAGE);
   if (!page) return;
   UGUITools::Push(UGUITools::S_WAITPAGE);
+  page->SetTable(this);
   page->OpenHistoryPage();
 }
 
