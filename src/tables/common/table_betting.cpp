@@ -18,6 +18,16 @@ bool IsTableCovered() {
   });
 }
 
+/// What the turn asks for: an all-in, a call or a check.
+std::string GetTipsContent(const TableKind& kind, const TurnNotice& noticeBet) {
+  const auto tip = [](TextId text, std::int64_t amount) {
+    return LocManager::GetInstance().GetText(text, {{"{0}", std::to_string(amount)}});
+  };
+  if (noticeBet.iAllInVal > 0) return tip(kind.texts.tipAllIn, noticeBet.iAllInVal);
+  if (noticeBet.callValue > 0) return tip(kind.texts.tipCall, noticeBet.callValue);
+  return noticeBet.bShowCheck ? tip(kind.texts.tipCheck, 0) : std::string();
+}
+
 }  // namespace
 
 using namespace TexaspokerProto;
@@ -33,7 +43,7 @@ void TableHand::ProcessNoticeBet(const TurnNotice& noticeBet) {
   mUserBar->Close();
   PlaySound(mKind.sounds.turn);
   mTurnBar->Open(noticeBet, seat->GetTurnBet(), seat->GetPlayerJetton(), 2 * mRecord.SmallBlind());
-  ShowTurnTip(GetTipsContent(noticeBet));
+  ShowTurnTip(GetTipsContent(mKind, noticeBet));
 }
 
 void TableHand::ShowTurnTip(std::string text) {
@@ -43,15 +53,6 @@ void TableHand::ShowTurnTip(std::string text) {
     return;
   }
   ShowToast(text, kTurnTipTime);
-}
-
-std::string TableHand::GetTipsContent(const TurnNotice& noticeBet) const {
-  const auto tip = [](TextId text, std::int64_t amount) {
-    return LocManager::GetInstance().GetText(text, {{"{0}", std::to_string(amount)}});
-  };
-  if (noticeBet.iAllInVal > 0) return tip(mKind.texts.tipAllIn, noticeBet.iAllInVal);
-  if (noticeBet.callValue > 0) return tip(mKind.texts.tipCall, noticeBet.callValue);
-  return noticeBet.bShowCheck ? tip(mKind.texts.tipCheck, 0) : std::string();
 }
 
 void TableHand::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {

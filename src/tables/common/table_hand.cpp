@@ -28,10 +28,6 @@ void TableHand::Wire(Component& owner) {
 
 void TableHand::Update() {
   if (mWaitingTurnTip) ShowTurnTip(*std::exchange(mWaitingTurnTip, std::nullopt));
-  ShowCountdown();
-}
-
-void TableHand::ShowCountdown() {
   const double remaining = mCheckCardEndTime - Time::Real();
   if (remaining <= 0 || !mHooks.ShowsCountdown(remaining)) return mCheckCardTimeText->SetText({});
   const std::string seconds = fmt::format("{:.0f}", std::ceil(remaining));

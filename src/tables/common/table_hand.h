@@ -105,8 +105,6 @@ class TableHand {
  private:
   /// At once, or once no page covers the table, if the turn is still the player's.
   void ShowTurnTip(std::string text);
-  std::string GetTipsContent(const TurnNotice& noticeBet) const;
-  void ShowCountdown();
   void ShowHandNumber(int gameUniqueId);
   void OfferAddChips(std::int64_t stack);
   void HandleAddChipsEvent();

@@ -12,8 +12,14 @@ void TableSeat::Bind(Binder& binder) {
 }
 
 void TableSeat::OnBound() {
-  mInviteButton->onClick.Add(this, &TableSeat::HandleInviteEvent);
-  mSitdownButton->onClick.Add(this, &TableSeat::HandleSitdownEvent);
+  mInviteButton->onClick.Add(this, [this] {
+    if (mTable) PlaySound(mTable->Kind().sounds.click);
+  });
+  mSitdownButton->onClick.Add(this, [this] {
+    if (!mTable || !mTable->OfferSitDown(mChairID)) return;
+    PlaySound(mTable->Kind().sounds.click);
+    OnSitDownOffered();
+  });
 }
 
 Ref<SeatView> TableSeat::View() const {
@@ -120,16 +126,6 @@ void TableSeat::SetCardTypeShow(const std::string& cardTypeShowStr, float delayT
 
 void TableSeat::FoldHandCardAnimation() {
   if (const Ref<DealWidget> cards = GetSendAnimation()) cards->PlayFold();
-}
-
-void TableSeat::HandleInviteEvent() {
-  if (mTable) PlaySound(mTable->Kind().sounds.click);
-}
-
-void TableSeat::HandleSitdownEvent() {
-  if (!mTable || !mTable->OfferSitDown(mChairID)) return;
-  PlaySound(mTable->Kind().sounds.click);
-  OnSitDownOffered();
 }
 
 }  // namespace quill

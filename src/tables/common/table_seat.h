@@ -84,6 +84,7 @@ class TableSeat : public Component {
   void Bind(Binder& binder) override;
 
  protected:
+  /// The invite offer only clicks; the sit-down offer opens the buy-in for this chair.
   void OnBound() override;
   /// Shows `iChips` on the start-up chip, as folded.
   virtual void OpenStartUpChip(std::int64_t iChips, bool isImmediately) = 0;
@@ -104,8 +105,6 @@ class TableSeat : public Component {
   void ShowView(const Ref<SeatView>& view);
   void ShowEmptyChair();
   void SetSitDownButtonShow();
-  void HandleInviteEvent();
-  void HandleSitdownEvent();
 
   // "Shared/Table/EmptyChair" has the two offers, and "Shared/Table/ChatBubble" the bubble.
   Ref<Node> mPokerRootObj;
