@@ -44,5 +44,35 @@ TEST_P(WideAmounts, AHandKeepsTheStakesBoughtAndPaysAJackpotWhole) {
   EXPECT_EQ(Game().Text(amount), "5000000000");
 }
 
+class AbsentBalance : public EitherTable {};
+QUILL_AT_BOTH_TABLES(AbsentBalance);
+
+TEST_P(AbsentBalance, AMessageThatCarriesNoBalanceLeavesTheBalance) {
+  Arrive();
+  LoginManager::GetInstance().SetMyCoin(777);
+  const auto keeps = [&](std::string_view step) {
+    Game().Wait(0.1);
+    EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 777) << step;
+  };
+  Send(7, R"("gameUniqueId":77,"button":0,"playerIdList":[)"
+          R"({"charId":0,"betType":7,"iTurnJetton":50,"totalJetton":4950},)"
+          R"({"charId":1,"betType":7,"iTurnJetton":50,"totalJetton":6950}])");
+  keeps("the start of a hand");
+  Send(4, R"("iCharId":0,"betType":3,"betCount":100,"totalJetton":4850)");
+  keeps("a bet");
+  Send(14, R"("iCharId":0,"addToJetton":9000)");
+  keeps("chips added");
+  const std::string me = R"({"CharId":0,"playerid":"1001","winJetton":300,"totalJetton":9300})";
+  Send(5, fmt::format(R"("GameResult":[{{"CmpPlayerList":[{0}]}}],"AllPlayerCmpRes":[{0}])", me));
+  keeps("the result");
+  Enter({.hand = R"("gameStatus":1,"curOpChair":-1,"chairStatusList":[{"charId":0,"totalJetton":9300}])"});
+  keeps("a rebuild");
+
+  // A balance of 0 is a balance.
+  Send(4, R"("iCharId":0,"betType":3,"betCount":100,"totalJetton":9200,"allPacketJetton":0)");
+  Game().Wait(0.1);
+  EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 0);
+}
+
 }  // namespace
 }  // namespace quill

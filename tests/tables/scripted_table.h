@@ -23,6 +23,7 @@ struct Visit {
   bool isFull = false;
   std::string blinds = R"("smallStake":50,"bigStake":100)";
   std::string stakes = R"("buyjackpot1":100,"buyjackpot2":1500,"buyjackpot3":5000)";
+  std::string hand = R"("gameStatus":1,"curOpChair":-1)";  ///< the running hand's members but its number
 };
 
 /// Plays the server of either game's table.
@@ -46,8 +47,8 @@ class ScriptedTable : public DriverTest {
     const std::string settings =
         fmt::format(R"({{"minGold":1000,"maxGold":100000,{},{},"royalFlushTimes":2000,)"
                     R"("straightFlushTimes":500,"fourKindTimes":100,"fullHouseTimes":10,)"
-                    R"("gameStatus":{{"logicSeq":{},"gameStatus":1,"curOpChair":-1}}}})",
-                    visit.blinds, visit.stakes, mSeq += 2);
+                    R"("gameStatus":{{"logicSeq":{},{}}}}})",
+                    visit.blinds, visit.stakes, mSeq += 2, visit.hand);
     Game().Recv(
         fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"{}","roomid":"7","memberlist":[{}],)"
                     R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":5,"fixRoomPrivate":{}}}}}}})",

@@ -117,7 +117,7 @@ struct ChairStatus {
   bool bIsSet = false;
   std::int64_t iTurnJetton = 0;
   std::int64_t totalJetton = 0;
-  std::int64_t allPacketJetton = 0;
+  std::optional<std::int64_t> allPacketJetton;  ///< the balance; empty when the message carries none
   int betType = 0;
   bool isPlaying = false;
   std::vector<int> holeCards;

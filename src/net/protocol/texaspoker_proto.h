@@ -158,7 +158,7 @@ struct SC_SUBS_SEND_BET {
   int betType = 0;
   std::int64_t betCount = 0;
   std::int64_t totalJetton = 0;
-  std::int64_t allPacketJetton = 0;
+  std::optional<std::int64_t> allPacketJetton;  ///< the balance; empty when the message carries none
   int logicSeq = 0;
   QUILL_FIELDS(iCharId, betType, betCount, totalJetton, allPacketJetton, logicSeq)
 };
@@ -174,7 +174,7 @@ struct CmpPlayer {
   std::vector<int> cardList;
   std::vector<int> holeCards;
   std::int64_t totalJetton = 0;
-  std::int64_t allPacketJetton = 0;
+  std::optional<std::int64_t> allPacketJetton;  ///< the balance; empty when the message carries none
   QUILL_FIELDS(CharId, playerid, nickName, directOver, winJetton, feeJetton, cardType, cardList, holeCards,
                totalJetton, allPacketJetton)
 };
@@ -215,7 +215,7 @@ struct ChairStatus {
   bool bIsSet = false;
   std::int64_t iTurnJetton = 0;
   std::int64_t totalJetton = 0;
-  std::int64_t allPacketJetton = 0;
+  std::optional<std::int64_t> allPacketJetton;  ///< the balance; empty when the message carries none
   int betType = 0;
   bool isPlaying = false;
   std::vector<int> holeCards;
@@ -287,7 +287,7 @@ struct SC_SUBS_WIN_JACKPOT {
 struct SC_SUBS_ADD_CHIPS {
   int iCharId = 0;
   std::int64_t addToJetton = 0;
-  std::int64_t allPacketJetton = 0;
+  std::optional<std::int64_t> allPacketJetton;  ///< the balance; empty when the message carries none
   int logicSeq = 0;
   QUILL_FIELDS(iCharId, addToJetton, allPacketJetton, logicSeq)
 };

@@ -13,11 +13,11 @@ void Showdown::Begin() {
 
 void Showdown::ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes,
                               const std::function<void()>& onRevealed) const {
-  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->SetNotShowAllInEffect();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->Forward(&SeatView::SetNotShowAllInEffect);
   for (const CmpPlayer& player : compCardsRes.AllPlayerCmpRes) {
     if (player.CharId == MemberList::MyChair() || player.holeCards.empty()) continue;
     if (const Ref<TableSeat> seat = mSeating.SeatAt(player.CharId)) {
-      seat->ResultShowHandCard(player.holeCards);
+      seat->Forward(&SeatView::ResultShowHandCard, player.holeCards);
       onRevealed();
     }
   }
@@ -32,9 +32,9 @@ void Showdown::PayWinners(const PotCmpRes& potCmpRes,
   for (const CmpPlayer& winner : potCmpRes.CmpPlayerList) {
     const Ref<TableSeat> seat = mSeating.Find(winner.playerid);
     if (!seat) continue;
-    seat->ResultShowWinAnimation(potCmpRes);
+    seat->Forward(&SeatView::ResultShowWinAnimation, potCmpRes);
     takeFromPot(winner);
-    seat->PlayGetChipAnimation(winner.winJetton, winner.totalJetton, winner.feeJetton);
+    seat->Forward(&SeatView::PlayGetChipAnimation, winner.winJetton, winner.totalJetton, winner.feeJetton);
   }
 }
 
@@ -43,10 +43,10 @@ bool Showdown::IsWonByFolds(const PotCmpRes& potCmpRes) {
 }
 
 void Showdown::MarkWinningHands(const PotCmpRes& potCmpRes) const {
-  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->PokerAllGray();
+  for (const Ref<TableSeat>& seat : mSeating.Chairs()) seat->Forward(&SeatView::AllGray);
   for (const CmpPlayer& winner : potCmpRes.CmpPlayerList) {
     if (const Ref<TableSeat> seat = mSeating.Find(winner.playerid)) {
-      seat->ProcessResultPokerInfo(winner, potCmpRes.ShowKeyCard);
+      seat->Forward(&SeatView::ProcessResultPokerInfo, winner, potCmpRes.ShowKeyCard);
     }
   }
 }

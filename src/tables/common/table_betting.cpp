@@ -1,8 +1,7 @@
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/bars/turn_bar.h"
 #include "tables/common/bars/user_bar.h"
-#include "tables/common/table_root.h"
+#include "tables/common/table_hand.h"
 
 namespace quill {
 namespace {
@@ -19,25 +18,35 @@ bool IsTableCovered() {
   });
 }
 
+/// What the turn asks for: an all-in, a call or a check.
+std::string GetTipsContent(const TableKind& kind, const TurnNotice& noticeBet) {
+  const auto tip = [](TextId text, std::int64_t amount) {
+    return LocManager::GetInstance().GetText(text, {{"{0}", std::to_string(amount)}});
+  };
+  if (noticeBet.iAllInVal > 0) return tip(kind.texts.tipAllIn, noticeBet.iAllInVal);
+  if (noticeBet.callValue > 0) return tip(kind.texts.tipCall, noticeBet.callValue);
+  return noticeBet.bShowCheck ? tip(kind.texts.tipCheck, 0) : std::string();
+}
+
 }  // namespace
 
 using namespace TexaspokerProto;
 
-void TableRoot::ProcessNoticeBet(const TurnNotice& noticeBet) {
+void TableHand::ProcessNoticeBet(const TurnNotice& noticeBet) {
   mCheckCardEndTime = 0;
   // The raise page belongs to an earlier notice, and together with the bar would allow two moves.
   UGUITools::Pop(mKind.pages.confirm);
-  const Ref<TableSeat> seat = SeatAt(noticeBet.iCharId);
+  const Ref<TableSeat> seat = mSeating.SeatAt(noticeBet.iCharId);
   if (seat && noticeBet.remaindSec > 0) seat->PlayTimeCutDown(noticeBet.remaindSec, noticeBet.remaindSec);
-  if (!seat || seat != MySeat()) return mTurnBar->Close();
+  if (!seat || seat != mSeating.MySeat()) return mTurnBar->Close();
 
   mUserBar->Close();
   PlaySound(mKind.sounds.turn);
-  mTurnBar->Open(noticeBet, seat->GetTurnBet(), seat->GetPlayerJetton());
-  ShowTurnTip(GetTipsContent(noticeBet));
+  mTurnBar->Open(noticeBet, seat->GetTurnBet(), seat->GetPlayerJetton(), 2 * mRecord.SmallBlind());
+  ShowTurnTip(GetTipsContent(mKind, noticeBet));
 }
 
-void TableRoot::ShowTurnTip(std::string text) {
+void TableHand::ShowTurnTip(std::string text) {
   if (!mTurnBar->IsOpen()) return;
   if (IsTableCovered()) {
     mWaitingTurnTip = std::move(text);
@@ -46,18 +55,9 @@ void TableRoot::ShowTurnTip(std::string text) {
   ShowToast(text, kTurnTipTime);
 }
 
-std::string TableRoot::GetTipsContent(const TurnNotice& noticeBet) const {
-  const auto tip = [](TextId text, std::int64_t amount) {
-    return LocManager::GetInstance().GetText(text, {{"{0}", std::to_string(amount)}});
-  };
-  if (noticeBet.iAllInVal > 0) return tip(mKind.texts.tipAllIn, noticeBet.iAllInVal);
-  if (noticeBet.callValue > 0) return tip(mKind.texts.tipCall, noticeBet.callValue);
-  return noticeBet.bShowCheck ? tip(mKind.texts.tipCheck, 0) : std::string();
-}
-
-void TableRoot::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
+void TableHand::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
   UGUITools::Pop(mKind.pages.confirm);
-  const Ref<TableSeat> seat = SeatAt(sendBet.iCharId);
+  const Ref<TableSeat> seat = mSeating.SeatAt(sendBet.iCharId);
   if (!seat) return;
   if (isAddHistory) {
     const int shownType = sendBet.totalJetton <= 0 ? enTPBetState_ALLIN : sendBet.betType;
@@ -65,12 +65,12 @@ void TableRoot::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
   }
   seat->CloseTimeCutDownAnimation();
 
-  const bool isMe = seat == MySeat();
+  const bool isMe = seat == mSeating.MySeat();
   if (isMe) {
     mTurnBar->Close();
-    LoginManager::GetInstance().SetMyCoin(sendBet.allPacketJetton);
+    TakeBalance(sendBet.allPacketJetton);
   }
-  if (const std::string sound = BetSound(sendBet.betType); !sound.empty()) PlaySound(sound);
+  if (const std::string sound = mHooks.BetSound(sendBet.betType); !sound.empty()) PlaySound(sound);
   if (sendBet.totalJetton == 0) PlaySound(mKind.sounds.allIn);
   if (sendBet.betType == enTPBetState_FOLD) {
     seat->FoldHandCard();
@@ -81,12 +81,12 @@ void TableRoot::ShowBet(const SC_SUBS_SEND_BET& sendBet, bool isAddHistory) {
   if (sendBet.betType != enTPBetState_SMALLBLIND) ProcessOpenUserBar();
 }
 
-void TableRoot::OfferAddChips(std::int64_t stack) {
+void TableHand::OfferAddChips(std::int64_t stack) {
   if (mRecord.IsBelowMaxGold(stack)) mAddChipsButton->SetActive(true);
 }
 
-void TableRoot::ProcessOpenUserBar() {
-  const Ref<TableSeat> mine = MySeat();
+void TableHand::ProcessOpenUserBar() {
+  const Ref<TableSeat> mine = mSeating.MySeat();
   if (!mine || !mine->GetIsPlaying() || mine->GetBetState() == enTPBetState_FOLD) return;
   if (mine->GetPlayerJetton() <= 0) return mUserBar->Close();
 
@@ -101,19 +101,32 @@ void TableRoot::ProcessOpenUserBar() {
   }
 }
 
-void TableRoot::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {
-  const Ref<TableSeat> seat = SeatAt(addChips.iCharId);
+void TableHand::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {
+  const Ref<TableSeat> seat = mSeating.SeatAt(addChips.iCharId);
   if (!seat) return;
   mRecord.Moves().AddAddChipsHistory(seat->GetPlayerName(), addChips.addToJetton);
   seat->CloseTimeCutDownAnimation();
   seat->SetGoldDisplay(addChips.addToJetton);
   mGameResultControl->ReplaceFinalJetton(seat->GetPlayerId(), addChips.addToJetton);
-  if (seat != MySeat()) return;
-  LoginManager::GetInstance().SetMyCoin(addChips.allPacketJetton);
+  if (seat != mSeating.MySeat()) return;
+  TakeBalance(addChips.allPacketJetton);
   if (mRecord.Settings() && !mRecord.IsBelowMaxGold(addChips.addToJetton)) {
     mAddChipsButton->SetActive(false);
     UGUITools::Pop(UGUITools::S_TAKECOINPAGE);
   }
+}
+
+void TableHand::BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
+  mIsGameStart = false;
+  mCheckCardEndTime = 0;
+  UGUITools::Pop(UGUITools::S_CHECKCARD);
+  UGUITools::Pop(mKind.pages.confirm);
+  mShowdown.Begin();
+  CloseBars();
+
+  const std::vector<CmpPlayer>& players = compCardsRes.AllPlayerCmpRes;
+  const auto mine = std::ranges::find(players, MemberList::MyChair(), &CmpPlayer::CharId);
+  if (mine != players.end() && !MemberList::IsWatch()) TakeBalance(mine->allPacketJetton);
 }
 
 }  // namespace quill

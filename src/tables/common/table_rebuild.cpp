@@ -1,7 +1,6 @@
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/bars/buy_jackpot.h"
-#include "tables/common/table_root.h"
+#include "tables/common/table_hand.h"
 
 namespace quill {
 
@@ -31,7 +30,7 @@ void RestoreBet(TableSeat& seat, const ChairStatus& entry, bool isImmediately) {
 
 }  // namespace
 
-void TableRoot::BeginRebuild(const HandStatus& gameStatus) {
+void TableHand::BeginRebuild(const HandStatus& gameStatus) {
   mZhuangJiaChair = gameStatus.button;
   mIsGameStart = false;
   mCheckCardEndTime = 0;
@@ -48,18 +47,17 @@ void TableRoot::BeginRebuild(const HandStatus& gameStatus) {
   RestoreAccount(gameStatus);
 }
 
-void TableRoot::RestoreAccount(const HandStatus& gameStatus) {
+void TableHand::RestoreAccount(const HandStatus& gameStatus) {
   const ChairStatus* mine = FindMyEntry(gameStatus);
   mGame4BuyJackpot->Init();
   mGame4BuyJackpot->SetBuyChoose(mine ? mine->thisTurnBuyJackpot : 0);
-  if (mine || gameStatus.myAllPackageMoney >= 0) {
-    LoginManager::GetInstance().SetMyCoin(mine ? mine->allPacketJetton : gameStatus.myAllPackageMoney);
-  }
+  if (mine) return TakeBalance(mine->allPacketJetton);
+  if (gameStatus.myAllPackageMoney >= 0) TakeBalance(gameStatus.myAllPackageMoney);
 }
 
-void TableRoot::RestoreSeats(const HandStatus& gameStatus, bool isImmediately) {
+void TableHand::RestoreSeats(const HandStatus& gameStatus, bool isImmediately) {
   for (const ChairStatus& entry : gameStatus.chairStatusList) {
-    const Ref<TableSeat> seat = SeatAt(entry.charId);
+    const Ref<TableSeat> seat = mSeating.SeatAt(entry.charId);
     if (!seat) continue;
     seat->SetIsPlaying(entry.isPlaying);
     seat->SetGoldDisplay(entry.totalJetton);
@@ -67,36 +65,36 @@ void TableRoot::RestoreSeats(const HandStatus& gameStatus, bool isImmediately) {
     if (!entry.isPlaying) seat->SetShowHeadMaskShow();
     mIsGameStart = mIsGameStart || entry.isPlaying;
   }
-  const Ref<TableSeat> mine = MySeat();
+  const Ref<TableSeat> mine = mSeating.MySeat();
   if (mIsGameStart && mine && mine->IsZeroPlayer() && !mine->GetIsPlaying()) mine->SetWaitGameNext(true);
 }
 
-const ChairStatus* TableRoot::RestoreMyEntry(const HandStatus& gameStatus) {
+const ChairStatus* TableHand::RestoreMyEntry(const HandStatus& gameStatus) {
   const ChairStatus* mine = FindMyEntry(gameStatus);
-  if (!mine || !mine->isPlaying || !MySeat()) return nullptr;
+  if (!mine || !mine->isPlaying || !mSeating.MySeat()) return nullptr;
   mine->betType == enTPBetState_FOLD ? OfferAddChips(mine->totalJetton) : CloseTakeInCoinPage();
   ShowBoughtJackpot(mine->lastTurnBuyJackpot);
   return mine;
 }
 
-std::vector<Ref<TableSeat>> TableRoot::OthersInHand(const HandStatus& gameStatus) const {
+std::vector<Ref<TableSeat>> TableHand::OthersInHand(const HandStatus& gameStatus) const {
   std::vector<Ref<TableSeat>> others;
   for (const ChairStatus& entry : gameStatus.chairStatusList) {
     if (entry.charId == MemberList::MyChair() || !entry.isPlaying || entry.betType == enTPBetState_FOLD)
       continue;
-    if (const Ref<TableSeat> seat = SeatAt(entry.charId)) others.push_back(seat);
+    if (const Ref<TableSeat> seat = mSeating.SeatAt(entry.charId)) others.push_back(seat);
   }
   return others;
 }
 
-bool TableRoot::IsMyTurn(const HandStatus& gameStatus) {
+bool TableHand::IsMyTurn(const HandStatus& gameStatus) {
   return !MemberList::IsWatch() && gameStatus.curOpChair == MemberList::MyChair();
 }
 
-void TableRoot::RestoreTurn(const HandStatus& gameStatus) {
+void TableHand::RestoreTurn(const HandStatus& gameStatus) {
   if (!IsMyTurn(gameStatus)) ProcessOpenUserBar();
   if (gameStatus.curOpRemainSec < 1 || gameStatus.curOpChair < 0) return;
-  if (const Ref<TableSeat> seat = SeatAt(gameStatus.curOpChair)) {
+  if (const Ref<TableSeat> seat = mSeating.SeatAt(gameStatus.curOpChair)) {
     seat->PlayTimeCutDown(gameStatus.curOpRemainSec, gameStatus.curOpAllSce);
   }
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <numeric>
 
+#include "model/login_manager.h"
 #include "net/protocol/json.h"
 
 namespace quill {
@@ -25,8 +26,16 @@ TurnNotice::TurnNotice(const DominoProto::SC_SUBS_NOTICE_BET& notice)
 
 ChairStatusList SharedChairs(const std::vector<DominoProto::ChairStatus>& chairs) {
   ChairStatusList shared;
-  for (const auto& chair : chairs) shared.push_back(SharedMembers<TexaspokerProto::ChairStatus>(chair));
+  for (const auto& chair : chairs) {
+    shared.push_back(SharedMembers<TexaspokerProto::ChairStatus>(chair));
+    // A balance that did not arrive would read as one of 0.
+    shared.back().allPacketJetton = chair.allPacketJetton;
+  }
   return shared;
+}
+
+void TakeBalance(const std::optional<std::int64_t>& balance) {
+  if (balance) LoginManager::GetInstance().SetMyCoin(*balance);
 }
 
 std::int64_t AddChips(std::int64_t a, std::int64_t b) {

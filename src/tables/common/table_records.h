@@ -35,6 +35,9 @@ struct TurnNotice : TexaspokerProto::SC_SUBS_NOTICE_BET {
 
 ChairStatusList SharedChairs(const std::vector<DominoProto::ChairStatus>& chairs);
 
+/// Takes the player's balance from a message; one that carries none leaves it as it was.
+void TakeBalance(const std::optional<std::int64_t>& balance);
+
 /// Sums and differences of amounts from the wire stop at the limits of their type.
 std::int64_t AddChips(std::int64_t a, std::int64_t b);
 std::int64_t SumChips(const std::vector<std::int64_t>& amounts);

@@ -1,5 +1,4 @@
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/table_root.h"
 
 namespace quill {
@@ -12,26 +11,12 @@ void TableRoot::WireSequencer() {
   };
   sequencer.OnShowPot = [this](const PotCmpRes& pot, bool isLastOne) { ShowPot(pot, isLastOne); };
   sequencer.OnEnd = [this] {
-    if (mShowdown.IsShowing()) ClearAll();
+    if (mShowdown.IsShowing()) mHand.ClearAll();
   };
   sequencer.OnShowJackPotWin = [this](const JackpotRes& jackpot, std::int64_t finalJetton) {
     ShowJackPotWin(jackpot, finalJetton);
   };
   sequencer.OnSetFinalJetton = std::bind_front(&Showdown::SetResultFinalJetton, &mShowdown);
-}
-
-void TableRoot::BeginResult(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
-  mIsGameStart = false;
-  mCheckCardEndTime = 0;
-  UGUITools::Pop(UGUITools::S_CHECKCARD);
-  UGUITools::Pop(mKind.pages.confirm);
-  mShowdown.Begin();
-  CloseBars();
-
-  const std::vector<CmpPlayer>& players = compCardsRes.AllPlayerCmpRes;
-  const auto mine = std::ranges::find(players, MemberList::MyChair(), &CmpPlayer::CharId);
-  if (mine != players.end() && !MemberList::IsWatch())
-    LoginManager::GetInstance().SetMyCoin(mine->allPacketJetton);
 }
 
 }  // namespace quill

@@ -6,9 +6,6 @@
 #include "model/login_manager.h"
 #include "net/network_manager.h"
 #include "services/buy_in/take_coin_page.h"
-#include "tables/common/bars/buy_jackpot.h"
-#include "tables/common/bars/turn_bar.h"
-#include "tables/common/bars/user_bar.h"
 #include "tables/common/pages/back_page.h"
 #include "tables/common/pages/chat_page.h"
 #include "tables/common/pages/jackpot_page.h"
@@ -19,7 +16,6 @@ namespace {
 
 constexpr double kJackpotPollTime = 10;
 constexpr int kEmoticonChat = 3;
-constexpr std::string_view CHECK_CARD_KEY_TIME = "{TIME}";
 
 void PlayRing(const Ref<Animator>& animator) {
   if (animator) animator->Play("ui_quan");
@@ -31,10 +27,9 @@ Ref<TableRoot> TableRoot::GetInstance() { return dynamic_cast<TableRoot*>(OpenTa
 
 void TableRoot::Bind(Binder& binder) {
   mSeating.Bind(binder);
-  QUILL_BIND(binder, mTurnBar, mUserBar, mGameResultControl, mGrilAni, mBackButton, mChatButton,
-             mJackpotButton, mHistoryButton, mAddChipsButton, mBackAnimator, mChatAnimator, mHisdtoryAnimator,
-             mTypeText, mChipsText, mRoomUniqueId, mCheckCardTimeText, mLastTurnBuyJackPotValue, mTipPoint,
-             mJackpotRoll, mGame4BuyJackpot);
+  mHand.Bind(binder);
+  QUILL_BIND(binder, mGameResultControl, mGrilAni, mBackButton, mChatButton, mJackpotButton, mHistoryButton,
+             mBackAnimator, mChatAnimator, mHisdtoryAnimator, mTypeText, mChipsText, mJackpotRoll);
   BindGame(binder);
 }
 
@@ -42,6 +37,7 @@ void TableRoot::OnCreated() {
   OnTableCreating();
   OpenTable::Register(this);
   mKind = mDescribe();
+  for (const Ref<TableSeat>& seat : mSeating.Slots()) seat->SetTable(this);
   mSeating.SetUsedSlots(mKind.usedSlots);
   mRecord = RoomRecord(mKind.history);
   WireEvents();
@@ -66,27 +62,18 @@ void TableRoot::WireButtons() {
   OnClick(mChatButton, this, &TableRoot::HandleChatEvent, click);
   OnClick(mJackpotButton, this, &TableRoot::HandleJackpotEvent, click);
   OnClick(mHistoryButton, this, &TableRoot::HandleHistoryEvent, click);
-  mAddChipsButton->onClick.Add(this, &TableRoot::HandleAddChipsEvent);
+  mHand.Wire(*this);
 }
 
 void TableRoot::OnUpdate() {
-  if (mWaitingTurnTip) ShowTurnTip(*std::exchange(mWaitingTurnTip, std::nullopt));
   const bool isLeaveBoxOpen = mEscapeMessageBox && !mEscapeMessageBox->IsDestroyed();
   if (Controls::WasPressed(Key::Escape) && !isLeaveBoxOpen) ShowTuiChuBox();
   if (Time::Now() > mNextQueryJeackPotTime) {
     mNextQueryJeackPotTime = Time::Now() + kJackpotPollTime;
     LobbyManager::GetInstance().SendQueryJackPot();
   }
-  ShowCountdown();
+  mHand.Update();
   OnTableUpdate();
-}
-
-void TableRoot::ShowCountdown() {
-  const double remaining = mCheckCardEndTime - Time::Real();
-  if (remaining <= 0 || !ShowsCountdown(remaining)) return mCheckCardTimeText->SetText({});
-  const std::string seconds = fmt::format("{:.0f}", std::ceil(remaining));
-  mCheckCardTimeText->SetText(
-      LocManager::GetInstance().GetText(mKind.texts.checkCardTime, {{CHECK_CARD_KEY_TIME, seconds}}));
 }
 
 void TableRoot::HandleRoomRevertEvent() {
@@ -112,12 +99,7 @@ void TableRoot::ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) {
   }
 }
 
-void TableRoot::ShowTips(const std::string& text) { ShowToast(text, UITipsPage::kDefaultDelay); }
-
-void TableRoot::ShowToast(const std::string& text, float closeDelay, UITipsPage::Burst burst) {
-  const auto page = UITipsPage::Show(text, closeDelay, burst);
-  if (page && mTipPoint) page->MoveTo(mTipPoint->WorldPosition());
-}
+void TableRoot::ShowTips(const std::string& text) { mHand.ShowToast(text, UITipsPage::kDefaultDelay); }
 
 void TableRoot::HandleBackEvent() {
   PlayRing(mBackAnimator);
@@ -167,18 +149,6 @@ bool TableRoot::OfferSitDown(int chair) {
                            UITakeCoinPage::OPENTYPE_SITDOWN, chair, true, 0);
   }
   return true;
-}
-
-void TableRoot::HandleAddChipsEvent() {
-  if (!mKind.sounds.addChips.empty()) PlaySound(mKind.sounds.addChips);
-  const Ref<TableSeat> mine = MySeat();
-  const std::optional<RoomSettings> settings = ReadRoomSettings();
-  if (!mine || !settings) return;
-  if (const auto page = UGUITools::Push<UITakeCoinPage>(UGUITools::S_TAKECOINPAGE)) {
-    page->OpenTakeCoinPage(LoginManager::GetInstance().MyCoin(), settings->minGold, settings->maxGold,
-                           mRecord.GameID(), mRecord.RoomID(), UITakeCoinPage::OPENTYPE_ADDCHIPS, -1, false,
-                           mine->GetPlayerJetton());
-  }
 }
 
 void TableRoot::ShowTuiChuBox() {

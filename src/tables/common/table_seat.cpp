@@ -12,8 +12,14 @@ void TableSeat::Bind(Binder& binder) {
 }
 
 void TableSeat::OnBound() {
-  mInviteButton->onClick.Add(this, &TableSeat::HandleInviteEvent);
-  mSitdownButton->onClick.Add(this, &TableSeat::HandleSitdownEvent);
+  mInviteButton->onClick.Add(this, [this] {
+    if (mTable) PlaySound(mTable->Kind().sounds.click);
+  });
+  mSitdownButton->onClick.Add(this, [this] {
+    if (!mTable || !mTable->OfferSitDown(mChairID)) return;
+    PlaySound(mTable->Kind().sounds.click);
+    OnSitDownOffered();
+  });
 }
 
 Ref<SeatView> TableSeat::View() const {
@@ -89,8 +95,7 @@ void TableSeat::UpdateSitdownShow(bool isShowSitDown) {
 
 void TableSeat::SetSitDownButtonShow() {
   ShowOnly(mSitdownRootObj);
-  const Ref<TableRoot> table = TableRoot::GetInstance();
-  const std::int64_t bigBlind = table ? 2 * table->GetSmallBlind() : 0;
+  const std::int64_t bigBlind = mTable ? 2 * mTable->GetSmallBlind() : 0;
   mSitdownRootObj->FindDescendant("jiantou")->SetActive(LoginManager::GetInstance().MyCoin() >= bigBlind);
 }
 
@@ -121,17 +126,6 @@ void TableSeat::SetCardTypeShow(const std::string& cardTypeShowStr, float delayT
 
 void TableSeat::FoldHandCardAnimation() {
   if (const Ref<DealWidget> cards = GetSendAnimation()) cards->PlayFold();
-}
-
-void TableSeat::HandleInviteEvent() {
-  if (const Ref<TableRoot> table = TableRoot::GetInstance()) PlaySound(table->Kind().sounds.click);
-}
-
-void TableSeat::HandleSitdownEvent() {
-  const Ref<TableRoot> table = TableRoot::GetInstance();
-  if (!table || !table->OfferSitDown(mChairID)) return;
-  PlaySound(table->Kind().sounds.click);
-  OnSitDownOffered();
 }
 
 }  // namespace quill

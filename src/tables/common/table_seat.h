@@ -8,6 +8,8 @@
 
 namespace quill {
 
+class TableRoot;
+
 enum class enPlayerMode {
   enPlayerMode_Default,  ///< the slot is not in use
   enPlayerMode_Watch,    ///< the player watches: empty chairs offer to sit down
@@ -28,6 +30,8 @@ class TableSeat : public Component {
   /// Empties the chair; what its player had bet in this round stays on the table.
   void InitStandUp(std::int64_t lTurnJetton);
   void UpdateSitdownShow(bool isShowSitDown);
+  /// The table whose chair this is; a seat of a past hand has none.
+  void SetTable(const Ref<TableRoot>& table) { mTable = table; }
   /// Hides the start-up chip: the marker that holds the bet of a player who has left.
   virtual void ClearStartUpChip() = 0;
 
@@ -71,20 +75,16 @@ class TableSeat : public Component {
     Forward(&SeatView::PlayTimeCutDown, iCurTime, iTotalTime);
   }
   void CloseTimeCutDownAnimation() { Forward(&SeatView::CloseTimeCutDownAnimation); }
-  void SetNotShowAllInEffect() { Forward(&SeatView::SetNotShowAllInEffect); }
-  void ResultShowHandCard(const std::vector<int>& cards) { Forward(&SeatView::ResultShowHandCard, cards); }
-  void ResultShowWinAnimation(const PotCmpRes& pot) { Forward(&SeatView::ResultShowWinAnimation, pot); }
-  void PokerAllGray() { Forward(&SeatView::AllGray); }
-  void ProcessResultPokerInfo(const CmpPlayer& cmpPlayer, const std::vector<int>& showKeyCard) {
-    Forward(&SeatView::ProcessResultPokerInfo, cmpPlayer, showKeyCard);
-  }
-  void PlayGetChipAnimation(std::int64_t iAddChips, std::int64_t iTotalChips, std::int64_t feeJetton) {
-    Forward(&SeatView::PlayGetChipAnimation, iAddChips, iTotalChips, feeJetton);
+  /// Runs a step of `SeatView` on the view of the present mode; in the default mode, nothing.
+  template <class Operation, class... Args>
+  void Forward(Operation operation, const Args&... args) {
+    if (const Ref<SeatView> view = View()) (*view.*operation)(args...);
   }
 
   void Bind(Binder& binder) override;
 
  protected:
+  /// The invite offer only clicks; the sit-down offer opens the buy-in for this chair.
   void OnBound() override;
   /// Shows `iChips` on the start-up chip, as folded.
   virtual void OpenStartUpChip(std::int64_t iChips, bool isImmediately) = 0;
@@ -92,11 +92,6 @@ class TableSeat : public Component {
   virtual void OnSitDownOffered() {}
   /// For a past hand: shows the game view, or an empty chair.
   void ShowHistoryChair(bool isTaken);
-
-  template <class Operation, class... Args>
-  void Forward(Operation operation, const Args&... args) {
-    if (const Ref<SeatView> view = View()) (*view.*operation)(args...);
-  }
 
   Ref<SeatView> mUIGame4PlayerPokerGame;
   Ref<SeatView> mUIGame4PlayerPokerWatch;
@@ -110,8 +105,6 @@ class TableSeat : public Component {
   void ShowView(const Ref<SeatView>& view);
   void ShowEmptyChair();
   void SetSitDownButtonShow();
-  void HandleInviteEvent();
-  void HandleSitdownEvent();
 
   // "Shared/Table/EmptyChair" has the two offers, and "Shared/Table/ChatBubble" the bubble.
   Ref<Node> mPokerRootObj;
@@ -121,6 +114,7 @@ class TableSeat : public Component {
   Ref<Button> mSitdownButton;
   Ref<ChatBubble> mTalk;
 
+  Ref<TableRoot> mTable;
   int mChairID = -1;
   std::string mID;
   std::string mName;

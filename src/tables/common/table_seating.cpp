@@ -14,14 +14,14 @@ void TableRoot::UpdateRoomInfo() {
   const auto room = LobbyManager::GetInstance().roomEnterBody;
   if (!room) return;
   PrepareSeats(room->roomInfo.maxmember);
-  mTurnBar->CloseImmediately();
-  mUserBar->CloseImmediately();
+  mHand.Turn().CloseImmediately();
+  mHand.PreSelection().CloseImmediately();
   StopPendingSteps();
   for (const auto page : {UGUITools::S_WAITPAGE, mKind.pages.topTips, mKind.pages.confirm})
     UGUITools::Pop(page);
   if (room->isReconnect) {
-    ShowToast(LocManager::GetInstance().GetText(mKind.texts.revertOver), UITipsPage::kDefaultDelay,
-              UITipsPage::Burst::StandsAlone);
+    mHand.ShowToast(LocManager::GetInstance().GetText(mKind.texts.revertOver), UITipsPage::kDefaultDelay,
+                    UITipsPage::Burst::StandsAlone);
   }
 
   const std::optional<RoomSettings> settings = ReadRoomSettings();
@@ -29,7 +29,7 @@ void TableRoot::UpdateRoomInfo() {
   mSeating.Resize(room->roomInfo.maxmember);
   mRecord.TakeRoom(room->gameid, room->roomid, *settings);
   ShowRoomHeader(room->roomInfo, *settings);
-  mGame4BuyJackpot->SetMoney(settings->buyjackpot1, settings->buyjackpot2, settings->buyjackpot3);
+  mHand.Jackpot().SetMoney(settings->buyjackpot1, settings->buyjackpot2, settings->buyjackpot3);
   ShowShuffle(room->isCountDownStart);
   mLogicSeq.Reset(settings->gameStatus.logicSeq);
   mSeating.ProcessPlayerLayout();
@@ -62,11 +62,11 @@ void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
   const bool isNewLayout = mSeating.Chairs().empty() || member.id == LoginManager::GetInstance().MyId();
   if (isNewLayout && LobbyManager::GetInstance().roomEnterBody) {
     mSeating.ProcessPlayerLayout();
-    MoveDealerMark(true);  // its chair has turned with the table
+    mHand.MoveDealerMark(true);  // its chair has turned with the table
   }
   if (const Ref<TableSeat> seat = SeatAt(sitDown.iChairID)) {
     if (!isNewLayout) seat->SetDisplay(&member, sitDown.iChairID);
-    if (mIsGameStart) seat->SetShowHeadMaskShow();
+    if (mHand.IsGameStart()) seat->SetShowHeadMaskShow();
   }
   UpdateChatButton();
 }
@@ -77,8 +77,8 @@ void TableRoot::HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp) {
 
   if (const Ref<TableSeat> seat = SeatAt(standUp.iChairID)) Vacate(*seat);
   MemberList::StandUp(standUp.iChairID);
-  mUserBar->Close();
-  if (isMe) CloseMyTurn();
+  mHand.PreSelection().Close();
+  if (isMe) mHand.CloseMyTurn();
   mSeating.UpdateSitdownIcon();
   UpdateChatButton();
 
@@ -91,25 +91,13 @@ void TableRoot::Vacate(TableSeat& seat) {
   mRecord.Moves().AddStandUpHistory(seat.GetPlayerName());
   if (seat.IsZeroPlayer()) {
     seat.InitMode(enPlayerMode_Watch, true);
-    CloseTakeInCoinPage();
-    mAddChipsButton->SetActive(false);
+    mHand.CloseAddChips();
   }
   seat.InitStandUp(turnChips);
 }
 
-void TableRoot::CloseMyTurn() {
-  mTurnBar->Close();
-  UGUITools::Pop(mKind.pages.confirm);
-  ShowBoughtJackpot(0);
-  OnStoodUp();
-}
-
-void TableRoot::CloseTakeInCoinPage() {
-  if (!MemberList::IsWatch()) UGUITools::Pop(UGUITools::S_TAKECOINPAGE);
-}
-
 void TableRoot::UpdateChatButton() {
-  mGame4BuyJackpot->SetActive(!MemberList::IsWatch());
+  mHand.Jackpot().SetActive(!MemberList::IsWatch());
   mChatButton->SetActive(!MemberList::IsWatch());
 }
 

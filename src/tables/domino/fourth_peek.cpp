@@ -2,8 +2,8 @@
 
 #include "core/page.h"
 #include "net/protocol/client_proto.h"
+#include "net/protocol/domino_proto.h"
 #include "net/protocol/json.h"
-#include "tables/common/table_root.h"
 
 namespace quill::Game5 {
 namespace {
@@ -102,7 +102,7 @@ void FourthPeek::HandleBigCardEvent() {
     mCheckCardCor.Stop();
   }
   mBigCardGo->RemoveAllClick();
-  UGUITools::SendGameMessageReq(ClientProto::CMD_GAME_MESSAGE, TableRoot::GetInstance()->GetGameID(),
+  UGUITools::SendGameMessageReq(ClientProto::CMD_GAME_MESSAGE, kDominoGameId,
                                 DominoProto::SUBS_SHOW_LAST_CARD,
                                 ToJson(DominoProto::CS_SUBS_SHOW_LAST_CARD{}));
 }

@@ -59,4 +59,9 @@ class UIGame5Player : public TableSeat {
   Tween mMove;
 };
 
+/// The domino seat of a table's seat; empty for no seat.
+inline Ref<UIGame5Player> AsDomino(const Ref<TableSeat>& seat) {
+  return seat ? seat->GetComponent<UIGame5Player>() : nullptr;
+}
+
 }  // namespace quill::Game5

@@ -78,7 +78,11 @@ void UIGame5Root::OnTableCreating() {
   SoundManager::GetInstance().PlayBG(ClipOf(DOMINO_BACKGROUND), true);
   PlayClip(DOMINO_GAME_IN);
   Receive(EVENT_CMD_GAME_MSG, this, &UIGame5Root::HandleGameMessageEvent);
-  mGrilAni->onGestureEnd.Add(this, &UIGame5Root::ResumeIdling);
+  // The next idle gesture waits its time from the end of the last gesture.
+  mGrilAni->onGestureEnd.Add(this, [this] {
+    mIsGrilRandomDo = true;
+    mCurRandomDoStartTime = Time::Real();
+  });
 }
 
 const UIGame5Root::Routes& UIGame5Root::MessageRoutes() {
@@ -114,11 +118,8 @@ void UIGame5Root::OpenHistoryPage() {
   const auto page = UGUITools::Push<HistoryPage>(UGUITools::S_GAME5_HISTORYPAGE);
   if (!page) return;
   UGUITools::Push(UGUITools::S_WAITPAGE);
+  page->SetTable(this);
   page->OpenHistoryPage();
-}
-
-Ref<UIGame5Player> UIGame5Root::AsDomino(const Ref<TableSeat>& seat) {
-  return seat ? seat->GetComponent<UIGame5Player>() : nullptr;
 }
 
 }  // namespace quill::Game5

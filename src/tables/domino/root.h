@@ -43,13 +43,12 @@ class UIGame5Root : public TableRoot {
   // root.cpp
   void BindGame(Binder& binder) override;
   void OnTableCreating() override;
-  void OnTableUpdate() override { PlayIdleGesture(); }
+  /// The dealer's idle gesture, now and then.
+  void OnTableUpdate() override;
   void HandleGameMessageEvent(const Game5_EventArgs_GameMsg& message);
   bool ShowsCountdown(double remaining) const override { return remaining <= mCountTableTime; }
   void RememberRoomList() override;
   void OpenHistoryPage() override;
-  /// Empty for no seat.
-  static Ref<UIGame5Player> AsDomino(const Ref<TableSeat>& seat);
 
   // root_seating.cpp
   void PrepareSeats(int maxMember) override;
@@ -57,10 +56,7 @@ class UIGame5Root : public TableRoot {
   void OnSitDownRefused() override { mIsSitDown = false; }
 
   // root_dealer.cpp
-  void PlayIdleGesture();
-  void ResumeIdling();
   void ShowShuffle(bool isShown) override;
-  Sequence StartXiPai();
 
   // root_dealing.cpp
   void ProcessGameStart(const DominoProto::SC_SUBS_GAME_START& gameStart);

@@ -11,7 +11,7 @@ void UIGame5Root::PostAntes(const ChairStatusList& players) {
   bool hasLine = false;
   for (const auto& player : players) {
     if (player.betType != enTPBetState_SMALLBLIND) continue;
-    ShowBet(BlindOf(player), false);
+    mHand.ShowBet(TableHand::BlindOf(player), false);
     if (!std::exchange(hasLine, true)) mRecord.Moves().AddBetHistory({}, player.betType, player.iTurnJetton);
   }
 }
@@ -19,15 +19,15 @@ void UIGame5Root::PostAntes(const ChairStatusList& players) {
 void UIGame5Root::ProcessNoticeBet(const TurnNotice& noticeBet) {
   StopPkCor();
   for (const Ref<TableSeat>& seat : mSeating.Chairs()) AsDomino(seat)->StopShowCard();
-  TableRoot::ProcessNoticeBet(noticeBet);
+  mHand.ProcessNoticeBet(noticeBet);
 }
 
 void UIGame5Root::ProcessSendBet(const SC_SUBS_SEND_BET& sendBet) {
   StopPkCor();
-  ShowBet(sendBet, true);
+  mHand.ShowBet(sendBet, true);
   if (sendBet.betType != enTPBetState_RAISE) return;
   if (const Ref<TableSeat> seat = SeatAt(sendBet.iCharId); seat && seat->GetIsPlaying())
-    mUserBar->UnSelectCallBtn();
+    mHand.PreSelection().UnSelectCallBtn();
 }
 
 void UIGame5Root::ProcessUpdatePotList(const SC_SUBS_UPDATE_POTLIST& updatePotlist) {
@@ -40,7 +40,7 @@ void UIGame5Root::ProcessUpdatePotList(const SC_SUBS_UPDATE_POTLIST& updatePotli
 
 void UIGame5Root::ProcessAddChips(const SC_SUBS_ADD_CHIPS& addChips) {
   ShowShuffle(false);
-  TableRoot::ProcessAddChips(addChips);
+  mHand.ProcessAddChips(addChips);
 }
 
 std::string UIGame5Root::BetSound(int betType) const {

@@ -14,18 +14,24 @@ constexpr std::array kIdleGestures{DealerFigure::kWink, DealerFigure::kStand, De
 constexpr float kShuffleDelay = 4;
 constexpr std::array kShuffleSoundGaps{0.6f, 0.6f, 0.4f};
 
+Sequence StartXiPai(Ref<UISpriteAnimation> cutdown) {
+  co_await Seconds{kShuffleDelay};
+  cutdown->SetActive(true);
+  cutdown->PlayFromStart(true);
+  PlayClip(DOMINO_SHUFFLE_CARD);
+  for (const float gap : kShuffleSoundGaps) {
+    co_await Seconds{gap};
+    PlayClip(DOMINO_SHUFFLE_CARD);
+  }
+}
+
 }  // namespace
 
-void UIGame5Root::PlayIdleGesture() {
+void UIGame5Root::OnTableUpdate() {
   if (!mIsGrilRandomDo || Time::Real() <= mCurRandomDoStartTime + mRandomDoSpacingTime) return;
   mCurRandomDoStartTime = Time::Real();
   mGrilAni->Gesture(kIdleGestures[Random::Range(0, static_cast<int>(kIdleGestures.size()))],
                     kGestureTimeScale);
-}
-
-void UIGame5Root::ResumeIdling() {
-  mIsGrilRandomDo = true;
-  mCurRandomDoStartTime = Time::Real();
 }
 
 void UIGame5Root::GirlShootingTable() { mGrilAni->Gesture(DealerFigure::kSlap, kGestureTimeScale); }
@@ -35,18 +41,7 @@ void UIGame5Root::ShowShuffle(bool isShown) {
     xipaiCoroutine.Stop();
     mGame4CutdownRoot->SetActive(false);
   } else if (!mGame4CutdownRoot->IsActive() && !xipaiCoroutine.IsRunning()) {
-    xipaiCoroutine = StartSequence(StartXiPai());
-  }
-}
-
-Sequence UIGame5Root::StartXiPai() {
-  co_await Seconds{kShuffleDelay};
-  mGame4CutdownRoot->SetActive(true);
-  mGame4CutdownRoot->PlayFromStart(true);
-  PlayClip(DOMINO_SHUFFLE_CARD);
-  for (const float gap : kShuffleSoundGaps) {
-    co_await Seconds{gap};
-    PlayClip(DOMINO_SHUFFLE_CARD);
+    xipaiCoroutine = StartSequence(StartXiPai(mGame4CutdownRoot));
   }
 }
 

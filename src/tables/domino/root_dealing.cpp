@@ -8,14 +8,14 @@ using namespace DominoProto;
 
 void UIGame5Root::ProcessGameStart(const SC_SUBS_GAME_START& gameStart) {
   const ChairStatusList players = SharedChairs(gameStart.playerIdList);
-  CloseBars();
+  mHand.CloseBars();
   StopPkCor();
-  BeginHand(gameStart.gameUniqueId, gameStart.button, players);
+  mHand.BeginHand(gameStart.gameUniqueId, gameStart.button, players);
   PostAntes(players);
   for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     if (seat->GetIsPlaying()) AsDomino(seat)->SetIsPlayerFold(false);
   }
-  FinishHandStart(players);
+  mHand.FinishHandStart(players);
   PlayClip(DOMINO_GAME_START);
 }
 
@@ -34,7 +34,7 @@ void UIGame5Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard
 }
 
 void UIGame5Root::SendCardAnimation(int ownCards, int leftSendCardTime, bool isFirstTurn) {
-  const std::vector<Ref<TableSeat>> order = mSeating.DealOrder(mZhuangJiaChair);
+  const std::vector<Ref<TableSeat>> order = mSeating.DealOrder(mHand.DealerChair());
   const int seats = static_cast<int>(order.size());
   const int rounds = isFirstTurn ? kFirstDominoes : 1;
   const int steps = std::min(leftSendCardTime / DealWidget::kStepMilliseconds, seats * rounds);
@@ -59,7 +59,7 @@ void UIGame5Root::SendCardAnimation(int ownCards, int leftSendCardTime, bool isF
   mGrilAni->Deal(played, ClipOf(DOMINO_SEND_CARD));
 
   const float fDelay = static_cast<float>(steps) * DealWidget::kStepTime + DealWidget::kPauseAfterDeal;
-  mCheckCardEndTime = isFirstTurn ? -1 : Time::Real() + fDelay + mCountTableTime;
+  mHand.SetCheckCardEndTime(isFirstTurn ? -1 : Time::Real() + fDelay + mCountTableTime);
   mCheckCardCor.Stop();
   if (ownCards > 0) mCheckCardCor = StartSequence(WaitAndShowCheckCard(ownCards, fDelay));
 }

@@ -41,26 +41,27 @@ void UIGame5Root::StopPendingSteps() {
 void UIGame5Root::ProcessGameStatus(const HandStatus& shared) {
   const FixRoomTexasInfo room = ReadDominoRoom();
   const GameStatus& gameStatus = room.gameStatus;
-  BeginRebuild(shared);
+  mHand.BeginRebuild(shared);
   mIsGrilRandomDo = false;
   mPots->SetMaxGold(room.maxGold);
   mPots->Restore(gameStatus.potShow);
   if (gameStatus.gameStatus != enGameState_playing) return;
 
-  RestoreSeats(shared, true);
+  mHand.RestoreSeats(shared, true);
   if (gameStatus.gamePlayingStatus == kShuffling) ShowShuffle(true);
   if (gameStatus.gamePlayingStatus >= kFirstBetting && gameStatus.leftCheckCardTime4 > 0) {
     const int wholeSeconds = gameStatus.leftCheckCardTime4 / 1000;
-    mCheckCardEndTime = Time::Real() + wholeSeconds;
+    mHand.SetCheckCardEndTime(Time::Real() + wholeSeconds);
   }
   RestoreDominoes(shared, gameStatus);
-  if (IsMyTurn(shared)) ProcessNoticeBet(gameStatus.noticeBet);
-  RestoreTurn(shared);
+  if (mHand.IsMyTurn(shared)) ProcessNoticeBet(gameStatus.noticeBet);
+  mHand.RestoreTurn(shared);
 }
 
 void UIGame5Root::RestoreDominoes(const HandStatus& shared, const GameStatus& gameStatus) {
   const int dealt = DominoesIn(gameStatus.gamePlayingStatus);
-  for (const Ref<TableSeat>& seat : OthersInHand(shared)) seat->GetSendAnimation()->ShowImmediately(dealt);
+  for (const Ref<TableSeat>& seat : mHand.OthersInHand(shared))
+    seat->GetSendAnimation()->ShowImmediately(dealt);
   const int ownCards = RestoreMyDominoes(shared, gameStatus);
   if (IsDealRunning(gameStatus))
     SendCardAnimation(ownCards, gameStatus.leftSendCardTime, gameStatus.gamePlayingStatus < kFourthDeal);
@@ -92,7 +93,7 @@ void UIGame5Root::ShowThrows(const GameStatus& gameStatus) {
 }
 
 int UIGame5Root::RestoreMyDominoes(const HandStatus& shared, const GameStatus& gameStatus) {
-  const auto* entry = RestoreMyEntry(shared);
+  const auto* entry = mHand.RestoreMyEntry(shared);
   if (!entry || entry->holeCards.size() < 2 || gameStatus.gamePlayingStatus == kShuffling) return 0;
   const Ref<UIGame5Player> mine = AsDomino(MySeat());
   const bool isShow = !IsDealRunning(gameStatus) || mine->IsPlayerFold();

@@ -17,7 +17,7 @@ constexpr float kJackpotPageTime = 3;
 
 void UIGame5Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
   StopPkCor();
-  BeginResult(compCardsRes);
+  mHand.BeginResult(compCardsRes);
   ShowShuffle(false);
   for (const Ref<TableSeat>& seat : mSeating.Chairs()) {
     AsDomino(seat)->ClearChips();

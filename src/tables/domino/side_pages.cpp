@@ -35,11 +35,12 @@ void UIGame5ConfirmPage::Bind(Binder& binder) {
   QUILL_BIND(binder, mFivePotButton, mThreePotButton, mOnePotButton);
 }
 
-void UIGame5ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet) {
+void UIGame5ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet,
+                                         std::int64_t raiseStep) {
   OfferPreset(mFivePotButton, noticeBet.bCanPot5, Pots(5, noticeBet.iPot));
   OfferPreset(mThreePotButton, noticeBet.bCanPot3, Pots(3, noticeBet.iPot));
   OfferPreset(mOnePotButton, noticeBet.bCanPot1, noticeBet.iPot);
-  ConfirmPage::OpenConfirmPage(strDes, noticeBet);
+  ConfirmPage::OpenConfirmPage(strDes, noticeBet, raiseStep);
 }
 
 QUILL_SCRIPT(UIGame5BackPage)

@@ -17,7 +17,7 @@ namespace quill::Game5 {
 class UIGame5ConfirmPage final : public ConfirmPage {
  public:
   UIGame5ConfirmPage();
-  void OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet) override;
+  void OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet, std::int64_t raiseStep) override;
 
   void Bind(Binder& binder) override;
 

@@ -109,7 +109,10 @@ void UIGame4Root::RememberRoomList() {
 }
 
 void UIGame4Root::OpenHistoryPage() {
-  if (const auto page = UGUITools::Push<UIHistoryPage>(UGUITools::S_HISTORYPAGE)) page->OpenHistoryPage();
+  const auto page = UGUITools::Push<UIHistoryPage>(UGUITools::S_HISTORYPAGE);
+  if (!page) return;
+  page->SetTable(this);
+  page->OpenHistoryPage();
 }
 
 void UIGame4Root::PrepareSeats(int maxMember) { InitMyChair(maxMember, kFarSlot); }

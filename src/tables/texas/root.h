@@ -68,7 +68,11 @@ class UIGame4Root : public TableRoot {
   void ClearGame() override;
 
   // root_betting.cpp
-  void ProcessSendBet(const TexaspokerProto::SC_SUBS_SEND_BET& sendBet) { ShowBet(sendBet, true); }
+  void ProcessNoticeBet(const TurnNotice& noticeBet) { mHand.ProcessNoticeBet(noticeBet); }
+  void ProcessAddChips(const TexaspokerProto::SC_SUBS_ADD_CHIPS& addChips) {
+    mHand.ProcessAddChips(addChips);
+  }
+  void ProcessSendBet(const TexaspokerProto::SC_SUBS_SEND_BET& sendBet) { mHand.ShowBet(sendBet, true); }
   void PostBlinds(const ChairStatusList& players);
   void ProcessUpdatePotList(const TexaspokerProto::SC_SUBS_UPDATE_POTLIST& updatePotlist);
   std::string BetSound(int betType) const override;

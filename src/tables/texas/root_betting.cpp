@@ -8,10 +8,10 @@ using namespace TexaspokerProto;
 void UIGame4Root::PostBlinds(const ChairStatusList& players) {
   for (const int blind : {enTPBetState_SMALLBLIND, enTPBetState_BIGBLIND}) {
     const auto player = std::ranges::find(players, blind, &ChairStatus::betType);
-    if (player != players.end()) ProcessSendBet(BlindOf(*player));
+    if (player != players.end()) ProcessSendBet(TableHand::BlindOf(*player));
   }
   for (const ChairStatus& player : players) {
-    if (player.betType == enTPBetState_BIGBLIND_NEWPLAYER) ProcessSendBet(BlindOf(player));
+    if (player.betType == enTPBetState_BIGBLIND_NEWPLAYER) ProcessSendBet(TableHand::BlindOf(player));
   }
 }
 

@@ -21,9 +21,9 @@ constexpr float kStreetLabelDelay = 2;
 void UIGame4Root::ProcessGameStart(const SC_SUBS_GAME_START& gameStart) {
   mCheckCardCD = gameStart.checkCardCD;
   mSendHandCard.clear();
-  BeginHand(gameStart.gameUniqueId, gameStart.button, gameStart.playerIdList);
+  mHand.BeginHand(gameStart.gameUniqueId, gameStart.button, gameStart.playerIdList);
   PostBlinds(gameStart.playerIdList);
-  FinishHandStart(gameStart.playerIdList);
+  mHand.FinishHandStart(gameStart.playerIdList);
 }
 
 void UIGame4Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard) {
@@ -35,7 +35,7 @@ void UIGame4Root::ProcessSendHandCard(const SC_SUBS_SEND_HAND_CARD& sendHandCard
 }
 
 void UIGame4Root::SendCardAnimation(int leftSendCardTime) {
-  const std::vector<Ref<TableSeat>> order = mSeating.DealOrder(mZhuangJiaChair);
+  const std::vector<Ref<TableSeat>> order = mSeating.DealOrder(mHand.DealerChair());
   const int seats = static_cast<int>(order.size());
   const int steps = std::min(leftSendCardTime / DealWidget::kStepMilliseconds, kHoleCards * seats);
   const int skipped = kHoleCards * seats - steps;
@@ -46,7 +46,7 @@ void UIGame4Root::SendCardAnimation(int leftSendCardTime) {
   mGrilAni->Deal(steps, std::string(SoundConfig::TEXAS_card_dealer));
 
   const float fDelay = static_cast<float>(steps) * DealWidget::kStepTime + DealWidget::kPauseAfterDeal;
-  mCheckCardEndTime = Time::Real() + fDelay + mCheckCardCD / 1000.0;
+  mHand.SetCheckCardEndTime(Time::Real() + fDelay + mCheckCardCD / 1000.0);
   mCheckCardCor.Stop();
   if (HoldsCards()) mCheckCardCor = StartSequence(WaitAndShowCheckCard(fDelay));
 }

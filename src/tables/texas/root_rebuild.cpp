@@ -24,28 +24,29 @@ void UIGame4Root::StopPendingSteps() {
 void UIGame4Root::ProcessGameStatus(const HandStatus& gameStatus) {
   mSendHandCard.clear();
   UGUITools::Pop(UGUITools::S_CHECKCARD);
-  BeginRebuild(gameStatus);
+  mHand.BeginRebuild(gameStatus);
   mPot->Restore(SumChips(gameStatus.potList));
   mBoard->Restore(gameStatus.publicCardList);
   if (gameStatus.gameStatus != enGameState_playing) return;
 
-  RestoreSeats(gameStatus, false);
+  mHand.RestoreSeats(gameStatus, false);
   if (gameStatus.gamePlayingStatus == kShuffling && !mGame4CutdownRoot->IsActive()) ShowShuffle(true);
   if (gameStatus.gamePlayingStatus == kPeeking && gameStatus.leftCheckCardTime > 0) {
     const int wholeSeconds = gameStatus.leftCheckCardTime / 1000;
-    mCheckCardEndTime = Time::Real() + wholeSeconds;
+    mHand.SetCheckCardEndTime(Time::Real() + wholeSeconds);
   }
   RestoreCards(gameStatus);
-  if (IsMyTurn(gameStatus)) ProcessNoticeBet(gameStatus.noticeBet);
-  RestoreTurn(gameStatus);
+  if (mHand.IsMyTurn(gameStatus)) ProcessNoticeBet(gameStatus.noticeBet);
+  mHand.RestoreTurn(gameStatus);
 }
 
 void UIGame4Root::ShowOtherPlayerCardImmediately(const HandStatus& gameStatus) {
-  for (const Ref<TableSeat>& seat : OthersInHand(gameStatus)) seat->GetSendAnimation()->ShowImmediately();
+  for (const Ref<TableSeat>& seat : mHand.OthersInHand(gameStatus))
+    seat->GetSendAnimation()->ShowImmediately();
 }
 
 void UIGame4Root::RestoreCards(const HandStatus& gameStatus) {
-  if (const ChairStatus* mine = RestoreMyEntry(gameStatus)) mSendHandCard = mine->holeCards;
+  if (const ChairStatus* mine = mHand.RestoreMyEntry(gameStatus)) mSendHandCard = mine->holeCards;
   if (gameStatus.gamePlayingStatus < kDealing) {
     if (gameStatus.gamePlayingStatus != kShuffling && HoldsCards())
       MyPlayer()->SetHandCard(mSendHandCard, true);

@@ -21,7 +21,7 @@ enLanguage WinLine(const std::vector<PotCmpRes>& pots, const PotCmpRes& pot) {
 
 void UIGame4Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
   SkipCheckCard();
-  BeginResult(compCardsRes);
+  mHand.BeginResult(compCardsRes);
   for (const PotCmpRes& pot : compCardsRes.GameResult) {
     for (const CmpPlayer& winner : pot.CmpPlayerList)
       AddWinHistory(winner, WinLine(compCardsRes.GameResult, pot));

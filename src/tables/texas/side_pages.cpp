@@ -30,13 +30,14 @@ void UIGame4ConfirmPage::OnCreated() {
   OnClick(mCutButton, this, &UIGame4ConfirmPage::HandleCutEvent);
 }
 
-void UIGame4ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet) {
+void UIGame4ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet,
+                                         std::int64_t raiseStep) {
   LogError("OpenConfirm::{}:{}:{}:{}:{}::{}:{}:{}:{}", noticeBet.iCurTurnMaxJetton, strDes,
            noticeBet.iAllInVal, noticeBet.iHalfPot, noticeBet.iFullPot, noticeBet.iAllInMost,
            noticeBet.iTurnJetton, noticeBet.iMyJetton, noticeBet.iRaiseLeast);
   OfferPreset(mFullPotButton, noticeBet.bCanFullPot, noticeBet.iFullPot);
   OfferPreset(mHalfPotButton, noticeBet.bCanHalfPot, noticeBet.iHalfPot);
-  ConfirmPage::OpenConfirmPage(strDes, noticeBet);
+  ConfirmPage::OpenConfirmPage(strDes, noticeBet, raiseStep);
 }
 
 void UIGame4ConfirmPage::OnChangeBet(std::int64_t betValue) {

@@ -17,7 +17,7 @@ class TableSeat;
 class UIGame4ConfirmPage final : public ConfirmPage {
  public:
   UIGame4ConfirmPage();
-  void OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet) override;
+  void OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet, std::int64_t raiseStep) override;
 
   void Bind(Binder& binder) override;
 

@@ -38,8 +38,10 @@ void TurnBar::OnCreated() {
   }
 }
 
-void TurnBar::Open(const TurnNotice& noticeBet, std::int64_t iTurnBet, std::int64_t iMyJetton) {
+void TurnBar::Open(const TurnNotice& noticeBet, std::int64_t iTurnBet, std::int64_t iMyJetton,
+                   std::int64_t raiseStep) {
   mNoticeBet = noticeBet;
+  mRaiseStep = raiseStep;
   mTurnBet = iTurnBet;
   mMyJetton = iMyJetton;
   ShowActions();
@@ -122,7 +124,8 @@ void TurnBar::OpenConfirmPage(const std::string& strDes) {
   const Ref<Node> page = UGUITools::Push(mGame.confirmPage);
   if (!page) return;
   LogError("send CS_SUBS_OPEN_RAISE");
-  if (const auto confirm = page->GetComponent<ConfirmPage>()) confirm->OpenConfirmPage(strDes, mNoticeBet);
+  if (const auto confirm = page->GetComponent<ConfirmPage>())
+    confirm->OpenConfirmPage(strDes, mNoticeBet, mRaiseStep);
   LogError("send CS_SUBS_OPEN_RAISE");
   NetworkManager::SendGameRecord(mGame.gameId, SUBS_OPEN_RAISE, CS_SUBS_OPEN_RAISE{});
 }

@@ -27,8 +27,9 @@ class TurnBarItem : public Component {
 /// The actions of the player's own turn. It acts at most once for each `Open`, and never after it was closed.
 class TurnBar : public SlidingBar {
  public:
-  /// Once it has slid in, the bar carries out the table's pre-selection.
-  void Open(const TurnNotice& noticeBet, std::int64_t iTurnBet, std::int64_t iMyJetton);
+  /// Once it has slid in, the bar carries out the table's pre-selection. A raise goes by `raiseStep`.
+  void Open(const TurnNotice& noticeBet, std::int64_t iTurnBet, std::int64_t iMyJetton,
+            std::int64_t raiseStep);
   /// Whether the turn is still the player's.
   using SlidingBar::IsOpen;
 
@@ -61,6 +62,7 @@ class TurnBar : public SlidingBar {
   TurnNotice mNoticeBet;
   std::int64_t mTurnBet = 0;
   std::int64_t mMyJetton = 0;
+  std::int64_t mRaiseStep = 0;
 };
 
 }  // namespace quill

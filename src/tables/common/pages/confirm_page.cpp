@@ -1,7 +1,6 @@
 #include "tables/common/pages/confirm_page.h"
 
 #include "core/page.h"
-#include "tables/common/table_root.h"
 
 namespace quill {
 namespace {
@@ -43,14 +42,15 @@ void ConfirmPage::OnCreated() {
   mSlideButton->onDrag.Add(this, &ConfirmPage::ProcessChangeSliderTouchSlider);
 }
 
-void ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet) {
+void ConfirmPage::OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet,
+                                  std::int64_t raiseStep) {
   mNoticeBet = noticeBet;
   mIsBet = strDes != "RaiseButton";
   const std::int64_t least =
       AddChips(mIsBet ? AlreadyIn() : noticeBet.iCurTurnMaxJetton, noticeBet.iRaiseLeast);
   mRange = {.least = std::min(least, noticeBet.iMyJetton),
             .most = std::min(noticeBet.iAllInMost, noticeBet.iMyJetton),
-            .step = 2 * std::int64_t{TableRoot::GetInstance()->GetSmallBlind()}};
+            .step = raiseStep};
   ShowLabels();
   SetBet(mRange.least);
 

@@ -19,7 +19,8 @@ namespace quill {
 class ConfirmPage : public Component {
  public:
   /// "RaiseButton" makes it a raise, anything else a bet.
-  virtual void OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet);
+  /// `raiseStep` is the step of the slider: the big blind.
+  virtual void OpenConfirmPage(std::string_view strDes, const TurnNotice& noticeBet, std::int64_t raiseStep);
   void Close();
 
   void Bind(Binder& binder) override;

@@ -37,6 +37,10 @@ void HistoryPage::OnCreated() {
   PopOnClick(mCloseButton, mKind.path, mKind.closeSound);
 }
 
+void HistoryPage::SetTable(const Ref<TableRoot>& table) {
+  for (const Ref<TableSeat>& seat : mGame4PlayerAray) seat->SetTable(table);
+}
+
 void HistoryPage::OpenHistoryPage() {
   for (const Ref<Node>& root : {mLeftRoot, mRightRoot, mEmptyRoot}) root->SetActive(false);
   Subscribe(EVENT_CMD_QUERY_HISTORY, this, &HistoryPage::HandleQueryHistoryEvent);

@@ -38,6 +38,8 @@ class HistoryPage : public Component {
  public:
   /// Asks the server for the hands.
   void OpenHistoryPage();
+  /// Opened at a table: the seats' offers are that table's.
+  void SetTable(const Ref<TableRoot>& table);
 
   void Bind(Binder& binder) override;
 
