@@ -30,6 +30,7 @@ class UIGame6Root : public Component, public OpenTable {
   static Ref<UIGame6Root> GetInstance();
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
+  /// The cards of the game as last dealt; a result deals those that it has beyond them.
   const std::vector<int>& CurrentCards() const { return CurCard; }
 
   // Offered to the machine's pages and bars.
@@ -56,8 +57,7 @@ class UIGame6Root : public Component, public OpenTable {
   void SendFulText(int card);
   void SendRefreshEvent();
 
-  // The server's messages, by the routes of machine_routes.h (game6_root_messages.cpp,
-  // game6_root_result.cpp).
+  // The server's messages, taken by the routes of machine_routes.h.
 
   void ProcessCallInChips(const Poker7Proto::SC_SUBS_CALL_IN& callIn);
   void ProcessSetFull(const Poker7Proto::SC_SUBS_SET_FULL& setFul);
