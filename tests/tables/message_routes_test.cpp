@@ -1,7 +1,7 @@
 #include "tables/common/game_routes.h"
 #include "tables/domino/root.h"
 #include "tables/scripted_table.h"
-#include "tables/sevenpoker/game6_root.h"
+#include "tables/sevenpoker/machine_routes.h"
 #include "tables/texas/root.h"
 
 namespace quill {
@@ -12,7 +12,7 @@ using namespace TexaspokerProto;
 TEST(MessageRoutesTest, EveryKindThatTheLobbyRaisesHasARoute) {
   EXPECT_THAT(UIGame4Root::MessageRoutes().Unrouted(), IsEmpty());
   EXPECT_THAT(Game5::UIGame5Root::MessageRoutes().Unrouted(), IsEmpty());
-  EXPECT_THAT(UIGame6Root::MessageRoutes().Unrouted(), IsEmpty());
+  EXPECT_THAT(MachineMessageRoutes().Unrouted(), IsEmpty());
 }
 
 /// A table that reads only bets.

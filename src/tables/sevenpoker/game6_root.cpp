@@ -45,6 +45,8 @@ void UIGame6Root::OnCreated() {
   mMoney.Attach(mGameChips);
   mRoom.Attach(mRoomIdText, mPlayerNameText, mUniqueIdText);
   mWins.Attach(*this, mGamePoker, mGameChips, mMoney);
+  // Only the machine's player, or a visitor to a free machine, works its controls.
+  mUserBar->mMayPress = [this] { return mCurGameState != GameState::Watcher; };
   OpenTable::Register(this);
   // The portrait layout is drawn on its side, so the screen itself never turns.
   Screen::Allow(Screen::Orientations::Landscape);

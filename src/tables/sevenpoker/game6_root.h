@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/pages/message_box_page.h"
+#include "model/game_event_args.h"
 #include "net/open_table.h"
 #include "net/protocol/poker7_proto.h"
-#include "tables/common/game_routes.h"
 #include "tables/common/logic_sequence.h"
 #include "tables/sevenpoker/answer_watch.h"
 #include "tables/sevenpoker/machine_money.h"
@@ -29,16 +29,19 @@ class UIGame6Root : public Component, public OpenTable {
   /// Empty while the machine's scene is not loaded.
   static Ref<UIGame6Root> GetInstance();
 
-  using Routes = GameRoutes<UIGame6Root, kMachineKinds>;
-  /// What the machine does with each kind of game message (game6_root_messages.cpp).
-  static const Routes& MessageRoutes();
-
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
+  /// The cards of the game as last dealt; a result deals those that it has beyond them.
+  const std::vector<int>& CurrentCards() const { return CurCard; }
+
+  // Offered to the machine's pages and bars.
+
   /// Replaces the tip that is showing.
   void ShowTips(const std::string& strContent) override;
-  const std::vector<int>& CurrentCards() const { return CurCard; }
-  /// Only the machine's player, or a visitor to a free machine, works its controls.
-  bool IsOwnersControl() const { return mCurGameState != GameState::Watcher; }
+  void ShowTishiPage(enMessageBoxType type, std::string title, std::string content,
+                     HandleMessageBoxDelegate delage);
+  void PopAllPage();
+  /// Stops the attract loop, the deal, the highlight and the count into credit.
+  void StopAnimation();
 
   // Requests (game6_root_requests.cpp).
 
@@ -54,6 +57,19 @@ class UIGame6Root : public Component, public OpenTable {
   void SendFulText(int card);
   void SendRefreshEvent();
 
+  // The server's messages, taken by the routes of machine_routes.h.
+
+  void ProcessCallInChips(const Poker7Proto::SC_SUBS_CALL_IN& callIn);
+  void ProcessSetFull(const Poker7Proto::SC_SUBS_SET_FULL& setFul);
+  void ProcessBet(const Poker7Proto::SC_SUBS_SEND_BET& bet);
+  void ProcessSendCard(const Poker7Proto::SC_SUBS_SEND_HAND_CARD& cards);
+  void ProcessGameStart(const Poker7Proto::SC_SUBS_GAME_START& start);
+  void ProcessBackLobby(const Poker7Proto::SC_SUBS_ROOM_BACKLOBBY& backLobby);
+  /// Tests the number, and leaves it where it stood.
+  void ProcessRefeshBanlace(const Poker7Proto::SC_SUBS_REFRESH_BALANCE& refb);
+  void ProcessCompCardsRes(const Poker7Proto::SC_SUBS_COMP_CARDS_RES& res, bool isShowCard);
+  void ProcessSaveEvent(const Poker7Proto::SC_SUBS_COMP_CARDS_RES& res);
+
   // For the result's presentation.
 
   /// Deals those of `cardShow` that are not yet on the table, `speed` a second.
@@ -63,24 +79,16 @@ class UIGame6Root : public Component, public OpenTable {
   void Bind(Binder& binder) override;
 
  private:
-  using Result = Poker7Proto::SC_SUBS_COMP_CARDS_RES;
-
   // game6_root.cpp: the scene, its buttons and its pages.
   void OnCreated() override;
   void OnStart() override;
   void OnUpdate() override;
-  void ShowTishiPage(enMessageBoxType type, std::string title, std::string content,
-                     HandleMessageBoxDelegate delage);
-  void PopAllPage();
   void ShowTuiChuBox();
   void SendBackMsg(enBoxType eType);
   void HandleCashierEvent();
 
   // game6_root_room.cpp: building the table from a snapshot, and resetting it between games.
   void SetRoomInfo();
-  void TakeRoleAtEntry();
-  void ResumeGame(const Poker7Proto::SC_SUBS_GAME_STATUS& status);
-  void ReplayResult(const Poker7Proto::SC_SUBS_GAME_STATUS& status);
   void UpdateRoom();
   void HandleUpdateRoomDataEvent();
   void HandleRoomRevertEvent();
@@ -88,28 +96,16 @@ class UIGame6Root : public Component, public OpenTable {
   void HandleGameStart();
   void HandleGameWaite();
   void SetFulValue(int val);
-  /// Stops the attract loop, the deal, the highlight and the count into credit.
-  void StopAnimation();
   Sequence PlayWaitAnimation();
 
   // game6_root_messages.cpp
   void HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message);
-  void ProcessCallInChips(const Poker7Proto::SC_SUBS_CALL_IN& callIn);
-  void ProcessSetFull(const Poker7Proto::SC_SUBS_SET_FULL& setFul);
-  void ProcessBet(const Poker7Proto::SC_SUBS_SEND_BET& bet);
-  void ProcessSendCard(const Poker7Proto::SC_SUBS_SEND_HAND_CARD& cards);
-  void ProcessGameStart(const Poker7Proto::SC_SUBS_GAME_START& start);
-  void ProcessBackLobby(const Poker7Proto::SC_SUBS_ROOM_BACKLOBBY& backLobby);
-  void ProcessRefeshBanlace(const Poker7Proto::SC_SUBS_REFRESH_BALANCE& refb);
 
   // game6_root_requests.cpp
   void AfterPlayerClick();
   void StopWin();
 
-  // game6_root_result.cpp
-  void ProcessCompCardsRes(const Result& res, bool isShowCard);
-  void ProcessSaveEvent(const Result& res);
-  void EndHand();
+  // game6_root_result.cpp: the result sequencer's callbacks.
   void SetAllCardShow(const std::vector<int>& card, const std::vector<int>& keyCard);
   void SetJappyValueJump(int cardType, int jpCardType, std::int64_t winValue);
   void SetFulWin(std::int64_t value);

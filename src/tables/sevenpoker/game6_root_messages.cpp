@@ -11,6 +11,7 @@
 #include "tables/sevenpoker/game6_result_control.h"
 #include "tables/sevenpoker/game6_root.h"
 #include "tables/sevenpoker/game6_user_bar.h"
+#include "tables/sevenpoker/machine_routes.h"
 
 namespace quill {
 namespace {
@@ -23,37 +24,31 @@ constexpr float kDealSpeed = 6.5f;
 
 }  // namespace
 
-const UIGame6Root::Routes& UIGame6Root::MessageRoutes() {
+const MachineRoutes& MachineMessageRoutes() {
+  using Root = UIGame6Root;
   using Result = SC_SUBS_COMP_CARDS_RES;
-  static const Routes routes(
-      "machine",
-      {Routes::Tested<SUBS_CALL_IN>(&UIGame6Root::ProcessCallInChips),
-       Routes::Tested<SUBS_SET_FULL>(&UIGame6Root::ProcessSetFull),
-       Routes::Tested<SUBS_BET>(&UIGame6Root::ProcessBet),
-       Routes::Tested<SUBS_SEND_CARD>(&UIGame6Root::ProcessSendCard),
-       Routes::Tested<SUBS_COMP_CARDS_RES>(
-           [](UIGame6Root& root, const Result& result) { root.ProcessCompCardsRes(result, false); }),
-       Routes::Tested<SUBS_COMP_SAVE_COIN>(&UIGame6Root::ProcessSaveEvent),
-       Routes::Tested<SUBS_GAME_START>(&UIGame6Root::ProcessGameStart),
-       // A balance answer tells where the table stands, and is no step of it: were it to move the
-       // number on, a step lost before it would never show, not even in the heartbeat.
-       Routes::Untested<SUBS_REFRESH_BALANCE>([](UIGame6Root& root, const SC_SUBS_REFRESH_BALANCE& answer) {
-         const int held = root.mLogicSeq.Current();
-         if (root.mLogicSeq.ProcessNeedRevertGame(answer.logicSeq)) return;
-         root.mLogicSeq.Reset(held);
-         root.ProcessRefeshBanlace(answer);
-       }),
-       // These three count whatever their number.
-       Routes::Untested<SUBS_CALL_OUT>(&UIGame6Root::ProcessCallInChips),
-       Routes::Untested<SUBS_FOLD>(&UIGame6Root::ProcessBet),
-       Routes::Untested<SUBS_LEAVE>(&UIGame6Root::ProcessBackLobby)});
+  static const MachineRoutes routes(
+      "machine", {MachineRoutes::Tested<SUBS_CALL_IN>(&Root::ProcessCallInChips),
+                  MachineRoutes::Tested<SUBS_SET_FULL>(&Root::ProcessSetFull),
+                  MachineRoutes::Tested<SUBS_BET>(&Root::ProcessBet),
+                  MachineRoutes::Tested<SUBS_SEND_CARD>(&Root::ProcessSendCard),
+                  MachineRoutes::Tested<SUBS_COMP_CARDS_RES>(
+                      [](Root& root, const Result& result) { root.ProcessCompCardsRes(result, false); }),
+                  MachineRoutes::Tested<SUBS_COMP_SAVE_COIN>(&Root::ProcessSaveEvent),
+                  MachineRoutes::Tested<SUBS_GAME_START>(&Root::ProcessGameStart),
+                  // Its answer tests the number itself, and leaves it where it stood.
+                  MachineRoutes::Untested<SUBS_REFRESH_BALANCE>(&Root::ProcessRefeshBanlace),
+                  // These three count whatever their number.
+                  MachineRoutes::Untested<SUBS_CALL_OUT>(&Root::ProcessCallInChips),
+                  MachineRoutes::Untested<SUBS_FOLD>(&Root::ProcessBet),
+                  MachineRoutes::Untested<SUBS_LEAVE>(&Root::ProcessBackLobby)});
   return routes;
 }
 
 void UIGame6Root::HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message) {
   // While the machine speaks, the answer to a tap may still be on its way.
   if (mAnswer.IsAwaited()) mAnswer.Await(Time::Real());
-  MessageRoutes().Dispatch(*this, message, mLogicSeq);
+  MachineMessageRoutes().Dispatch(*this, message, mLogicSeq);
 }
 
 void UIGame6Root::ProcessCallInChips(const SC_SUBS_CALL_IN& callIn) {
@@ -145,6 +140,11 @@ void UIGame6Root::ProcessBackLobby(const SC_SUBS_ROOM_BACKLOBBY& backLobby) {
 }
 
 void UIGame6Root::ProcessRefeshBanlace(const SC_SUBS_REFRESH_BALANCE& refb) {
+  // A balance answer tells where the table stands, and is no step of it: were it to move the number on, a
+  // step lost before it would never show, not even in the heartbeat.
+  const int held = mLogicSeq.Current();
+  if (mLogicSeq.ProcessNeedRevertGame(refb.logicSeq)) return;
+  mLogicSeq.Reset(held);
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   mMoney.SetCash(refb.allPacketJetton, MachineMoney::Show::AtOnce);
 }

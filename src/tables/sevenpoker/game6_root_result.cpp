@@ -28,30 +28,32 @@ void PlayWinSound(std::int64_t value) {
   PlayMachineSound(value > kLargestSmallWin ? SevenPoker_GAME_WIN_BIG : SevenPoker_GAME_WIN);
 }
 
-}  // namespace
-
-void UIGame6Root::EndHand() {
-  StopAnimation();
-  PopAllPage();
-  IsStart = false;
-  mGameChips->Init(false);
-  mUserBar->ShowFulButton(false);
-  mUserBar->HideBFButton();
+/// A hand's result, or its save, ends what the hand showed and takes the player's buttons away.
+void EndHand(UIGame6Root& root, UIGame6Chips& chips, UIGame6UserBar& bar) {
+  root.StopAnimation();
+  root.PopAllPage();
+  chips.Init(false);
+  bar.ShowFulButton(false);
+  bar.HideBFButton();
 }
 
-void UIGame6Root::ProcessCompCardsRes(const Result& res, bool isShowCard) {
+}  // namespace
+
+void UIGame6Root::ProcessCompCardsRes(const SC_SUBS_COMP_CARDS_RES& res, bool isShowCard) {
   mAnswer.Came();
-  EndHand();
+  IsStart = false;
+  EndHand(*this, *mGameChips, *mUserBar);
   mMoney.HoldCredit(res.nowPlayer.totalJetton);
   IsCountWin = TotalWin(res.nowPlayer) <= 0;
   mGamePoker->Init(CurCard, false);
   mGameResulet->SetResultData(res, this, isShowCard);
 }
 
-void UIGame6Root::ProcessSaveEvent(const Result& res) {
+void UIGame6Root::ProcessSaveEvent(const SC_SUBS_COMP_CARDS_RES& res) {
   const std::int64_t total = TotalWin(res.nowPlayer);
   mAnswer.Came();
-  EndHand();
+  IsStart = false;
+  EndHand(*this, *mGameChips, *mUserBar);
   mMoney.BeginPayout(res.nowPlayer.totalJetton, total);
   IsCountWin = true;
   if (mCurGameState == GameState::Player) {

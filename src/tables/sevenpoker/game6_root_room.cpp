@@ -27,6 +27,16 @@ std::optional<PveRoomPoker7Info> ReadRoom(const ClientProto::SC_CMD_ROOM_ENTER_b
   return room;
 }
 
+/// The cards, bets and credit of a result that the snapshot holds, before the result is shown again.
+void LayResultAgain(const SC_SUBS_GAME_STATUS& status, UIGame6Poker& poker, UIGame6UserBar& bar,
+                    UIGame6Chips& chips, MachineMoney& money) {
+  const SC_SUBS_COMP_CARDS_RES& result = status.gameResult;
+  poker.SetHandCard(result.cardList);
+  bar.ShowCoinButton(false, CoinLayout::InOnly);
+  chips.SetChipsCount(enGameState_waitBet_3, false, status.nowPlayer.betLists);
+  money.SetCredit(result.nowPlayer.totalJetton, MachineMoney::Show::AtOnce);
+}
+
 }  // namespace
 
 void UIGame6Root::SetRoomInfo() {
@@ -42,7 +52,10 @@ void UIGame6Root::SetRoomInfo() {
 
   mStopWinButoon->SetActive(false);
   mRoom.ShowLabels();
-  TakeRoleAtEntry();
+  mCurGameState = player.playerid.empty() ? GameState::NoPlayer : mRoom.Role();
+  mTishiText->SetActive(mCurGameState == GameState::NoPlayer);
+  mViewModeText->SetActive(mCurGameState == GameState::Watcher);
+  if (mCurGameState == GameState::Watcher) ShowTips(MachineText(KEY_GAME6_INFO_PALYING));
   mGamePoker->Init(CurCard, false);
   mGameChips->Init(true);
   mGameChips->SetChipsInfo(status);
@@ -53,44 +66,34 @@ void UIGame6Root::SetRoomInfo() {
   mGameChips->SetTFBetValue(std::to_string(mRoom.CoinToCash()));
   mUserBar->Init(mCurGameState);
   mMoney.ShowCash(mCurGameState != GameState::Watcher);
-  ResumeGame(status);
 
-  if (std::exchange(body->isReconnect, false)) ShowTips(MachineText(KEY_GAME6_REVERT_OVER));
-  SetFulValue(player.playerid.empty() ? status.fullSet : player.fullSet);
-}
-
-void UIGame6Root::TakeRoleAtEntry() {
-  mCurGameState = mRoom.Player().playerid.empty() ? GameState::NoPlayer : mRoom.Role();
-  mTishiText->SetActive(mCurGameState == GameState::NoPlayer);
-  mViewModeText->SetActive(mCurGameState == GameState::Watcher);
-  if (mCurGameState == GameState::Watcher) ShowTips(MachineText(KEY_GAME6_INFO_PALYING));
-}
-
-void UIGame6Root::ResumeGame(const SC_SUBS_GAME_STATUS& status) {
+  // The game goes on from where the snapshot stands.
   IsStart = status.gameStatus != enGameState_noStart;
   switch (status.gameStatus) {
     case enGameState_noStart:
       mMoney.ShowCash(false);
       WaitAniCor = StartSequence(PlayWaitAnimation());
-      return mUserBar->OfferCoinIn();
-    case enGameState_waitBet_1: mUserBar->OfferFirstBet(); return mGamePoker->ShowLogo(true);
+      mUserBar->OfferCoinIn();
+      break;
+    case enGameState_waitBet_1:
+      mUserBar->OfferFirstBet();
+      mGamePoker->ShowLogo(true);
+      break;
     case enGameState_CompareCard:
-    case enGameState_CompareCard_2: return ReplayResult(status);
+    case enGameState_CompareCard_2:
+      CurCard = status.gameResult.cardList;
+      LayResultAgain(status, *mGamePoker, *mUserBar, *mGameChips, mMoney);
+      status.gameStatus == enGameState_CompareCard ? ProcessCompCardsRes(status.gameResult, true)
+                                                   : ProcessSaveEvent(status.gameResult);
+      break;
     default:
       mUserBar->ShowCoinButton(false, CoinLayout::InOnly);
       mUserBar->ShowBetFoldButton(true, true);
       mUserBar->ShowFulButton(false);
   }
-}
 
-void UIGame6Root::ReplayResult(const SC_SUBS_GAME_STATUS& status) {
-  const Result& result = status.gameResult;
-  CurCard = result.cardList;
-  mGamePoker->SetHandCard(CurCard);
-  mUserBar->ShowCoinButton(false, CoinLayout::InOnly);
-  mGameChips->SetChipsCount(enGameState_waitBet_3, false, status.nowPlayer.betLists);
-  mMoney.SetCredit(result.nowPlayer.totalJetton, MachineMoney::Show::AtOnce);
-  status.gameStatus == enGameState_CompareCard ? ProcessCompCardsRes(result, true) : ProcessSaveEvent(result);
+  if (std::exchange(body->isReconnect, false)) ShowTips(MachineText(KEY_GAME6_REVERT_OVER));
+  SetFulValue(player.playerid.empty() ? status.fullSet : player.fullSet);
 }
 
 void UIGame6Root::UpdateRoom() {

@@ -32,7 +32,7 @@ void UIGame6UserBar::OnCreated() {
   // Every control is the owner's alone: a watcher's taps spend nobody's credit and say nothing.
   const auto press = [this](const Ref<Button>& button, void (UIGame6UserBar::*handler)()) {
     button->onClick.Add(this, [this, handler] {
-      if (Root().IsOwnersControl()) (this->*handler)();
+      if (mMayPress && mMayPress()) (this->*handler)();
     });
   };
   press(mBetButton, &UIGame6UserBar::HandleMainEvent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@ class UIGame6UserBar : public Component {
     InAndOut,
     InOnly,  ///< during a hand
   };
+
+  /// Whether the one who taps may work the controls; the root says.
+  std::function<bool()> mMayPress;
 
   /// Hides the buttons from a watcher and shows them to others. The cash beside them is the root's.
   void Init(UIGame6Root::GameState role);
