@@ -424,6 +424,23 @@ TEST_F(MachineTest, AReconnectAtTheStepATapCountedRebuildsTheWaitingControls) {
   EXPECT_TRUE(IsLit(game, kBet));
 }
 
+TEST_F(MachineTest, AnAnswerThatCarriesNoCashLeavesTheCash) {
+  Driver& game = Enter();
+  EXPECT_EQ(game.Text(kCash), "CASH: 9,000");
+  // Chips called in, a bet taken and a balance asked for, each without the cash.
+  Say(1, R"("nowCoin":480)");
+  Say(4, R"("betType":5,"totalJetton":470,"betLists":[10])");
+  game.Tap("UIGame6UserBar.mCashRefreshButton");
+  Say(15, R"("nowCoin":470)");
+  mSeq -= 2;  // a balance answer is no step of the table
+  game.Wait(2);
+  EXPECT_EQ(game.Text(kCash), "CASH: 9,000");
+  // A cash of 0 that is said is shown.
+  Say(1, R"("nowCoin":470,"allPacketJetton":0)");
+  game.Wait(2);
+  EXPECT_EQ(game.Text(kCash), "CASH: 0");
+}
+
 TEST_F(MachineTest, ASaveCountsUpFromTheCreditHeldAndEndsOnIt) {
   Driver& game = Enter(AtShowdown());
   Say(1, R"("nowCoin":60,"allPacketJetton":9000)");

@@ -117,7 +117,7 @@ struct CS_SUBS_SEND_BET {
 /// The credit and the cash: after chips are called in or out, and when asked for.
 struct SC_SUBS_CALL_IN {
   std::int64_t nowCoin = 0;
-  std::int64_t allPacketJetton = 0;
+  std::optional<std::int64_t> allPacketJetton;  ///< the cash; empty when the message carries none
   int logicSeq = 0;
   QUILL_FIELDS(nowCoin, allPacketJetton, logicSeq)
 };
@@ -134,9 +134,9 @@ struct SC_SUBS_SEND_BET {
   std::int64_t betCount = 0;
   std::vector<std::int64_t> betLists;  ///< the bet of each dealing step so far
   std::int64_t totalJetton = 0;
-  std::int64_t allPacketJetton = 0;
-  int mGameState = 0;                     ///< an enGameState
-  std::vector<std::int64_t> murniWinGet;  ///< the prize table
+  std::optional<std::int64_t> allPacketJetton;  ///< the cash; empty when the message carries none
+  int mGameState = 0;                           ///< an enGameState
+  std::vector<std::int64_t> murniWinGet;        ///< the prize table
   int logicSeq = 0;
   QUILL_FIELDS(iCharId, betType, betCount, betLists, totalJetton, allPacketJetton, mGameState, murniWinGet,
                logicSeq)

@@ -59,7 +59,7 @@ void UIGame6Root::ProcessCallInChips(const SC_SUBS_CALL_IN& callIn) {
   }
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
   mMoney.SetCredit(callIn.nowCoin, MachineMoney::Show::Counting);
-  mMoney.SetCash(callIn.allPacketJetton, MachineMoney::Show::Counting);
+  if (callIn.allPacketJetton) mMoney.SetCash(*callIn.allPacketJetton, MachineMoney::Show::Counting);
 }
 
 void UIGame6Root::ProcessSetFull(const SC_SUBS_SET_FULL& setFul) {
@@ -78,7 +78,7 @@ void UIGame6Root::ProcessBet(const SC_SUBS_SEND_BET& bet) {
   if (bet.betType != enTPBetState_BET) return;
 
   mMoney.SetCredit(bet.totalJetton, MachineMoney::Show::Counting);
-  mMoney.SetCash(bet.allPacketJetton, MachineMoney::Show::AtOnce);
+  if (bet.allPacketJetton) mMoney.SetCash(*bet.allPacketJetton, MachineMoney::Show::AtOnce);
   mGameChips->SetChipsCount(bet.mGameState, true, mMoney.Bets());
   mGameChips->SetChipsPrize(bet.murniWinGet);
 }
@@ -146,7 +146,7 @@ void UIGame6Root::ProcessRefeshBanlace(const SC_SUBS_REFRESH_BALANCE& refb) {
   if (mLogicSeq.ProcessNeedRevertGame(refb.logicSeq)) return;
   mLogicSeq.Reset(held);
   UGUITools::Pop(UGUITools::S_WAITPAGE);
-  mMoney.SetCash(refb.allPacketJetton, MachineMoney::Show::AtOnce);
+  if (refb.allPacketJetton) mMoney.SetCash(*refb.allPacketJetton, MachineMoney::Show::AtOnce);
 }
 
 }  // namespace quill
