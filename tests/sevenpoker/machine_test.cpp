@@ -302,6 +302,15 @@ TEST_F(MachineTest, OnlyTheOwnGrantedLeaveReturnsToTheLobby) {
   EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 777);
 }
 
+TEST_F(MachineTest, ALeaveThatCarriesNoBalanceLeavesTheBalance) {
+  Enter();
+  const std::int64_t before = LoginManager::GetInstance().MyCoin();
+  ASSERT_NE(before, 0);
+  Game().Recv(GameFrame("6", 13, R"({"result":true,"levelPlayerId":"1001","reason":"0"})"));
+  EXPECT_EQ(Game().State(), kStateHome);
+  EXPECT_EQ(LoginManager::GetInstance().MyCoin(), before);
+}
+
 TEST_F(MachineTest, OddHandsFromTheWireAreHarmlessAndAHandCanBeFlipped) {
   Driver& game = Enter();
   Say(6, R"("cardList":[1,2,3,4,5,6,7,8,9,-4,999])");

@@ -230,7 +230,8 @@ struct PveRoomPoker7Info {
 struct SC_SUBS_ROOM_BACKLOBBY {
   bool result = false;
   std::string levelPlayerId;  ///< who left
-  std::int64_t jetton = 0;    ///< the balance, or ClientProto::kNoBalance
+  std::optional<std::int64_t>
+      jetton;  ///< the balance, or ClientProto::kNoBalance; empty when it carries none
   std::string reason;
   QUILL_FIELDS(result, levelPlayerId, jetton, reason)
 };

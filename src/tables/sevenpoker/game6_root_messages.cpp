@@ -130,7 +130,8 @@ void UIGame6Root::ProcessBackLobby(const SC_SUBS_ROOM_BACKLOBBY& backLobby) {
     return GameManager::ShowReasonType(backLobby.reason, GameManager::enType_Tip);
   }
   if (backLobby.levelPlayerId != LoginManager::GetInstance().MyId()) return;
-  LobbyManager::GetInstance().ReturnToLobby(backLobby.jetton, backLobby.reason);
+  LobbyManager::GetInstance().ReturnToLobby(backLobby.jetton.value_or(ClientProto::kNoBalance),
+                                            backLobby.reason);
   if (Editions::IsSkin12() && CStateMachine::IsIn(kStateGame)) {
     // The lobby opens the way the phone is being held.
     const bool upright = UIGame6PositionChange::GetInstance().IsPortrait();
