@@ -22,6 +22,12 @@ void TableSeat::OnBound() {
   });
 }
 
+void TableSeat::SetTable(const Ref<TableRoot>& table) {
+  mTable = table;
+  mUIGame4PlayerPokerGame->SetTable(table);
+  mUIGame4PlayerPokerWatch->SetTable(table);
+}
+
 Ref<SeatView> TableSeat::View() const {
   if (mMode == enPlayerMode_Default) return {};
   return mMode == enPlayerMode_Game ? mUIGame4PlayerPokerGame : mUIGame4PlayerPokerWatch;

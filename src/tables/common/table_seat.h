@@ -30,8 +30,8 @@ class TableSeat : public Component {
   /// Empties the chair; what its player had bet in this round stays on the table.
   void InitStandUp(std::int64_t lTurnJetton);
   void UpdateSitdownShow(bool isShowSitDown);
-  /// The table whose chair this is; a seat of a past hand has none.
-  void SetTable(const Ref<TableRoot>& table) { mTable = table; }
+  /// The table whose chair this is, for the seat and its views; a seat of a past hand has none.
+  void SetTable(const Ref<TableRoot>& table);
   /// Hides the start-up chip: the marker that holds the bet of a player who has left.
   virtual void ClearStartUpChip() = 0;
 
