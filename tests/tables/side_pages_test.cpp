@@ -201,7 +201,7 @@ TEST_P(SidePages, OnlyTheOwnProfileTellsWhatIsOffTheTable) {
 
 TEST_F(ScriptedTable, TheDominoRulesTurnLeafByLeafAboveTheMenu) {
   Arrive();
-  UGUITools::Push<BackPage>(UGUITools::S_GAME5_BACKPAGE)->OpenGame4BackPage();
+  UGUITools::Push<BackPage>(UGUITools::S_GAME5_BACKPAGE)->OpenGame4BackPage(&Root());
   Game().TapWhenReady("UIGame5BackPage.mRulesButton");
   for (const auto& [arrow, leaf] :
        {std::pair{"Next", 2}, {"Next", 3}, {"Next", 4}, {"Previous", 3}, {"Previous", 2}, {"Previous", 1}}) {

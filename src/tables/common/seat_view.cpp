@@ -181,8 +181,7 @@ void SeatView::CloseTimeCutDownAnimation() {
 }
 
 void SeatView::HandleHeadEvent() {
-  const Ref<TableRoot> table = TableRoot::GetInstance();
-  if (table && mRoomMember) table->ToggleProfilePage(*mRoomMember);
+  if (mTable && mRoomMember) mTable->ToggleProfilePage(*mRoomMember);
 }
 
 }  // namespace quill

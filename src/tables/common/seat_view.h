@@ -15,6 +15,8 @@
 
 namespace quill {
 
+class TableRoot;
+
 /// What a taken seat shows in both games: head, name, stack, dealer mark, timer and a line for the hand type
 /// or the fee. Each game adds its cards, bet marker and win effect. "Shared/Table/SeatPlate" has the parts.
 class SeatView : public Component {
@@ -38,6 +40,8 @@ class SeatView : public Component {
   void SetNotShowAllInEffect();
   void MakeHeadGray(bool isGray);
   void WaitNextGame(bool isWait);
+  /// The table whose profile page a tap on the head opens; set with the seat's.
+  void SetTable(const Ref<TableRoot>& table) { mTable = table; }
   /// After `delayTime` seconds, or at once; either way it replaces a text that waits.
   void SetCardTypeAndFeeShow(std::string text, float delayTime);
 
@@ -105,6 +109,7 @@ class SeatView : public Component {
   std::string mCardTypeAndFeeShowStr;
   double mCardTypeAndFeeShowTime = -1;
   Tween mDealerMarkMove;
+  Ref<TableRoot> mTable;
 };
 
 }  // namespace quill

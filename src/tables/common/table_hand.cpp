@@ -23,6 +23,8 @@ void TableHand::Bind(Binder& binder) {
 }
 
 void TableHand::Wire(Component& owner) {
+  mTurnBar->SetHand(*this);
+  mUserBar->SetHand(*this);
   mAddChipsButton->onClick.Add(&owner, [this] { HandleAddChipsEvent(); });
 }
 

@@ -38,7 +38,7 @@ class TableHand {
         mHooks(hooks) {}
 
   void Bind(Binder& binder);
-  /// Wires the add-chips button; `owner` ends the subscription.
+  /// Wires the add-chips button, and hands the two bars the pre-selection; `owner` ends the subscription.
   void Wire(Component& owner);
   /// The turn's toast, if it waited for a page to close, and the countdown.
   void Update();

@@ -103,13 +103,13 @@ void TableRoot::ShowTips(const std::string& text) { mHand.ShowToast(text, UITips
 
 void TableRoot::HandleBackEvent() {
   PlayRing(mBackAnimator);
-  if (const auto page = UGUITools::Push<BackPage>(mKind.pages.back)) page->OpenGame4BackPage();
+  if (const auto page = UGUITools::Push<BackPage>(mKind.pages.back)) page->OpenGame4BackPage(this);
 }
 
 void TableRoot::HandleChatEvent() {
   PlayRing(mChatAnimator);
   if (const auto page = UGUITools::Push<ChatPage>(mKind.pages.chat)) {
-    page->OpenChatPage(mRecord.Moves(), mRecord.ChatPageIsChat());
+    page->OpenChatPage(mRecord.Moves(), mRecord.ChatPageIsChat(), this);
   }
 }
 

@@ -1,25 +1,32 @@
 #include "tables/common/table_seat.h"
 
 #include "core/page.h"
-#include "model/login_manager.h"
 #include "tables/common/table_root.h"
 
 namespace quill {
+namespace {
+
+/// Shows `view` of the two, or with null neither.
+void ShowView(const Ref<SeatView>& game, const Ref<SeatView>& watch, const Ref<SeatView>& view) {
+  for (const Ref<SeatView>& each : {game, watch}) each->SetActive(each == view);
+}
+
+}  // namespace
 
 void TableSeat::Bind(Binder& binder) {
-  QUILL_BIND(binder, mUIGame4PlayerPokerGame, mUIGame4PlayerPokerWatch, mPokerRootObj, mInviteRootObj,
-             mSitdownRootObj, mInviteButton, mSitdownButton, mTalk);
+  QUILL_BIND(binder, mUIGame4PlayerPokerGame, mUIGame4PlayerPokerWatch, mTalk);
+  mEmptyChair.Bind(binder);
 }
 
 void TableSeat::OnBound() {
-  mInviteButton->onClick.Add(this, [this] {
-    if (mTable) PlaySound(mTable->Kind().sounds.click);
-  });
-  mSitdownButton->onClick.Add(this, [this] {
-    if (!mTable || !mTable->OfferSitDown(mChairID)) return;
-    PlaySound(mTable->Kind().sounds.click);
-    OnSitDownOffered();
-  });
+  mEmptyChair.Wire(
+      *this, [this] { return mChairID; }, [this] { OnSitDownOffered(); });
+}
+
+void TableSeat::SetTable(const Ref<TableRoot>& table) {
+  mEmptyChair.SetTable(table);
+  mUIGame4PlayerPokerGame->SetTable(table);
+  mUIGame4PlayerPokerWatch->SetTable(table);
 }
 
 Ref<SeatView> TableSeat::View() const {
@@ -46,8 +53,8 @@ void TableSeat::SetDisplay(const RoomMember* roomMember, int iChairID) {
   if (!roomMember) return ShowEmptyChair();
   mID = roomMember->id;
   mName = roomMember->name;
-  ShowOnly(mPokerRootObj);
-  ShowView(View());
+  mEmptyChair.ShowPlayer();
+  ShowView(mUIGame4PlayerPokerGame, mUIGame4PlayerPokerWatch, View());
   Forward(&SeatView::SetDisplay, *roomMember);
 }
 
@@ -74,34 +81,14 @@ void TableSeat::InitStandUp(std::int64_t lTurnJetton) {
   if (lTurnJetton > 0) OpenStartUpChip(lTurnJetton, true);
 }
 
-void TableSeat::ShowOnly(const Ref<Node>& root) {
-  for (const Ref<Node>& each : {mPokerRootObj, mInviteRootObj, mSitdownRootObj})
-    each->SetActive(each == root);
-}
-
-void TableSeat::ShowView(const Ref<SeatView>& view) {
-  for (const auto& each : {mUIGame4PlayerPokerGame, mUIGame4PlayerPokerWatch}) each->SetActive(each == view);
-}
-
 void TableSeat::ShowEmptyChair() {
-  ShowView({});
-  mMode == enPlayerMode_Watch ? SetSitDownButtonShow() : ShowOnly(mInviteRootObj);
-}
-
-void TableSeat::UpdateSitdownShow(bool isShowSitDown) {
-  if (isShowSitDown && mInviteRootObj->IsActive()) SetSitDownButtonShow();
-  if (!isShowSitDown && mSitdownRootObj->IsActive()) ShowOnly(mInviteRootObj);
-}
-
-void TableSeat::SetSitDownButtonShow() {
-  ShowOnly(mSitdownRootObj);
-  const std::int64_t bigBlind = mTable ? 2 * mTable->GetSmallBlind() : 0;
-  mSitdownRootObj->FindDescendant("jiantou")->SetActive(LoginManager::GetInstance().MyCoin() >= bigBlind);
+  ShowView(mUIGame4PlayerPokerGame, mUIGame4PlayerPokerWatch, {});
+  mMode == enPlayerMode_Watch ? SetSitDownButtonShow() : mEmptyChair.ShowInvite();
 }
 
 void TableSeat::ShowHistoryChair(bool isTaken) {
-  ShowView(mUIGame4PlayerPokerGame);
-  ShowOnly(isTaken ? mPokerRootObj : mInviteRootObj);
+  ShowView(mUIGame4PlayerPokerGame, mUIGame4PlayerPokerWatch, mUIGame4PlayerPokerGame);
+  isTaken ? mEmptyChair.ShowPlayer() : mEmptyChair.ShowInvite();
   if (!isTaken) mUIGame4PlayerPokerGame->HideZhuangjia();
 }
 

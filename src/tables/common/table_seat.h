@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tables/common/chat_bubble.h"
+#include "tables/common/empty_chair.h"
 #include "tables/common/seat_view.h"
 
 namespace quill {
@@ -17,8 +18,9 @@ enum class enPlayerMode {
 };
 using enum enPlayerMode;
 
-/// One place at a table of either game: a player, or an empty chair with its offer. It keeps the player's
-/// part in the hand, and passes the rest on to the view of its mode; without one that does nothing.
+/// One place at a table of either game: a player, or an empty chair with its offer (`EmptyChair`). It keeps
+/// the player's part in the hand, and passes the rest on to the view of its mode; without one that does
+/// nothing.
 class TableSeat : public Component {
  public:
   void InitMode(enPlayerMode mode, bool bShow);
@@ -29,9 +31,9 @@ class TableSeat : public Component {
   void InitPlayerWin();
   /// Empties the chair; what its player had bet in this round stays on the table.
   void InitStandUp(std::int64_t lTurnJetton);
-  void UpdateSitdownShow(bool isShowSitDown);
-  /// The table whose chair this is; a seat of a past hand has none.
-  void SetTable(const Ref<TableRoot>& table) { mTable = table; }
+  void UpdateSitdownShow(bool isShowSitDown) { mEmptyChair.UpdateSitdownShow(isShowSitDown); }
+  /// The table whose chair this is, for the offers and the views; a seat of a past hand has none.
+  void SetTable(const Ref<TableRoot>& table);
   /// Hides the start-up chip: the marker that holds the bet of a player who has left.
   virtual void ClearStartUpChip() = 0;
 
@@ -84,7 +86,6 @@ class TableSeat : public Component {
   void Bind(Binder& binder) override;
 
  protected:
-  /// The invite offer only clicks; the sit-down offer opens the buy-in for this chair.
   void OnBound() override;
   /// Shows `iChips` on the start-up chip, as folded.
   virtual void OpenStartUpChip(std::int64_t iChips, bool isImmediately) = 0;
@@ -100,21 +101,11 @@ class TableSeat : public Component {
  private:
   void InitData();
   void InitViews();
-  /// Of the player's root and the two offers.
-  void ShowOnly(const Ref<Node>& root);
-  void ShowView(const Ref<SeatView>& view);
   void ShowEmptyChair();
-  void SetSitDownButtonShow();
+  void SetSitDownButtonShow() { mEmptyChair.ShowSitDown(); }
 
-  // "Shared/Table/EmptyChair" has the two offers, and "Shared/Table/ChatBubble" the bubble.
-  Ref<Node> mPokerRootObj;
-  Ref<Node> mInviteRootObj;
-  Ref<Node> mSitdownRootObj;
-  Ref<Button> mInviteButton;
-  Ref<Button> mSitdownButton;
-  Ref<ChatBubble> mTalk;
-
-  Ref<TableRoot> mTable;
+  EmptyChair mEmptyChair;
+  Ref<ChatBubble> mTalk;  ///< "Shared/Table/ChatBubble"
   int mChairID = -1;
   std::string mID;
   std::string mName;

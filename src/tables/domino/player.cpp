@@ -63,9 +63,16 @@ void UIGame5Player::PlayUserHeadAnimation() {
   ToView(&UIGame5PlayerPoker::PlayUserHeadAnimation);
 }
 
+void UIGame5Player::SetDominoTable(const Ref<UIGame5Root>& table) {
+  mDomino = table;
+  mPlayerStartUpChip->SetTable(table);
+  for (const Ref<SeatView>& view : {mUIGame4PlayerPokerGame, mUIGame4PlayerPokerWatch})
+    view->GetComponent<UIGame5PlayerPoker>()->SetDominoTable(table);
+}
+
 void UIGame5Player::OnSitDownOffered() {
-  if (const std::optional<int> slot = SlotIn(GetNode()->Name()))
-    UIGame5Root::GetInstance()->NoteSeatTapped(*slot);
+  const std::optional<int> slot = SlotIn(GetNode()->Name());
+  if (slot && mDomino) mDomino->NoteSeatTapped(*slot);
 }
 
 void UIGame5Player::SetHistoryItem(const TexaspokerProto::hisMemberInfo& memberInfo, bool isZhuang,

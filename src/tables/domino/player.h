@@ -23,6 +23,8 @@ class UIGame5Player : public TableSeat {
   void SetShowHeadMaskShow() override;
   void FoldHandCard() override;
   void ClearStartUpChip() override { mPlayerStartUpChip->Init(); }
+  /// The table that the seat, its views and its chips play to; a seat of a past hand has none.
+  void SetDominoTable(const Ref<UIGame5Root>& table);
   /// The round's bets at this place go to the pot.
   void PlayUserHeadAnimation();
   /// Draws this place of a past hand.
@@ -55,6 +57,7 @@ class UIGame5Player : public TableSeat {
   }
 
   Ref<UIGame5PlayerChip> mPlayerStartUpChip;
+  Ref<UIGame5Root> mDomino;
   bool isPlayerFold = false;
   Tween mMove;
 };

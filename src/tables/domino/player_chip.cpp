@@ -65,16 +65,16 @@ void UIGame5PlayerChip::ChangeChipsType(enChipType type, bool isImmediately) {
 void UIGame5PlayerChip::PlaySendChipToTableRootAnimation() {
   const std::int64_t chips = mChipCount;
   Init();
-  if (chips != 0) LetChipsFly(GetNode()->WorldPosition(), UIGame5Root::GetInstance()->Pots().Foot(), chips);
+  if (chips != 0) LetChipsFly(GetNode()->WorldPosition(), mTable->Pots().Foot(), chips);
 }
 
 void UIGame5PlayerChip::PlayGetChipAnimation(std::function<void()> onLanded) {
   Init();
-  LetChipsFly(UIGame5Root::GetInstance()->Pots().Foot(), SeatPosition(), 0, std::move(onLanded));
+  LetChipsFly(mTable->Pots().Foot(), SeatPosition(), 0, std::move(onLanded));
 }
 
 void UIGame5PlayerChip::LetChipsFly(Vec2 from, Vec2 to, std::int64_t iChip, std::function<void()> onLanded) {
-  const Sprite picture = UIGame5Root::GetInstance()->Pots().ChipFor(iChip);
+  const Sprite picture = mTable->Pots().ChipFor(iChip);
   mFlight = Animate().Timeline();
   for (std::size_t i = 0; i < mFlyingChips.size(); ++i) {
     const Ref<Image>& chip = mFlyingChips[i];

@@ -9,6 +9,8 @@
 
 namespace quill::Game5 {
 
+class UIGame5Root;
+
 /// Domino's bet marker. It stays where it is, and three chips fly: from the seat to it, from it to the pot,
 /// and from the pot to a winner. Its parent is centred on the seat's head.
 class UIGame5PlayerChip : public BetMarker {
@@ -21,6 +23,8 @@ class UIGame5PlayerChip : public BetMarker {
   void PlaySendChipToTableRootAnimation();
   /// A win flies from the pot to the seat.
   void PlayGetChipAnimation(std::function<void()> onLanded);
+  /// The table whose pot the chips fly to and from.
+  void SetTable(const Ref<UIGame5Root>& table) { mTable = table; }
 
   void Bind(Binder& binder) override;
 
@@ -38,6 +42,7 @@ class UIGame5PlayerChip : public BetMarker {
   std::int64_t mChipCount = 0;
   Tween mFlight;
   Tween mChipsImgTween;
+  Ref<UIGame5Root> mTable;
 };
 
 }  // namespace quill::Game5

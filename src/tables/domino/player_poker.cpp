@@ -10,6 +10,12 @@ constexpr float kFeeDelay = 1.5f;
 
 }  // namespace
 
+void UIGame5PlayerPoker::SetDominoTable(const Ref<UIGame5Root>& table) {
+  mPlayerChip->SetTable(table);
+  if (!mTimeCutdown) return;
+  if (const auto timer = mTimeCutdown->GetComponent<UIGame5PlayerTimeCutdown>()) timer->SetTable(table);
+}
+
 QUILL_SCRIPT(UIGame5PlayerPoker)
 
 void UIGame5PlayerPoker::Bind(Binder& binder) {

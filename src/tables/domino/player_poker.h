@@ -34,6 +34,8 @@ class UIGame5PlayerPoker : public SeatView {
   /// The round's bet goes to the pot.
   void PlayUserHeadAnimation();
   void ClearChips();
+  /// The table that the bet marker and the timer play to.
+  void SetDominoTable(const Ref<UIGame5Root>& table);
 
   void FoldHandCard() override;
   void UserHeadShow(int betState, std::int64_t iChip, bool isImmediately) override;

@@ -75,6 +75,7 @@ Ref<UIGame5Root> UIGame5Root::GetInstance() { return dynamic_cast<UIGame5Root*>(
 void UIGame5Root::BindGame(Binder& binder) { QUILL_BIND(binder, mRing, mPots, mBanner, mGame4CutdownRoot); }
 
 void UIGame5Root::OnTableCreating() {
+  for (const Ref<TableSeat>& seat : mSeating.Slots()) AsDomino(seat)->SetDominoTable(this);
   SoundManager::GetInstance().PlayBG(ClipOf(DOMINO_BACKGROUND), true);
   PlayClip(DOMINO_GAME_IN);
   Receive(EVENT_CMD_GAME_MSG, this, &UIGame5Root::HandleGameMessageEvent);

@@ -35,7 +35,7 @@ void UIGame5PlayerTimeCutdown::PlayTimeCutDown(int iCurTime, int iTotalTime) {
 void UIGame5PlayerTimeCutdown::OnTimeLeft(double seconds) {
   if (seconds > kWarningTime || std::exchange(mIsPlayrLastThreeSound, true)) return;
   PlayClip(DOMINO_TIME_OUT);
-  UIGame5Root::GetInstance()->GirlShootingTable();
+  if (mTable) mTable->GirlShootingTable();
 }
 
 void UIGame5SendCardAnimation::Bind(Binder& binder) {

@@ -12,15 +12,21 @@
 
 namespace quill::Game5 {
 
+class UIGame5Root;
+
 class UIGame5Talk final : public ChatBubble {};
 
 /// Three seconds before the end of a turn it sounds, and the dealer slaps the table.
 class UIGame5PlayerTimeCutdown final : public TimerRing {
  public:
   void PlayTimeCutDown(int iCurTime, int iTotalTime) override;
+  /// The table whose dealer slaps it.
+  void SetTable(const Ref<UIGame5Root>& table) { mTable = table; }
 
  private:
   void OnTimeLeft(double seconds) override;
+
+  Ref<UIGame5Root> mTable;
 
   bool mIsPlayrLastThreeSound = true;
 };

@@ -4,7 +4,7 @@
 #include "core/widgets/pointer_relays.h"
 #include "net/network_manager.h"
 #include "tables/common/pages/confirm_page.h"
-#include "tables/common/table_root.h"
+#include "tables/common/table_hand.h"
 
 namespace quill {
 namespace {
@@ -89,9 +89,8 @@ std::optional<TurnBar::Action> TurnBar::ActionFor(int preSelection) const {
 }
 
 void TurnBar::RunPreSelection() {
-  const Ref<TableRoot> table = TableRoot::GetInstance();
-  const int preSelection = table->GetPreSelectIndex();
-  table->SetPreSelectIndex(enSelectNull);
+  const int preSelection = mHand->GetPreSelectIndex();
+  mHand->SetPreSelectIndex(enSelectNull);
   if (preSelection == enCallAny) LogError("iAllInvaue:{}:{}", mNoticeBet.iAllInVal, mNoticeBet.callValue);
   if (const std::optional<Action> action = ActionFor(preSelection)) HandleTurnTapEvent(*action);
 }
@@ -100,7 +99,7 @@ void TurnBar::HandleTurnTapEvent(Action action) {
   if (!IsOpen()) return;
   LogError("Handler:{}", Item(action).GetNode()->Name());
   // A tap during the slide-in overrules the pre-selection, which must not wait for the next turn.
-  TableRoot::GetInstance()->SetPreSelectIndex(enSelectNull);
+  mHand->SetPreSelectIndex(enSelectNull);
   Item(action).PlayAnimation();
   PClose(action);
 }

@@ -11,6 +11,8 @@
 
 namespace quill {
 
+class TableHand;
+
 /// One button of the turn bar.
 class TurnBarItem : public Component {
  public:
@@ -32,6 +34,8 @@ class TurnBar : public SlidingBar {
             std::int64_t raiseStep);
   /// Whether the turn is still the player's.
   using SlidingBar::IsOpen;
+  /// The hand whose pre-selection the bar carries out; it belongs to the table, as the bar does.
+  void SetHand(TableHand& hand) { mHand = &hand; }
 
   void Bind(Binder& binder) override;
 
@@ -59,6 +63,7 @@ class TurnBar : public SlidingBar {
   std::array<Ref<TurnBarItem>, 6> mTurnOperTapArray;
 
   TableGame mGame;
+  TableHand* mHand = nullptr;
   TurnNotice mNoticeBet;
   std::int64_t mTurnBet = 0;
   std::int64_t mMyJetton = 0;

@@ -2,7 +2,7 @@
 
 #include "core/page.h"
 #include "core/widgets/pointer_relays.h"
-#include "tables/common/table_root.h"
+#include "tables/common/table_hand.h"
 
 namespace quill {
 namespace {
@@ -61,12 +61,12 @@ void UserBar::OnCreated() {
 
 void UserBar::Open(int iType) {
   for (int value = enFold; value <= enAllIn; ++value) Item(value)->SetActive(IsOffered(iType, value));
-  Choose(Adjusted(iType, TableRoot::GetInstance()->GetPreSelectIndex()));
+  Choose(Adjusted(iType, mHand->GetPreSelectIndex()));
   SlideIn();
 }
 
 void UserBar::UnSelectCallBtn() {
-  if (TableRoot::GetInstance()->GetPreSelectIndex() == enCall) Choose(enSelectNull);
+  if (mHand->GetPreSelectIndex() == enCall) Choose(enSelectNull);
 }
 
 void UserBar::HandleTurnTapEvent(int value) {
@@ -78,7 +78,7 @@ void UserBar::HandleTurnTapEvent(int value) {
 }
 
 void UserBar::Choose(int chosen) {
-  TableRoot::GetInstance()->SetPreSelectIndex(chosen);
+  mHand->SetPreSelectIndex(chosen);
   for (int value = enFold; value <= enAllIn; ++value) {
     value == chosen ? Item(value)->Selcet() : Item(value)->UnSelcet();
   }

@@ -9,6 +9,8 @@
 
 namespace quill {
 
+class TableHand;
+
 /// One toggle of the pre-selection bar.
 class UserBarItem : public Component {
  public:
@@ -43,6 +45,8 @@ class UserBar : public SlidingBar {
   void Open(int iType);
   /// Drops a pre-selected call.
   void UnSelectCallBtn();
+  /// The hand that keeps the choice; it belongs to the table, as the bar does.
+  void SetHand(TableHand& hand) { mHand = &hand; }
 
   void Bind(Binder& binder) override;
 
@@ -62,6 +66,7 @@ class UserBar : public SlidingBar {
   std::vector<Ref<UserBarItem>> mUserBarItemArray;  ///< by `enPreSelection`; slot 0 is empty
 
   TableGame mGame;
+  TableHand* mHand = nullptr;
 };
 
 }  // namespace quill

@@ -40,7 +40,8 @@ void BackPage::OnCreated() {
   Subscribe(EVENT_CMD_UPDATE_SITDOWN, this, &BackPage::ShowStandOpr);
 }
 
-void BackPage::OpenGame4BackPage() {
+void BackPage::OpenGame4BackPage(const Ref<TableRoot>& table) {
+  mTable = table;
   ShowStandOpr();
   SlideIn();
 }
@@ -57,7 +58,7 @@ void BackPage::HandleStandOprEvent() {
     SendBehindNetworkPage(ClientProto::CS_CMD_ROOM_STANDUP{});
   } else if (MemberList::IsFull()) {
     ShowTips(LocManager::GetInstance().GetText(mTexts.tableFull));
-  } else if (TableRoot::GetInstance()->OfferSitDown(kAny)) {
+  } else if (mTable && mTable->OfferSitDown(kAny)) {
     SlideOut(kQuickCloseTime);
   }
 }

@@ -7,10 +7,13 @@
 
 namespace quill {
 
+class TableRoot;
+
 /// The table's menu: stand up or sit down, and leave for the room list. A game adds its further entries.
 class BackPage : public SidePage {
  public:
-  void OpenGame4BackPage();
+  /// `table` is the table whose menu this is.
+  void OpenGame4BackPage(const Ref<TableRoot>& table);
 
   void Bind(Binder& binder) override;
 
@@ -41,6 +44,7 @@ class BackPage : public SidePage {
   Ref<Text> mStandOprText;
 
   Texts mTexts;
+  Ref<TableRoot> mTable;
 };
 
 /// Asks for a seat at any other table of the present room's type.

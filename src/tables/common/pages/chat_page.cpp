@@ -22,7 +22,8 @@ void ChatPage::OnCreated() {
   mTapBarChat->onValueChanged.Add(this, &ChatPage::SetTapContentShow);
 }
 
-void ChatPage::OpenChatPage(const MoveHistory& moveLists, bool isChat) {
+void ChatPage::OpenChatPage(const MoveHistory& moveLists, bool isChat, const Ref<TableRoot>& table) {
+  mTable = table;
   const bool mayChat = OfferTabs();
   mTapBarChat->SetOn(mayChat && isChat);
   mTapBarGameMove->SetOn(!mTapBarChat->IsOn());
@@ -50,7 +51,7 @@ void ChatPage::CreateCells() {
 
 void ChatPage::SetTapContentShow() {
   const bool isChat = mTapBarChat->IsOn();
-  TableRoot::GetInstance()->ChatPageIsChat(isChat);
+  if (mTable) mTable->ChatPageIsChat(isChat);
   mChatTransFather->SetActive(isChat);
   mGameMoveTransFather->SetActive(!isChat);
   if (!isChat) mGameMoveScroll->SetVerticalPosition(0);

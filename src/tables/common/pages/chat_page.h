@@ -12,11 +12,13 @@
 
 namespace quill {
 
+class TableRoot;
+
 /// Two tabs: emoticons and phrases to send, and the log of the table's moves.
 class ChatPage : public SidePage {
  public:
-  /// The page follows `moveLists`, which must belong to the open table.
-  void OpenChatPage(const MoveHistory& moveLists, bool isChat);
+  /// The page follows `moveLists`, which must belong to `table`, and tells the table the tab it shows.
+  void OpenChatPage(const MoveHistory& moveLists, bool isChat, const Ref<TableRoot>& table);
   void HandleEmotionEvent(const std::string& content);
   void HandleShortMsgEvent(const std::string& content);
 
@@ -56,6 +58,7 @@ class ChatPage : public SidePage {
 
   LogOptions mLog;
   const MoveHistory* mOriginalGameMoveList = nullptr;
+  Ref<TableRoot> mTable;
   std::size_t mShownRevision = 0;
 };
 
