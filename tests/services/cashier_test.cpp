@@ -56,8 +56,14 @@ TEST_F(CashierTest, ANewAccountRegistersDepositsAndWithdrawsButNotTwiceInAMinute
   SignIn(Game());
   Tap("UILobby.mCashierButton");
   Register();
+  Game().Sent(58);
   DepositOnAPickedDate();
   EXPECT_TRUE(Mentions(Game().Texts("BankForm.mHistoryItemContent"), "250"));
+  // The status is asked for once, whatever the layouts.
+  EXPECT_EQ(std::ranges::count_if(
+                Game().Sent(58),
+                [](const std::string& sent) { return sent.find(R"("queryType":3)") != std::string::npos; }),
+            1);
   // Money that has moved shows at once in the balance behind the cashier, not at the lobby's next poll.
   EXPECT_EQ(Game().Text("UIPlayerInfo.mChipsText"), "5,007,250");
   Tap(Label("Withdraw"));

@@ -76,10 +76,8 @@ void UIBankPage::HandleBankTapEvent(Tab tab) {
   Query(tab);
 }
 
-void UIBankPage::OnHistoryRefreshClick() {
-  // Each layout selects its own status tab, and so asks once.
-  for (std::size_t layout = 0; layout < mForms.size(); ++layout) HandleBankTapEvent(kStatus);
-}
+// As if the status tab were tapped: the layouts show one form, so the status is asked for once.
+void UIBankPage::OnHistoryRefreshClick() { HandleBankTapEvent(kStatus); }
 
 void UIBankPage::HandleCloseEvent() {
   ClosePageOf(*this);
