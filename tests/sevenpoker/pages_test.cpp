@@ -1,6 +1,7 @@
 #include "machine_fixture.h"
 #include "tables/sevenpoker/game6_config.h"
 #include "tables/sevenpoker/game6_position_change.h"
+#include "tables/sevenpoker/game6_root.h"
 #include "tables/sevenpoker/pages/game6_buy_chips_page.h"
 #include "tables/sevenpoker/pages/game6_history_page.h"
 
@@ -148,7 +149,7 @@ TEST_F(MachinePagesTest, TheCoinPageStepsInUnitsWithinWhatIsLeft) {
   Driver& game = Enter();
   for (const Case& step : cases) {
     UGUITools::Push<UIGame6ButChipsPage>(UIGame6Config::S_GAME6_CHIPSPAGE)
-        ->OpenBuyChipPage(step.ratio, step.unit, step.available, step.mode);
+        ->OpenBuyChipPage(step.ratio, step.unit, step.available, step.mode, UIGame6Root::GetInstance());
     for (const std::string& press : step.presses) game.TapWhenReady(Label(press));
     EXPECT_EQ(game.Text("UIGame6ButChipsPage.mBuyCountText"), step.chosen);
     EXPECT_EQ(game.Text("UIGame6ButChipsPage.mCashText"), step.left);

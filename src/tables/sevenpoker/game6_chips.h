@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/signal.h"
 #include "net/protocol/poker7_proto.h"
 #include "tables/sevenpoker/game6_config.h"
 #include "tables/sevenpoker/machine_money.h"
@@ -50,7 +51,10 @@ class UIGame6Chips : public Component {
 
   // Presenting a result (game6_chips_wins.cpp).
 
-  /// Sweeps the light from one row to the other, and then asks the root to offer SAVE.
+  /// When the jackpot's light has stopped on its row; the root then offers SAVE.
+  Signal<> mJappyStopped;
+
+  /// Sweeps the light from one row to the other, and then raises `mJappyStopped`.
   void PlayJappyBonus(int startRow, int endRow, std::int64_t amount);
   void SetFullWin(std::int64_t amount);
   void SetMurinWin(std::int64_t amount, int cardType, std::int64_t plainWin);

@@ -5,7 +5,6 @@
 #include "core/page.h"
 #include "tables/sevenpoker/amounts.h"
 #include "tables/sevenpoker/game6_chips.h"
-#include "tables/sevenpoker/game6_root.h"
 
 namespace quill {
 namespace {
@@ -46,7 +45,7 @@ Sequence UIGame6Chips::RunJackpotLight(int startRow, int endRow, std::int64_t am
   mJappyValueTexts[startRow]->SetColor(kWinColor);
   mCounter.LetNumberJump(amount, mJappyValueTexts[startRow], Digits::Grouped);
   PlayMachineSound(SevenPoker_JIPPY_WIN);
-  UIGame6Root::GetInstance()->ShowSave();
+  mJappyStopped();
 }
 
 void UIGame6Chips::FlashRow(int row) {

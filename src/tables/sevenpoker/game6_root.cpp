@@ -46,6 +46,7 @@ void UIGame6Root::OnCreated() {
   mRoom.Attach(mRoomIdText, mPlayerNameText, mUniqueIdText);
   mWins.Attach(*this, mGamePoker, mGameChips, mMoney);
   // Only the machine's player, or a visitor to a free machine, works its controls.
+  mUserBar->mRoot = this;
   mUserBar->mMayPress = [this] { return mCurGameState != GameState::Watcher; };
   OpenTable::Register(this);
   // The portrait layout is drawn on its side, so the screen itself never turns.
@@ -69,6 +70,7 @@ void UIGame6Root::OnStart() {
   mGameResulet->mMurniWin.Add(this, &UIGame6Root::SetMurniWin);
   mGameResulet->mShadowWin.Add(mGameChips.Get(), &UIGame6Chips::SetShadowWin);
   mGameResulet->mOnlyWin.Add(this, &UIGame6Root::SetOnluWin);
+  mGameChips->mJappyStopped.Add(this, &UIGame6Root::ShowSave);
   mCashierButton->SetActive(LoginManager::GetInstance().GetIsShowCashier() && !Editions::IsShowStore());
 
   SetRoomInfo();

@@ -74,7 +74,7 @@ void UIGame6Root::SendCoinOut(std::int64_t beishu) {
 }
 
 void UIGame6Root::FullHose() {
-  UGUITools::Push<UIGame6EditFULPage>(UIGame6Config::S_GAME6_EDITFULPAGE)->OpenEidtFULPage(CurFulVal);
+  UGUITools::Push<UIGame6EditFULPage>(UIGame6Config::S_GAME6_EDITFULPAGE)->OpenEidtFULPage(CurFulVal, this);
 }
 
 void UIGame6Root::SendFulText(int card) {

@@ -14,8 +14,6 @@ constexpr double kBetDelay = 1;
 constexpr float kParkedX = -200;
 constexpr float kSlideTimeScale = 6;
 
-UIGame6Root& Root() { return *UIGame6Root::GetInstance(); }
-
 void SetLit(const Ref<Button>& button, bool lit) { button->GetNode()->SetOpacity(lit ? 1 : kDimmed); }
 
 }  // namespace
@@ -139,13 +137,13 @@ void UIGame6UserBar::HandleLogoEvent() {
 }
 
 void UIGame6UserBar::HandleBetEvent() {
-  if (Root().SendBet(Poker7Proto::enTPBetState_BET)) return PlayMachineSound(SevenPoker_GAME_BET);
-  Root().ShowTips(MachineText(KEY_GAME6_INFO_NOCHIPS));
+  if (mRoot->SendBet(Poker7Proto::enTPBetState_BET)) return PlayMachineSound(SevenPoker_GAME_BET);
+  mRoot->ShowTips(MachineText(KEY_GAME6_INFO_NOCHIPS));
 }
 
 void UIGame6UserBar::HandleFlodEvent() {
   if (!IsShowFold) return;
-  Root().SendFold(Poker7Proto::enTPBetState_FOLD);
+  mRoot->SendFold(Poker7Proto::enTPBetState_FOLD);
   PlayMachineSound(SevenPoker_GAME_FOLD);
 }
 
@@ -153,25 +151,25 @@ void UIGame6UserBar::HandleSaveEvent() {
   PlayMachineSound(SevenPoker_CLICK);
   // The answer, or a rebuild of the table, brings the buttons back.
   ShowBetFoldButton(false, false);
-  Root().SendSave();
+  mRoot->SendSave();
 }
 
 void UIGame6UserBar::HandleFullHouseOpenEvent() {
   if (!mFulEnabled) return;
   PlayMachineSound(SevenPoker_CLICK);
-  Root().FullHose();
+  mRoot->FullHose();
 }
 
 void UIGame6UserBar::HandleConvertEvent() {
   PlayMachineSound(SevenPoker_CHIPS_REDEEM);
-  Root().SendCoinIn(1);
+  mRoot->SendCoinIn(1);
 }
 
 void UIGame6UserBar::HandleCoinOutEvent() {
   PlayMachineSound(SevenPoker_CLICK);
-  Root().SendCoinOut(1);
+  mRoot->SendCoinOut(1);
 }
 
-void UIGame6UserBar::HandleRefreshEvent() { Root().SendRefreshEvent(); }
+void UIGame6UserBar::HandleRefreshEvent() { mRoot->SendRefreshEvent(); }
 
 }  // namespace quill

@@ -20,6 +20,8 @@ class UIGame6UserBar : public Component {
     InOnly,  ///< during a hand
   };
 
+  /// The root that a press calls; it sets itself here when it builds the bar.
+  Ref<UIGame6Root> mRoot;
   /// Whether the one who taps may work the controls; the root says.
   std::function<bool()> mMayPress;
 

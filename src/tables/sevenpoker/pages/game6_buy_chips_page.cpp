@@ -29,7 +29,8 @@ void UIGame6ButChipsPage::OnCreated() {
 }
 
 void UIGame6ButChipsPage::OpenBuyChipPage(std::int64_t ratio, std::int64_t unit, std::int64_t allValue,
-                                          int buyChipsType) {
+                                          int buyChipsType, Ref<UIGame6Root> root) {
+  mRoot = std::move(root);
   bili = ratio;
   oneCashCoin = unit;
   AllValue = allValue;
@@ -60,8 +61,7 @@ void UIGame6ButChipsPage::ShowAmounts() {
 void UIGame6ButChipsPage::HandleConfirmEvent() {
   if (mUnits == 0) return;
   const std::int64_t beishu = ChosenAmount() / oneCashCoin;
-  const Ref<UIGame6Root> root = UIGame6Root::GetInstance();
-  enCurType == ENCurType::CoinOut ? root->SendCoinOut(beishu) : root->SendCoinIn(beishu);
+  enCurType == ENCurType::CoinOut ? mRoot->SendCoinOut(beishu) : mRoot->SendCoinIn(beishu);
   HandleCloseEvent();
 }
 

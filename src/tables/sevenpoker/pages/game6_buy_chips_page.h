@@ -7,14 +7,18 @@
 
 namespace quill {
 
+class UIGame6Root;
+
 /// Chooses an amount to move between cash and credit, in steps of one or ten units.
 class UIGame6ButChipsPage : public UIGame6DialogBase {
  public:
   enum class ENCurType { Default, CoinIn, CoinOut };
 
   /// A unit is `unit` credit, and a credit costs `ratio` cash; `allValue` is what there is to spend.
-  /// `buyChipsType` is an `ENCurType`, and any other number counts as `Default`.
-  void OpenBuyChipPage(std::int64_t ratio, std::int64_t unit, std::int64_t allValue, int buyChipsType);
+  /// `buyChipsType` is an `ENCurType`, and any other number counts as `Default`. The confirmed amount goes
+  /// to `root`.
+  void OpenBuyChipPage(std::int64_t ratio, std::int64_t unit, std::int64_t allValue, int buyChipsType,
+                       Ref<UIGame6Root> root);
 
   void Bind(Binder& binder) override;
 
@@ -46,6 +50,7 @@ class UIGame6ButChipsPage : public UIGame6DialogBase {
   std::int64_t AllValue = 0;
   std::int64_t mUnits = 0;
   std::string countText;
+  Ref<UIGame6Root> mRoot;
 };
 
 }  // namespace quill

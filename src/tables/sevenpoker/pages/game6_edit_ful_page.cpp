@@ -38,7 +38,7 @@ void UIGame6EditFULPage::HandleCloseEvent() {
 
 void UIGame6EditFULPage::HandleConfirmEvent() {
   HandleCloseEvent();
-  if (mRank != 0) UIGame6Root::GetInstance()->SendFulText(mRank);
+  if (mRank != 0) mRoot->SendFulText(mRank);
 }
 
 }  // namespace quill

@@ -6,11 +6,16 @@
 
 namespace quill {
 
+class UIGame6Root;
+
 /// Lets the player pick the rank whose full house wins the FUL bonus.
 class UIGame6EditFULPage : public UIGame6DialogBase {
  public:
-  /// From 1, the ace, to 13; any other number selects nothing.
-  void OpenEidtFULPage(int curFul) { Select(curFul); }
+  /// From 1, the ace, to 13; any other number selects nothing. A confirmed rank goes to `root`.
+  void OpenEidtFULPage(int curFul, Ref<UIGame6Root> root) {
+    mRoot = std::move(root);
+    Select(curFul);
+  }
 
   void Bind(Binder& binder) override;
 
@@ -27,6 +32,7 @@ class UIGame6EditFULPage : public UIGame6DialogBase {
   Sprite mSelectSp;
   Sprite mUnSelectSp;
   int mRank = 0;  ///< 0 while none is selected
+  Ref<UIGame6Root> mRoot;
 };
 
 }  // namespace quill
