@@ -53,6 +53,8 @@ void UIGame6Root::OnCreated() {
   Screen::Allow(Screen::Orientations::Landscape);
 }
 
+void UIGame6Root::ShowRulerPage() { UGUITools::Push(UIGame6Config::S_GAME6_RULERPAGE); }
+
 void UIGame6Root::OnStart() {
   SoundManager::GetInstance().PlayBG(MachineClip(SevenPoker_BG), true);
   PlayMachineSound(SevenPoker_GAME_IN);
@@ -60,7 +62,7 @@ void UIGame6Root::OnStart() {
   Subscribe(EVENT_CMD_UPDATE_ROOM_DATA, this, &UIGame6Root::HandleUpdateRoomDataEvent);
   Subscribe(EVENT_CMD_ROOM_ENTER, this, &UIGame6Root::HandleRoomRevertEvent);
   Receive(EVENT_CMD_GAME_MSG, this, &UIGame6Root::HandleGameMessageEvent);
-  mRulerButton->onClick.Add(this, [] { UGUITools::Push(UIGame6Config::S_GAME6_RULERPAGE); });
+  mRulerButton->onClick.Add(this, &UIGame6Root::ShowRulerPage);
   mExitButton->onClick.Add(this, &UIGame6Root::ShowTuiChuBox);
   mCashierButton->onClick.Add(this, &UIGame6Root::HandleCashierEvent);
   mStopWinButoon->onClick.Add(this, &UIGame6Root::StopWin);

@@ -30,6 +30,8 @@ class UIGame6Root : public Component, public OpenTable {
   static Ref<UIGame6Root> GetInstance();
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
+  /// The sequence test: true when the message was refused and the table asked for again.
+  bool ProcessNeedRevertGame(int iLogicSeq) { return mLogicSeq.ProcessNeedRevertGame(iLogicSeq); }
   /// The cards of the game as last dealt; a result deals those that it has beyond them.
   const std::vector<int>& CurrentCards() const { return CurCard; }
 
@@ -52,6 +54,8 @@ class UIGame6Root : public Component, public OpenTable {
   /// Each moves so many of the machine's units between cash and credit.
   void SendCoinIn(std::int64_t beishu);
   void SendCoinOut(std::int64_t beishu);
+  /// The control bar's coin buttons: 2 takes one unit out, anything else calls one in.
+  void BuyChips(int isBuyChips);
   /// Opens the full-house chooser, which answers with `SendFulText`.
   void FullHose();
   void SendFulText(int card);
@@ -75,6 +79,10 @@ class UIGame6Root : public Component, public OpenTable {
   /// Deals those of `cardShow` that are not yet on the table, `speed` a second.
   void ShowCardAnimation(float speed, const std::vector<int>& cardShow);
   void ShowSave();
+  /// Greys all but the key cards, a moment from now.
+  void SetSelectCard(const std::vector<int>& keyCard) { mWins.HighlightKeyCards(keyCard); }
+  static void PlayWinSound(std::int64_t value);
+  void ShowRulerPage();
 
   void Bind(Binder& binder) override;
 

@@ -144,7 +144,7 @@ void UIGame6Root::ProcessRefeshBanlace(const SC_SUBS_REFRESH_BALANCE& refb) {
   // A balance answer tells where the table stands, and is no step of it: were it to move the number on, a
   // step lost before it would never show, not even in the heartbeat.
   const int held = mLogicSeq.Current();
-  if (mLogicSeq.ProcessNeedRevertGame(refb.logicSeq)) return;
+  if (ProcessNeedRevertGame(refb.logicSeq)) return;
   mLogicSeq.Reset(held);
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   if (refb.allPacketJetton) mMoney.SetCash(*refb.allPacketJetton, MachineMoney::Show::AtOnce);

@@ -73,6 +73,8 @@ void UIGame6Root::SendCoinOut(std::int64_t beishu) {
   LogInfo("call out + {}", json);
 }
 
+void UIGame6Root::BuyChips(int isBuyChips) { isBuyChips == 2 ? SendCoinOut(1) : SendCoinIn(1); }
+
 void UIGame6Root::FullHose() {
   UGUITools::Push<UIGame6EditFULPage>(UIGame6Config::S_GAME6_EDITFULPAGE)->OpenEidtFULPage(CurFulVal, this);
 }

@@ -24,10 +24,6 @@ constexpr std::pair<int, enSound_SevenPoker> kHandSounds[] = {
 
 int RowOf(int cardType) { return UIGame6Chips::NearestRow(cardType); }
 
-void PlayWinSound(std::int64_t value) {
-  PlayMachineSound(value > kLargestSmallWin ? SevenPoker_GAME_WIN_BIG : SevenPoker_GAME_WIN);
-}
-
 /// A hand's result, or its save, ends what the hand showed and takes the player's buttons away.
 void EndHand(UIGame6Root& root, UIGame6Chips& chips, UIGame6UserBar& bar) {
   root.StopAnimation();
@@ -63,7 +59,7 @@ void UIGame6Root::ProcessSaveEvent(const SC_SUBS_COMP_CARDS_RES& res) {
   mUserBar->Init(GameState::Watcher);
   mGameChips->SetChipsCount(enGameState_sendCard_4, false, mMoney.Bets());
   mGamePoker->ShowLastThreeCard(false);
-  mWins.HighlightKeyCards(res.ShowKeyCard);
+  SetSelectCard(res.ShowKeyCard);
   mWins.MarkPrizes(res);
 
   SoundManager::GetInstance().StopSound();
@@ -73,11 +69,15 @@ void UIGame6Root::ProcessSaveEvent(const SC_SUBS_COMP_CARDS_RES& res) {
 
 void UIGame6Root::ShowSave() { mUserBar->ShowSaveButton(); }
 
+void UIGame6Root::PlayWinSound(std::int64_t value) {
+  PlayMachineSound(value > kLargestSmallWin ? SevenPoker_GAME_WIN_BIG : SevenPoker_GAME_WIN);
+}
+
 void UIGame6Root::SetAllCardShow(const std::vector<int>& card, const std::vector<int>& keyCard) {
   StopAnimation();
   mGamePoker->GetPokerFromServer(card, false);
   mGamePoker->ShowLastThreeCard(true);
-  mWins.HighlightKeyCards(keyCard);
+  SetSelectCard(keyCard);
 }
 
 void UIGame6Root::SetJappyValueJump(int cardType, int jpCardType, std::int64_t winValue) {

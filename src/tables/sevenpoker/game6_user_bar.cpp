@@ -162,12 +162,12 @@ void UIGame6UserBar::HandleFullHouseOpenEvent() {
 
 void UIGame6UserBar::HandleConvertEvent() {
   PlayMachineSound(SevenPoker_CHIPS_REDEEM);
-  mRoot->SendCoinIn(1);
+  mRoot->BuyChips(1);
 }
 
 void UIGame6UserBar::HandleCoinOutEvent() {
   PlayMachineSound(SevenPoker_CLICK);
-  mRoot->SendCoinOut(1);
+  mRoot->BuyChips(2);
 }
 
 void UIGame6UserBar::HandleRefreshEvent() { mRoot->SendRefreshEvent(); }
