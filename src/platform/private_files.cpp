@@ -29,14 +29,16 @@ auto Retried(Call call) {
   return result;
 }
 
-/// Takes what others may do from one entry, without following a link.
-void Tighten(const fs::path& entry) {
+/// Takes what others may do from one entry, without following a link. Says whether what lies in it may be
+/// tightened too: only a folder of our own, since another account may change its own at any time.
+bool Tighten(const fs::path& entry) {
   struct stat status {};
-  if (lstat(entry.c_str(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_uid != geteuid()) return;
-  if ((status.st_mode & kOthers) == 0) return;
-  if (chmod(entry.c_str(), status.st_mode & 07777 & ~kOthers) != 0) {
+  if (lstat(entry.c_str(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_uid != geteuid())
+    return false;
+  if ((status.st_mode & kOthers) != 0 && chmod(entry.c_str(), status.st_mode & 07777 & ~kOthers) != 0) {
     LogWarning("Others may still read {}: {}", entry.string(), LastError().message());
   }
+  return S_ISDIR(status.st_mode);
 }
 
 std::error_code WriteAll(int descriptor, std::string_view bytes) {
@@ -69,11 +71,14 @@ void MakePrivateFolder(const fs::path& folder) {
   if ((status.st_mode & 07777) != kOwnerOnly && chmod(folder.c_str(), kOwnerOnly) != 0) {
     LogWarning("Others may still read {}: {}", folder.string(), LastError().message());
   }
+  // Each folder is ours and tightened before the walk enters it, so no other account can put a link there
+  // in the meantime; and the walk follows none.
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error); !error && entry != fs::end(entry);
-       entry.increment(error)) {
-    Tighten(entry->path());
+  for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+       !error && entry != fs::end(entry); entry.increment(error)) {
+    if (!Tighten(entry->path())) entry.disable_recursion_pending();
   }
+  if (error) LogWarning("Not all of {} could be made private: {}", folder.string(), error.message());
 }
 
 std::error_code MakePrivateFile(const fs::path& file) {
@@ -81,6 +86,22 @@ std::error_code MakePrivateFile(const fs::path& file) {
   if (descriptor < 0) return LastError();
   std::error_code error;
   if (fchmod(descriptor, S_IRUSR | S_IWUSR) != 0) error = LastError();
+  close(descriptor);
+  return error;
+}
+
+std::error_code ReadFile(const fs::path& file, std::string& bytes) {
+  bytes.clear();
+  const int descriptor = Retried([&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC); });
+  if (descriptor < 0) return LastError();
+  std::error_code error;
+  char block[1 << 14];
+  for (;;) {
+    const ssize_t read = Retried([&] { return ::read(descriptor, block, sizeof block); });
+    if (read < 0) error = LastError();
+    if (read <= 0) break;
+    bytes.append(block, static_cast<std::size_t>(read));
+  }
   close(descriptor);
   return error;
 }
@@ -104,11 +125,12 @@ std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
 FileLock::FileLock(const fs::path& file) {
   mDescriptor = OpenPrivate(file, O_RDWR | O_CREAT);
   if (mDescriptor < 0) {
-    LogError("No lock on {}: {}", file.string(), LastError().message());
+    mError = LastError();
   } else if (Retried([&] { return flock(mDescriptor, LOCK_EX); }) != 0) {
-    LogError("No lock on {}: {}", file.string(), LastError().message());
+    mError = LastError();
     close(std::exchange(mDescriptor, -1));
   }
+  if (mError) LogError("No lock on {}: {}", file.string(), mError.message());
 }
 
 FileLock::~FileLock() {

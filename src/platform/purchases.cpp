@@ -49,12 +49,15 @@ PurchaseFile::PurchaseFile(std::filesystem::path file)
 
 std::vector<Purchase> PurchaseFile::Read() const {
   const FileLock lock(mLock);
-  return Parse(Settings(mFile));
+  return Parse(Settings(mFile, Settings::IfUnreadable::Keep));
 }
 
 std::error_code PurchaseFile::Change(const std::function<void(std::vector<Purchase>&)>& change) {
+  // Unlocked, or over a file whose purchases are not known, a change could undo what another wrote.
   const FileLock lock(mLock);
-  Settings file(mFile);
+  if (lock.Error()) return lock.Error();
+  Settings file(mFile, Settings::IfUnreadable::Keep);
+  if (file.ReadError()) return file.ReadError();
   std::vector<Purchase> purchases = Parse(file);
   change(purchases);
   file.SetString(kUnconfirmedKey, Written(purchases));
@@ -86,6 +89,8 @@ SandboxPurchases::SandboxPurchases(const std::filesystem::path& file, std::strin
                                    PurchaseListener& listener)
     : mFile(file), mNonce(std::move(nonce)), mListener(listener) {}
 
+SandboxPurchases::~SandboxPurchases() { Record(); }
+
 void SandboxPurchases::Initialize(const std::vector<std::string>& productIds) {
   mProducts.clear();
   for (const std::string& id : productIds) {
@@ -93,7 +98,13 @@ void SandboxPurchases::Initialize(const std::vector<std::string>& productIds) {
   }
   if (mProducts.empty()) return mListener.OnInitializeFailed(InitializationFailure::NoProductsAvailable);
   mListener.OnInitialized();
-  for (const Purchase& pending : mFile.Read()) Deliver(pending);
+  Record();
+  std::vector<Purchase> pending = mFile.Read();
+  for (const Purchase& unrecorded : mUnrecorded) {
+    if (std::ranges::find(pending, unrecorded.transactionId, &Purchase::transactionId) == pending.end())
+      pending.push_back(unrecorded);
+  }
+  for (const Purchase& purchase : pending) Deliver(purchase);
 }
 
 const Product* SandboxPurchases::FindProduct(std::string_view id) const {
@@ -111,9 +122,12 @@ void SandboxPurchases::Pay() {
   if (!checkout) return;
   const Purchase purchase{checkout->product.id, fmt::format("sandbox-{}-{}", mNonce, ++mSerial),
                           checkout->accountId};
-  // A real service keeps its records elsewhere. The sandbox's may fail, and then only this delivery is left.
+  // A real service keeps its records elsewhere. The sandbox's may fail, and then it holds the purchase in
+  // memory until it can write it.
+  Record();
   if (const std::error_code error = mFile.Add(purchase)) {
     LogError("The sandbox could not keep a purchase: {}", error.message());
+    mUnrecorded.push_back(purchase);
   }
   Deliver(purchase);
 }
@@ -123,8 +137,14 @@ void SandboxPurchases::Refuse(PurchaseFailure reason) {
     mListener.OnPurchaseFailed(checkout->product, reason);
 }
 
+void SandboxPurchases::Record() {
+  std::erase_if(mUnrecorded, [this](const Purchase& purchase) { return !mFile.Add(purchase); });
+}
+
 void SandboxPurchases::Deliver(const Purchase& purchase) {
   if (mListener.ProcessPurchase(purchase) == PurchaseProcessing::Pending) return;
+  std::erase_if(mUnrecorded,
+                [&](const Purchase& one) { return one.transactionId == purchase.transactionId; });
   if (const std::error_code error = mFile.Remove({purchase.transactionId})) {
     LogError("The sandbox could not forget a purchase: {}", error.message());
   }

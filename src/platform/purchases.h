@@ -42,7 +42,8 @@ class PurchaseFile {
 
   /// Least recently sent first. Empty when the file is missing or unreadable.
   std::vector<Purchase> Read() const;
-  /// Applies `change` to what the file holds. An error leaves the file as it was, and says why.
+  /// Applies `change` to what the file holds. An error leaves the file as it was, and says why; so do a lock
+  /// that cannot be taken and a file that is there but cannot be read, which is never written over.
   [[nodiscard]] std::error_code Change(const std::function<void(std::vector<Purchase>&)>& change);
   /// Adds one that the file does not hold yet, as the least recently sent.
   [[nodiscard]] std::error_code Add(const Purchase& purchase);
@@ -73,6 +74,10 @@ class SandboxPurchases {
  public:
   /// The service's own records are kept in `file`. `nonce` makes this run's transaction ids its own.
   SandboxPurchases(const std::filesystem::path& file, std::string nonce, PurchaseListener& listener);
+  /// Makes a last try to record what it could not.
+  ~SandboxPurchases();
+  SandboxPurchases(const SandboxPurchases&) = delete;
+  SandboxPurchases& operator=(const SandboxPurchases&) = delete;
 
   /// Hands over again what is pending.
   void Initialize(const std::vector<std::string>& productIds);
@@ -91,6 +96,8 @@ class SandboxPurchases {
     std::string accountId;
   };
 
+  /// Writes to the file what it holds only in memory, as far as it can.
+  void Record();
   /// Forgets the purchase once it is complete.
   void Deliver(const Purchase& purchase);
 
@@ -100,6 +107,8 @@ class SandboxPurchases {
   PurchaseListener& mListener;
   std::vector<Product> mProducts;
   std::optional<Checkout> mCheckout;
+  /// Paid for, and not yet in the file.
+  std::vector<Purchase> mUnrecorded;
 };
 
 }  // namespace quill

@@ -1,7 +1,6 @@
 #include "platform/settings.h"
 
 #include <charconv>
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
@@ -44,18 +43,32 @@ std::string Written(const Values& values) {
 
 }  // namespace
 
-Settings::Settings(std::filesystem::path file) : mFile(std::move(file)) {
+Settings::Settings(std::filesystem::path file, IfUnreadable ifUnreadable) : mFile(std::move(file)) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(mFile, error);
   if (!std::filesystem::exists(status)) return;
   // Setting aside what is no file would clear the way for the next save, which is then likely to be lost.
   if (!std::filesystem::is_regular_file(status)) {
     LogWarning("{} is no file", mFile.string());
+    if (ifUnreadable == IfUnreadable::Keep) {
+      mReadError = std::make_error_code(std::filesystem::is_directory(status) ? std::errc::is_a_directory
+                                                                              : std::errc::invalid_argument);
+    }
     return;
   }
-  std::ifstream in(mFile, std::ios::binary);
-  if (auto values = Read(in)) {
-    mValues = std::move(*values);
+  std::string bytes;
+  error = ReadFile(mFile, bytes);
+  std::istringstream in(bytes);
+  if (!error) {
+    if (auto values = Read(in)) {
+      mValues = std::move(*values);
+      return;
+    }
+    error = std::make_error_code(std::errc::bad_message);
+  }
+  if (ifUnreadable == IfUnreadable::Keep) {
+    mReadError = error;
+    LogError("{} cannot be read, and is kept as it is: {}", mFile.string(), error.message());
     return;
   }
   const std::string aside = mFile.string() + ".damaged";
@@ -92,7 +105,7 @@ void Settings::Remove(std::string_view key) {
 }
 
 void Settings::Save() {
-  mSaveError = ReplaceFile(mFile, Written(mValues));
+  mSaveError = mReadError ? mReadError : ReplaceFile(mFile, Written(mValues));
   if (mSaveError) LogError("The settings could not be saved to {}: {}", mFile.string(), mSaveError.message());
 }
 

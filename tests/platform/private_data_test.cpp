@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/log_recorder.h"
 #include "platform/private_files.h"
@@ -51,25 +52,35 @@ TEST_F(PrivateDataTest, WhatTheClientWritesIsForItsOwnerFromTheStart) {
 }
 
 TEST_F(PrivateDataTest, AStartTightensWhatIsLooserAndLeavesWhatIsNotOurs) {
-  fs::create_directories(mData / "sub");
+  const fs::path deeper = mData / "sub" / "deeper";
+  fs::create_directories(deeper);
   const fs::path elsewhere = mFolder.Path() / "elsewhere";
-  std::ofstream(elsewhere) << "not ours";
+  fs::create_directory(elsewhere);
+  std::ofstream(elsewhere / "file") << "not ours";
   std::ofstream(mData / "purchases") << "kept";
   std::ofstream(mData / "readable") << "kept";
-  fs::create_symlink(elsewhere, mData / "link");
+  std::ofstream(deeper / "old.log") << "kept";
+  fs::create_symlink(elsewhere / "file", mData / "link");
+  fs::create_symlink(elsewhere, mData / "sub" / "folder link");
   const std::pair<fs::path, mode_t> modes[] = {{mData, 0755},
                                                {mData / "sub", 0777},
+                                               {deeper, 0755},
+                                               {deeper / "old.log", 0666},
                                                {mData / "purchases", 0644},
                                                {mData / "readable", 0400},
-                                               {elsewhere, 0644}};
+                                               {elsewhere, 0755},
+                                               {elsewhere / "file", 0644}};
   for (const auto& [path, mode] : modes) ASSERT_EQ(chmod(path.c_str(), mode), 0);
 
   MakePrivateFolder(mData);
   const std::pair<fs::path, mode_t> tightened[] = {{mData, 0700},
                                                    {mData / "sub", 0700},
+                                                   {deeper, 0700},
+                                                   {deeper / "old.log", 0600},
                                                    {mData / "purchases", 0600},
                                                    {mData / "readable", 0400},
-                                                   {elsewhere, 0644}};
+                                                   {elsewhere, 0755},
+                                                   {elsewhere / "file", 0644}};
   for (const auto& [path, mode] : tightened) EXPECT_EQ(ModeOf(path), mode) << path;
   EXPECT_EQ(std::ifstream(mData / "purchases").rdbuf()->sgetc(), 'k');
 
@@ -150,6 +161,83 @@ TEST_F(PrivateDataTest, ClientsThatChangeOnePurchaseFileAtOnceLoseNothing) {
   }
   EXPECT_EQ(ModeOf(file), 0600u);
   EXPECT_EQ(ModeOf(file.string() + ".lock"), 0600u);
+}
+
+TEST_F(PrivateDataTest, APurchaseFileThatCannotBeLockedOrReadIsLeftAsItWas) {
+  MakePrivateFolder(mData);
+  const fs::path file = mData / "purchases";
+  const fs::path lock = file.string() + ".lock";
+  const auto contents = [&] {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file).rdbuf();
+    return bytes.str();
+  };
+  ASSERT_FALSE(PurchaseFile(file).Add({"chips", "kept", "1001"}));
+  const std::string whole = contents();
+  const std::pair<const char*, std::function<void()>> spoilers[] = {
+      {"no lock",
+       [&] {
+         fs::remove(lock);
+         fs::create_directory(lock);
+       }},
+      {"cut short", [&] { std::ofstream(file) << whole.substr(0, whole.size() - 5); }},
+      {"damaged", [&] { std::ofstream(file) << "quill-settings-1 \"unconfirmed\" 12 end"; }},
+  };
+  for (const auto& [name, spoil] : spoilers) {
+    spoil();
+    const std::string before = contents();
+    PurchaseFile purchases(file);
+    EXPECT_TRUE(purchases.Add({"chips", "new", "1001"})) << name;
+    EXPECT_TRUE(purchases.Remove({"kept"})) << name;
+    EXPECT_EQ(contents(), before) << name;
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged")) << name;
+
+    fs::remove(lock);
+    ASSERT_FALSE(ReplaceFile(file, whole));
+    ASSERT_EQ(purchases.Read().size(), 1u) << name;
+  }
+}
+
+/// Pays for whatever the sandbox offers, and answers as it is told.
+class Buyer : public PurchaseListener {
+ public:
+  void OnInitialized() override {}
+  void OnInitializeFailed(InitializationFailure) override {}
+  void OnCheckout(const Product&) override {}
+  PurchaseProcessing ProcessPurchase(const Purchase& purchase) override {
+    handed.push_back(purchase.transactionId);
+    return answer;
+  }
+  void OnPurchaseFailed(const Product&, PurchaseFailure) override {}
+
+  PurchaseProcessing answer = PurchaseProcessing::Pending;
+  std::vector<std::string> handed;
+};
+
+TEST_F(PrivateDataTest, TheSandboxKeepsAPurchaseThatItCouldNotRecordUntilItIsTaken) {
+  MakePrivateFolder(mData);
+  const fs::path records = mData / "sandbox-purchases";
+  Buyer buyer;
+  std::string id;
+  {
+    SandboxPurchases sandbox(records, "n", buyer);
+    sandbox.Initialize({"chips"});
+    fs::create_directory(records);  // it can neither read nor write its records
+    sandbox.InitiatePurchase(sandbox.Products().at(0), "1001");
+    sandbox.Pay();
+    ASSERT_EQ(buyer.handed.size(), 1u);
+    id = buyer.handed[0];
+    sandbox.Initialize({"chips"});
+    EXPECT_EQ(buyer.handed, (std::vector{id, id}));
+    fs::remove(records);
+  }
+  // Once its records can be written again, the purchase outlives the service.
+  SandboxPurchases sandbox(records, "n", buyer);
+  buyer.answer = PurchaseProcessing::Complete;
+  sandbox.Initialize({"chips"});
+  EXPECT_EQ(buyer.handed, (std::vector{id, id, id}));
+  sandbox.Initialize({"chips"});
+  EXPECT_EQ(buyer.handed.size(), 3u);
 }
 
 }  // namespace

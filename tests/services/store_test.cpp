@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "net/network_manager.h"
 #include "platform/log.h"
@@ -167,23 +168,47 @@ TEST_F(StoreTest, TwoClientsOfOneAccountBuyingAtOnceBothKeepTheirPurchase) {
 }
 
 TEST_F(StoreTest, APurchaseThatCannotBeRecordedIsToldAndHandedOverAgain) {
+  namespace fs = std::filesystem;
   Open();
-  // Where the file should be, so that it can be neither read nor written.
-  const std::filesystem::path records = Game().DataDir() / "purchases";
-  std::filesystem::create_directory(records);
-  CheckOut();
-  Game().TapWhenReady("SandboxCheckoutPage.mPayButton");
-  Game().Until(Label("Purchase not saved"));
-  EXPECT_TRUE(Mentions(Game().Texts(), "could not be saved on this computer"));
-  EXPECT_EQ(Claims(), Strings{});
-  Game().TapWhenReady("UIMessageBoxPage.mSingleOkButton");
+  const fs::path data = Game().DataDir();
+  // A folder stands where a file should be, so that it can be neither read nor written.
+  const auto block = [&](const char* name) {
+    return [=] {
+      fs::remove(data / name);
+      fs::create_directory(data / name);
+    };
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"the records", block("purchases")},
+      {"their lock", block("purchases.lock")},
+      {"damaged records", [&] { std::ofstream(data / "purchases") << "quill-settings-1 \"unconfirmed\""; }},
+      // Then only the service's memory holds the purchase until it can write again.
+      {"the records and the service's too",
+       [&] {
+         block("purchases")();
+         block("sandbox-purchases")();
+       }},
+  };
+  for (const auto& [way, spoil] : ways) {
+    spoil();
+    CheckOut();
+    Game().TapWhenReady("SandboxCheckoutPage.mPayButton");
+    Game().Until(Label("Purchase not saved"));
+    EXPECT_TRUE(Mentions(Game().Texts(), "could not be saved on this computer")) << way;
+    EXPECT_EQ(Claims(), Strings{}) << way;
+    Game().TapWhenReady("UIMessageBoxPage.mSingleOkButton");
 
-  std::filesystem::remove(records);
-  Restart();
-  EXPECT_TRUE(Mentions({Game().UntilSent(kAddChips)}, R"("productId":"org.example.parlor.new.10000gold")"));
-  Game().Recv(kCredit);
-  Restart();
-  EXPECT_EQ(Claims(), Strings{});
+    for (const char* name : {"purchases", "purchases.lock", "sandbox-purchases"}) {
+      if (fs::is_directory(data / name)) fs::remove(data / name);
+    }
+    if (std::string_view(way) == "damaged records") fs::remove(data / "purchases");
+    Restart();
+    EXPECT_TRUE(Mentions({Game().UntilSent(kAddChips)}, R"("productId":"org.example.parlor.new.10000gold")"))
+        << way;
+    Game().Recv(kCredit);
+    Restart();
+    EXPECT_EQ(Claims(), Strings{}) << way;
+  }
 }
 
 TEST_F(StoreTest, ARunLeavesThePlayersDataToThemAlone) {
