@@ -15,8 +15,6 @@ QUILL_SCRIPT(DealerFigure)
 
 void DealerFigure::Bind(Binder& binder) { QUILL_BIND(binder, mGrilAni); }
 
-void DealerFigure::OnBound() { mGrilAni->onComplete.Add(this, &DealerFigure::TrackEntryComplete); }
-
 void DealerFigure::Deal(int cards, std::string sound) {
   PlaySound(sound);
   Gesture(kDeal, kDealingTimeScale, cards, std::move(sound));

@@ -27,15 +27,12 @@ class DealerFigure : public Component {
   /// She stands at once.
   void ClearGirlMove();
   bool IsGesturing() const { return grilAniDoMost > 0; }
+  /// A clip has come to its end. The table that she serves listens to her clips and calls this.
+  void TrackEntryComplete();
 
   void Bind(Binder& binder) override;
 
- protected:
-  void OnBound() override;
-
  private:
-  void TrackEntryComplete();
-
   Ref<Animator> mGrilAni;
   std::string mSound;
   int grilAniDoTimes = 0;

@@ -28,7 +28,7 @@ void Seating::InitMyChair(int maxMember, int farSlot) const {
   chair = static_cast<int>(std::ranges::count_if(slots, [farSlot](int slot) { return slot >= farSlot; }));
 }
 
-void Seating::ProcessPlayerLayout() {
+void Seating::SetChair() {
   for (const Ref<TableSeat>& seat : mGame4PlayerArray) seat->InitMode(enPlayerMode_Default, false);
   for (const Ref<Text>& label : mTableNum) label->SetActive(false);
   const std::vector<int> slots =

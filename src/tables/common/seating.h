@@ -23,7 +23,7 @@ class Seating {
   /// `farSlot` on.
   void InitMyChair(int maxMember, int farSlot) const;
   /// Gives each chair its seat and number, and shows the members of the held room.
-  void ProcessPlayerLayout();
+  void SetChair();
 
   /// By chair.
   const std::vector<Ref<TableSeat>>& Chairs() const { return mGamePlayerList; }

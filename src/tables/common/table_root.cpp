@@ -43,6 +43,7 @@ void TableRoot::OnCreated() {
   WireEvents();
   WireButtons();
   WireSequencer();
+  mGrilAni->GetComponent<Animator>()->onComplete.Add(this, &TableRoot::TrackEntryComplete);
   LobbyManager::GetInstance().mChairId = -1;
   UpdateRoomInfo();
   LobbyManager::GetInstance().msgQueue.clear();

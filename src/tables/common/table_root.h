@@ -53,6 +53,10 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   void ToggleProfilePage(const RoomMember& member);
 
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
+  /// True when a message of that number must be dropped; the table's whole state has then been asked for.
+  [[nodiscard]] bool ProcessNeedRevertGame(int iLogicSeq) {
+    return mLogicSeq.ProcessNeedRevertGame(iLogicSeq);
+  }
   void AwaitNewRoom() override { mLogicSeq.AwaitState(); }
   void ShowChatMsg(const ClientProto::SC_CMD_CHAT& chat) override;
   bool IsHavePlayer(int chair) const override { return mSeating.IsHavePlayer(chair); }
@@ -78,6 +82,28 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   void InitMyChair(int maxMember, int farSlot) const { mSeating.InitMyChair(maxMember, farSlot); }
   Ref<TableSeat> SeatAt(int chair) const { return mSeating.SeatAt(chair); }
   Ref<TableSeat> MySeat() const { return mSeating.MySeat(); }
+  /// The whole layout: the seats take their modes with their chairs.
+  void ProcessPlayerLayout() { SetChair(); }
+  void SetChair() { mSeating.SetChair(); }
+
+  // The dealer and the hand.
+
+  /// Listens to the dealer's clips.
+  void TrackEntryComplete() { mGrilAni->TrackEntryComplete(); }
+  void ClearAll() { mHand.ClearAll(); }
+
+  // What the result sequencer calls; table_result.cpp wires it.
+
+  void ShowPlayerCard(const SC_SUBS_COMP_CARDS_RES& compCardsRes) {
+    mShowdown.ShowPlayerCard(compCardsRes, [this] { OnRevealed(); });
+  }
+  /// Clears the table, unless the next hand has cleared it already.
+  void EndShow() {
+    if (mShowdown.IsShowing()) ClearAll();
+  }
+  void SetResultFinalJetton(const std::vector<CmpPlayer>& allPlayerCmpRes, bool didShowMeBecauseJackpot) {
+    mShowdown.SetResultFinalJetton(allPlayerCmpRes, didShowMeBecauseJackpot);
+  }
 
   Seating mSeating;
   Showdown mShowdown{mSeating};

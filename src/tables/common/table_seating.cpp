@@ -32,7 +32,7 @@ void TableRoot::UpdateRoomInfo() {
   mHand.Jackpot().SetMoney(settings->buyjackpot1, settings->buyjackpot2, settings->buyjackpot3);
   ShowShuffle(room->isCountDownStart);
   mLogicSeq.Reset(settings->gameStatus.logicSeq);
-  mSeating.ProcessPlayerLayout();
+  ProcessPlayerLayout();
   ProcessGameStatus(settings->gameStatus);
   UpdateChatButton();
 }
@@ -53,7 +53,7 @@ void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
   }
   const RoomMember& member = sitDown.sitdownInfo->member;
   if (sitDown.iChairID == MemberList::MyChair()) return mRecord.Moves().AddSitdownHistory(member.name);
-  if (mLogicSeq.ProcessNeedRevertGame(sitDown.sitdownInfo->logicSeq)) return;
+  if (ProcessNeedRevertGame(sitDown.sitdownInfo->logicSeq)) return;
 
   mRecord.Moves().AddSitdownHistory(member.name);
   PlaySound(mKind.sounds.playerSit);
@@ -61,7 +61,7 @@ void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
   mGameResultControl->ReplaceFinalJetton(member.id, member.jetton);
   const bool isNewLayout = mSeating.Chairs().empty() || member.id == LoginManager::GetInstance().MyId();
   if (isNewLayout && LobbyManager::GetInstance().roomEnterBody) {
-    mSeating.ProcessPlayerLayout();
+    ProcessPlayerLayout();
     mHand.MoveDealerMark(true);  // its chair has turned with the table
   }
   if (const Ref<TableSeat> seat = SeatAt(sitDown.iChairID)) {
@@ -73,7 +73,7 @@ void TableRoot::HandleUpdateSitdownEvent(const EventArgs_SitDown& sitDown) {
 
 void TableRoot::HandleUpdateStandUpEvent(const EventArgs_StandUp& standUp) {
   const bool isMe = !MemberList::IsWatch() && standUp.iChairID == MemberList::MyChair();
-  if (mLogicSeq.ProcessNeedRevertGame(standUp.standUpInfo.logicSeq)) return;
+  if (ProcessNeedRevertGame(standUp.standUpInfo.logicSeq)) return;
 
   if (const Ref<TableSeat> seat = SeatAt(standUp.iChairID)) Vacate(*seat);
   MemberList::StandUp(standUp.iChairID);
