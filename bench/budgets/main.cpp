@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "server/practice_server.h"
 #include "support/auto_player.h"
+#include "support/enter_room.h"
 #include "support/frames.h"
 #include "support/process.h"
 #include "support/sign_in.h"
@@ -315,9 +316,10 @@ Kinds TableMessages(const std::string& gameId, int& seq) {
   };
 }
 
-/// A server that pushes one kind of message at 100,000 a second for a second, at a hold'em table where four
-/// others sit, then at a domino table and at the machine, and last the kick that ends the session. Every
-/// frame is timed, and drawn, until the client has caught up; memory is the peak of each kind's run.
+/// A server that pushes one kind of message at 100,000 a second for a second, in the lobby with the hold'em
+/// rooms open, at a hold'em table where four others sit, then at a domino table and at the machine, and last
+/// the kick that ends the session. Every frame is timed, and drawn, until the client has caught up; memory is
+/// the peak of each kind's run.
 void Flood() {
   constexpr int kPerSecond = 100'000;
   constexpr int kPerFrame = kPerSecond / 60;
@@ -349,17 +351,19 @@ void Flood() {
     for (const auto& [kind, make] : kinds) {
       Samples frames;
       int sent = 0;
+      std::size_t answers = 0;
       const auto frame = [&] {
         clock->StartFrame();
         frames.push_back(Milliseconds([&] {
           game.Frames(1);
           game.GetEngine().Draw();
         }));
-        game.Sent();
+        answers += game.Requests().size();
       };
       // The table has been drawn, and what the last kind left has gone.
       for (int still = 0; still < 120; ++still) frame();
       frames.clear();
+      answers = 0;
       malloc_trim(0);
       std::ofstream("/proc/self/clear_refs") << "5";
       for (int step = 0; step < 60; ++step) {
@@ -372,11 +376,56 @@ void Flood() {
       for (; game.GetLink().IsBehind() && behind < 60 * 60; ++behind) frame();
       peak = std::max(peak, Mebibytes("VmHWM:"));
       Print(fmt::format("{}: {} {}, a second of 100,000 a second", where, kind, sent),
-            fmt::format("{:.0f} ms the slowest frame, {:.1f} s to catch up, {:.0f} MiB at the peak",
-                        std::ranges::max(frames), behind / 60.0, Mebibytes("VmHWM:")),
+            fmt::format(
+                "{:.0f} ms the slowest frame, {:.1f} s to catch up, {:.0f} MiB at the peak, {} sent back",
+                std::ranges::max(frames), behind / 60.0, Mebibytes("VmHWM:"), answers),
             "50 ms, 90 MiB");
     }
   };
+
+  // What the lobby and a table both take: a flood of it in the lobby, with the room list open.
+  const Kinds anywhere = {
+      {"broadcasts", [](int n) { return fmt::format(R"({{"cmd":48,"body":{{"msg":"0Line {}"}}}})", n); }},
+      {"marquee",
+       [](int n) {
+         return fmt::format(R"({{"cmd":27,"body":{{"tmpId":-1,"gameid":"4","szParamList":["Line {}"]}}}})",
+                            n);
+       }},
+      {"unread mail",
+       [](int n) {
+         return fmt::format(R"({{"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":{}}})", 1 + n % 50);
+       }},
+      {"jackpot", [](int n) { return fmt::format(R"({{"cmd":44,"body":{{"name":"a","coin":{}}}}})", n); }},
+      {"counts",
+       [](int n) {
+         return fmt::format(R"({{"cmd":56,"body":{{"roomList":{{"startRoomId":"1","count":"{}"}}}}}})",
+                            n % 9);
+       }},
+  };
+  Kinds lobby = {
+      {"server lists",
+       [](int n) {
+         return fmt::format(R"({{"cmd":4,"body":{{"serverlist":[{{"id":"{}","host":"127.0.0.1","port":9000,)"
+                            R"("gamelist":[{{"gameid":"4","name":"Texas"}}]}}]}}}})",
+                            n);
+       }},
+      {"asset changes",
+       [](int n) { return fmt::format(R"({{"cmd":18,"body":{{"chgType":1,"chgVal":{}}}}})", n); }},
+  };
+  std::ranges::copy(anywhere, std::back_inserter(lobby));
+  // Last: the first list opens the announcement over the lobby.
+  lobby.emplace_back("game lists", [](int) {
+    return std::string(R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"},)"
+                       R"({"gameid":"5","name":"Domino"},{"gameid":"6","name":"Machine"}]}})");
+  });
+  OpenList(game, "4");
+  game.UntilSent(ClientProto::CMD_QUERY_ROOMLIST);
+  game.Recv(
+      R"({"cmd":28,"body":{"gameid":"4","roomType":2,"roomList":{"roomId":"1-40",)"
+      R"("blind":[{"small":50,"big":100,"room":"1-40"}],"minMax":[{"min":2000,"max":20000,"room":"1-40"}]},)"
+      R"("playerCount":{"startRoomId":"1","count":"1,4,,1"}}})");
+  game.Until("@Table");
+  flood("the lobby", lobby);
 
   game.Recv(roomEnter("4", seq));
   game.Until("UIGame4Root.mBackButton");
@@ -399,27 +448,11 @@ void Flood() {
              R"({{"cmd":17,"body":{{"playerId":"g{}","content":{{"type":0,"tent":"hi {}"}}}}}})", 1 + n % 4,
              n);
        }},
-      {"broadcasts", [](int n) { return fmt::format(R"({{"cmd":48,"body":{{"msg":"0Line {}"}}}})", n); }},
-      {"marquee",
-       [](int n) {
-         return fmt::format(R"({{"cmd":27,"body":{{"tmpId":-1,"gameid":"4","szParamList":["Line {}"]}}}})",
-                            n);
-       }},
-      {"unread mail",
-       [](int n) {
-         return fmt::format(R"({{"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":{}}})", 1 + n % 50);
-       }},
       {"mail read",
        [](int n) {
          return fmt::format(R"({{"cmd":40,"body":{{"result":true,"mailId":"{}","isRead":true}}}})", n);
        }},
       {"room-enters", [&](int) { return roomEnter("4", ++seq); }},
-      {"jackpot", [](int n) { return fmt::format(R"({{"cmd":44,"body":{{"name":"a","coin":{}}}}})", n); }},
-      {"counts",
-       [](int n) {
-         return fmt::format(R"({{"cmd":56,"body":{{"roomList":{{"startRoomId":"1","count":"{}"}}}}}})",
-                            n % 9);
-       }},
       {"countdowns",
        [&](int n) { return fmt::format(R"({{"cmd":33,"body":{{"time":{},"logicSeq":{}}}}})", n % 9, seq); }},
       {"bets out of step",
@@ -430,6 +463,7 @@ void Flood() {
                                       1'000'000 + 3 * n));
        }},
   };
+  std::ranges::copy(anywhere, std::back_inserter(holdEm));
   std::ranges::move(TableMessages("4", seq), std::back_inserter(holdEm));
   flood("hold'em", holdEm);
 

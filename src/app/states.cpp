@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "model/lobby_manager.h"
+#include "model/login_manager.h"
 #include "platform/log.h"
 
 namespace quill {
@@ -25,7 +26,10 @@ class CStateDownload : public IState {
 };
 
 class CStateLogin : public IState {
-  void OnStateEnter() override { LoadScene("Login"); }
+  void OnStateEnter() override {
+    LoginManager::GetInstance().EndSession();
+    LoadScene("Login");
+  }
 };
 
 class CStateLobby : public IState {

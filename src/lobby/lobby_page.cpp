@@ -93,11 +93,16 @@ void LobbyPage::HandleQueryMailReadEvent(const EventArgs_MailIsRead& answer) {
   if (!answer.mMailIsRead.isHaveUnreadMail) return;
   const LocManager& texts = LocManager::GetInstance();
   const std::string count = std::to_string(answer.mMailIsRead.unreadMailCount);
+  std::string content = texts.GetText(enLanguage::KEY_UNREAD_MESSAGE_CONTENT, {{"{0}", count}});
+  // While the box is open, later word only brings its count up to date.
+  if (const auto box = mUnreadMailBox ? mUnreadMailBox->GetComponent<UIMessageBoxPage>() : nullptr)
+    return box->SetContent(std::move(content));
   ShowClosingBox(enMessageBoxType_READ_CLOSE, texts.GetText(enLanguage::KEY_UNREAD_MESSAGE_TITLE),
-                 texts.GetText(enLanguage::KEY_UNREAD_MESSAGE_CONTENT, {{"{0}", count}}), [] {
+                 std::move(content), [] {
                    PlaySound(SoundConfig::CLICK);
                    service_pages::OpenMail();
                  });
+  mUnreadMailBox = UGUITools::GetTopStackPage();
 }
 
 }  // namespace quill

@@ -32,6 +32,8 @@ class LobbyPage : public Component {
 
   double mNextCheckBalanceTime = 0;
   Ref<Node> mEscapeMessageBox;
+  /// The word on unread mail, while it is open.
+  Ref<Node> mUnreadMailBox;
 };
 
 }  // namespace quill

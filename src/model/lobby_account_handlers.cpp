@@ -22,16 +22,21 @@ void HandReloginEvent(const JsonMessage& message) {
   const bool isAtTable = CStateMachine::IsIn(kStateGame);
   if (isAtTable) UGUITools::Pop(UGUITools::S_NETWORKPAGE);
 
+  LoginManager& login = LoginManager::GetInstance();
   if (reply->body.result) {
     if (isAtTable && !reply->body.isBindServer) CStateMachine::ChangeState(kStateHome);
-    LoginManager::GetInstance().onSignedIn();
-  } else if (!CStateMachine::IsIn(kStateLogin)) {
-    CStateMachine::ChangeState(kStateLogin);
+    login.OnSessionResumed();
+    login.onSignedIn();
+  } else {
+    login.EndSession();
+    if (!CStateMachine::IsIn(kStateLogin)) CStateMachine::ChangeState(kStateLogin);
   }
 }
 
 void HandReloginKick(const SC_CMD_KICK_RELOGIN& kick) {
   LogError("HandReloginKick");
+  // Ended at once: what follows in this frame may not take the client back to the lobby.
+  LoginManager::GetInstance().EndSession();
   if (CStateMachine::IsIn(kStateLogin)) return;
   std::string& shown = LoginManager::GetInstance().mBackLoginReason;
   if (kick.reason > 0) {

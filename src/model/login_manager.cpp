@@ -81,7 +81,7 @@ void LoginManager::SendGetUrlAd() {
 void LoginManager::SendLoginReq(const std::string& username, const std::string& password, bool isLoginTwice) {
   LogError("APPiD:{}", Editions::AppId());
   LobbyManager::GetInstance().roomEnterBody.reset();
-  mIsSignInAccepted = false;
+  EndSession();
   UGUITools::Push(UGUITools::S_WAITPAGE);
   NetworkManager::SendRecord(CS_CMD_LOGIN{.body = {.account = username,
                                                    .password = password,
@@ -109,6 +109,7 @@ void LoginManager::SendRegisterReq(const std::string& username, const std::strin
 }
 
 void LoginManager::SendQueryInRoomReq(const std::string& strGameID) {
+  mIsRoomQueryAwaited = true;
   UGUITools::Push(UGUITools::S_WAITPAGE);
   NetworkManager::SendRecord(CS_CMD_QUERY_CURRENTFIXROOM{.body = {strGameID}});
 }
@@ -128,6 +129,13 @@ void LoginManager::GoToLobby() {
 void LoginManager::GoToTableOrLobby() {
   LobbyManager::GetInstance().roomEnterBody ? CStateMachine::ChangeState(kStateGame) : GoToLobby();
 }
+
+void LoginManager::EndSession() {
+  mIsSignInAccepted = false;
+  mIsRoomQueryAwaited = false;
+}
+
+void LoginManager::OnSessionResumed() { mIsRoomQueryAwaited = false; }
 
 void LoginManager::HandLoginEvent(const JsonMessage& message) {
   std::optional<SC_CMD_LOGIN> reply = message.Parse<SC_CMD_LOGIN>();
@@ -177,8 +185,10 @@ void LoginManager::HandGameListEvent(const JsonMessage& message) {
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
   auto push = message.Parse<SC_CMD_GAMELIST>();
   if (!push) return LogError("Actor is not create !!!");
-  UGUITools::Pop(UGUITools::S_WAITPAGE);
   mGameListBody = std::move(push->body);
+  // The road below is under way, and waits for the server or the player: a repeat takes it no further.
+  if (mIsRoomQueryAwaited || UGUITools::IsExist(UGUITools::S_ANNOUNCEMENTPAGE)) return;
+  UGUITools::Pop(UGUITools::S_WAITPAGE);
 
   if (!mIsShowCashier || Editions::IsLiveOnDevice()) {
     GoToTableOrLobby();
@@ -196,6 +206,7 @@ void LoginManager::HandServerListEvent(const JsonMessage& message) {
 }
 
 void LoginManager::HandQueryCurrentRoomEvent(const JsonMessage& message) {
+  mIsRoomQueryAwaited = false;
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
   const auto reply = message.Parse<SC_CMD_QUERY_CURRENTFIXROOM>();
   if (!reply || !reply->body.isInRoom) return;

@@ -68,6 +68,11 @@ class LoginManager : public QuillMonoSingleton<LoginManager> {
   void GoToLobby();
   /// Back to the table when a room-enter answer is held, else `GoToLobby`.
   void GoToTableOrLobby();
+  /// The session is over (a kick, a refused resumption, the login page): what the server sends for it no
+  /// longer leads to the lobby, and no question of it is awaited.
+  void EndSession();
+  /// The connection came back under the same session: what the lost one was asked has no answer coming.
+  void OnSessionResumed();
 
   /// The user name goes to the settings, the password to the credential store.
   static void RememberCredentials(const std::string& username, const std::string& password);
@@ -101,6 +106,8 @@ class LoginManager : public QuillMonoSingleton<LoginManager> {
   std::optional<ClientProto::AccountBaseInfo> mAccountBaseInfo;
   /// The server has taken the sign-in last asked for.
   bool mIsSignInAccepted = false;
+  /// Whether the player still has a seat was asked, and the answer has not come.
+  bool mIsRoomQueryAwaited = false;
   std::optional<ClientProto::SC_CMD_GAMELIST_body> mGameListBody;
   std::optional<ClientProto::SC_CMD_SERVERLIST_body> mServerListBody;
   bool mIsShowCashier = true;

@@ -141,7 +141,14 @@ TEST_F(LobbyTest, TellsOfUnreadMail) {
   game.Until(Label("Unread messages in your inbox: 3"));
   game.TapWhenReady(Label("Close"));
   EXPECT_EQ(game.Pages(), Strings{});
-  game.Recv(R"({"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":3})");
+  // A burst of word shows as one box, with the latest count.
+  for (const char* count : {"3", "5", "8"})
+    game.GetLink().Inject(fmt::format(R"({{"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":{}}})", count));
+  game.Frames(3);
+  EXPECT_EQ(game.Pages(), Strings{"Prefabs/UI/MessageBoxPage"});
+  game.Recv(R"({"cmd":92,"isHaveUnreadMail":true,"unreadMailCount":9})");
+  EXPECT_EQ(game.Pages(), Strings{"Prefabs/UI/MessageBoxPage"});
+  EXPECT_TRUE(game.IsVisible(Label("Unread messages in your inbox: 9")));
   game.TapWhenReady(Label("Read"));
   EXPECT_TRUE(game.HasPage(UGUITools::S_MAILPAGE()));
 }

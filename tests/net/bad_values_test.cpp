@@ -50,5 +50,74 @@ TEST_F(SignInReplyTest, AGameListBeforeAnAcceptedSignInIsIgnored) {
   EXPECT_EQ(LoginManager::GetInstance().MyName(), "alice");
 }
 
+class SessionEndTest : public DriverTest {
+ protected:
+  void SetUp() override { SignIn(Start({.peer = Peer::Script})); }
+  /// Neither the lobby's questions nor the announcement's.
+  void ExpectStillAtLogin() {
+    Game().Wait(1);
+    EXPECT_EQ(Game().State(), kStateLogin);
+    EXPECT_FALSE(Game().HasPage(UGUITools::S_ANNOUNCEMENTPAGE));
+    EXPECT_TRUE(Game().Sent(CMD_QUERY_CURRENTFIXROOM).empty());
+    EXPECT_TRUE(Game().Sent(CMD_QUERY_RULES_NEWS).empty());
+  }
+};
+
+TEST_F(SessionEndTest, AGameListAfterTheSessionEndsIsIgnored) {
+  Game().Recv(R"({"cmd":55,"reason":0,"reasonStr":"Kick"})");
+  Game().UntilState(kStateLogin);
+  Game().Recv(kGameList);
+  ExpectStillAtLogin();
+}
+
+TEST_F(SessionEndTest, AGameListInTheFrameOfAKickIsIgnored) {
+  Game().GetLink().Inject(R"({"cmd":55,"reason":0,"reasonStr":"Kick"})");
+  Game().GetLink().Inject(kGameList);
+  ExpectStillAtLogin();
+}
+
+TEST_F(SessionEndTest, AGameListAfterARefusedResumptionIsIgnored) {
+  Game().Recv(R"({"cmd":52,"body":{"result":false}})");
+  Game().UntilState(kStateLogin);
+  Game().Recv(kGameList);
+  ExpectStillAtLogin();
+}
+
+// A list repeated while the road to the lobby waits for an answer asks nothing more; one after it, as the
+// first.
+TEST(RepeatedGameListTest, AsksOnceWhileTheAnswerIsAwaited) {
+  struct Road {
+    const char* flags;
+    int question;
+    const char* answer;
+    std::string_view page;
+  };
+  const Road roads[] = {
+      {R"("isShowCashier":false)", CMD_QUERY_CURRENTFIXROOM, R"({"cmd":46,"body":{"isInRoom":false}})",
+       UGUITools::S_WAITPAGE},
+      {R"("isShowCashier":true)", CMD_QUERY_RULES_NEWS,
+       R"({"cmd":66,"body":{"result":true,"isRules":true,"content":"Play fair."}})",
+       UGUITools::S_ANNOUNCEMENTPAGE},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.flags);
+    Driver game({.peer = Peer::Script});
+    SignIn(game, "alice", {.flags = road.flags});
+    for (int i = 0; i < 5; ++i) game.Recv(kGameList);
+    EXPECT_EQ(game.Sent(road.question).size(), 1u);
+    EXPECT_TRUE(game.HasPage(road.page));
+    EXPECT_EQ(game.State(), kStateHome);
+
+    game.Recv(road.answer);
+    if (road.question == CMD_QUERY_RULES_NEWS) {
+      game.TapWhenReady("UIAnnouncementPage.mYesButton");
+      sign_in::Exchange(game, CMD_QUERY_CURRENTFIXROOM, R"({"cmd":46,"body":{"isInRoom":false}})");
+    }
+    game.Sent();
+    game.Recv(kGameList);
+    EXPECT_EQ(game.Sent(road.question).size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace quill

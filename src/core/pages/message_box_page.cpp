@@ -43,6 +43,8 @@ void UIMessageBoxPage::OpenMessageBox(enMessageBoxType type, std::string title, 
   }
 }
 
+void UIMessageBoxPage::SetContent(std::string content) { mContentText->SetText(std::move(content)); }
+
 void UIMessageBoxPage::SetSingleOkCaption(enLanguage caption) { ReplaceCaption(mSingleOkButton, caption); }
 
 void UIMessageBoxPage::Answer(enBoxType pressed) {

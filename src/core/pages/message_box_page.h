@@ -27,6 +27,8 @@ class UIMessageBoxPage : public Component {
   /// OK and Cancel only call back: closing is up to `callback`. The close button closes without calling it.
   void OpenMessageBox(enMessageBoxType type, std::string title, std::string content,
                       HandleMessageBoxDelegate callback);
+  /// The message of a box that is open.
+  void SetContent(std::string content);
   /// Renames the button of a box that has only one.
   void SetSingleOkCaption(enLanguage caption);
 
