@@ -5,7 +5,8 @@
 namespace quill {
 namespace {
 
-/// Holds what the examples bind where they show a widget without the page around it.
+/// Holds what the examples bind where they show a widget without the page around it. A new example that binds
+/// such a widget under another name adds a field here.
 class DocExample : public Component {
  public:
   void Bind(Binder& binder) override {
