@@ -303,6 +303,21 @@ TEST_F(MachineTest, OnlyTheOwnGrantedLeaveReturnsToTheLobby) {
   EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 777);
 }
 
+TEST_F(MachineTest, AHoldEmRoomBringsTheHoldEmTable) {
+  Driver& game = Enter();
+  const std::string settings =
+      R"({"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{"logicSeq":60,"gameStatus":1}})";
+  game.Recv(fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"8","memberlist":[)"
+                        R"({{"name":"Budi","id":"b1","chair":1,"icon":"3","jetton":5000}}],)"
+                        R"("roomInfo":{{"roomId":"8","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
+                        Embedded(settings)));
+  game.Until("UIGame4Root.mBackButton");
+  EXPECT_FALSE(game.IsVisible("UIGame6Root.mExitButton"));
+  EXPECT_THAT(game.Texts(), testing::Contains("Budi"));
+  game.Sent(50);
+  EXPECT_THAT(game.UntilSent(50), testing::HasSubstr(R"("logicSeq":60)"));
+}
+
 TEST_F(MachineTest, ALeaveThatCarriesNoBalanceLeavesTheBalance) {
   Enter();
   const std::int64_t before = LoginManager::GetInstance().MyCoin();
