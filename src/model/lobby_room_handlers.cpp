@@ -101,8 +101,16 @@ void LobbyManager::HandRoomEnterEvent(const JsonMessage& message) {
   // The id becomes the name of the scene to load.
   if (!IsKnownGame(reply->body.gameid)) return LogError("Dropped a room entry for an unknown game");
 
+  const bool isSameGame = roomEnterBody && roomEnterBody->gameid == reply->body.gameid;
   roomEnterBody = std::make_shared<SC_CMD_ROOM_ENTER_body>(std::move(reply->body));
   if (CStateMachine::IsIn(kStateGame)) {
+    if (!isSameGame) {
+      // The game state brings that game's table, which builds itself from this room. Until then the open
+      // table takes nothing of it for its own.
+      LogError("reEnter at another game:{}:{}", roomEnterBody->gameid, roomEnterBody->roomid);
+      if (OpenTable* table = OpenTable::Get()) table->AwaitNewRoom();
+      return;
+    }
     LogError("reEnter:{}", roomEnterBody->roomid);
     RaiseEvent(EVENT_CMD_ROOM_ENTER, EventArgs_RoomEnter{});
   } else if (!CStateMachine::IsIn(kStateLogin)) {

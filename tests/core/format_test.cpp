@@ -11,27 +11,36 @@ namespace {
 
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 
-TEST(Money, ShortForms) {
+TEST(Money, ShortFormsReadAsTheirDigitsSay) {
+  // Each line: two decimals, one decimal, none (truncated), and at most four characters. Halves go to the
+  // even digit; the suffix is chosen before rounding.
   const std::pair<std::int64_t, std::string_view> cases[] = {
+      {-kLargest - 1, "-9223372036854775808 -9223372036854775808 -9223372036854775808 -9223372036854775808"},
       {-5000, "-5000 -5000 -5000 -5000"},
+      {0, "0 0 0 0"},
       {999, "999 999 999 999"},
       {1000, "1k 1k 1k 1k"},
       {1234, "1.23k 1.2k 1k 1.2k"},
       {1250, "1.25k 1.2k 1k 1.2k"},
       {1500, "1.5k 1.5k 1k 1.5k"},
       {9999, "10k 10k 9k 10k"},
-      {12345, "12.35k 12.3k 12k 12k"},
-      {99950, "99.95k 99.9k 99k 100k"},
+      {12345, "12.34k 12.3k 12k 12k"},
+      {12355, "12.36k 12.4k 12k 12k"},
+      {99950, "99.95k 100k 99k 100k"},
       {100500, "100.5k 100.5k 100k 100k"},
       {999999, "1000k 1000k 999k 1000k"},
       {1000000, "1m 1m 1m 1m"},
       {12345678, "12.35m 12.3m 12m 12m"},
+      {16777217, "16.78m 16.8m 16m 17m"},
       {25600000, "25.6m 25.6m 25m 26m"},
-      {999999999, "1000m 1000m 1000m 1000m"},
+      {999999999, "1000m 1000m 999m 1000m"},
+      {1000000000, "1b 1b 1b 1b"},
       {1234567890, "1.23b 1.2b 1b 1.2b"},
       {2147483647, "2.15b 2.1b 2b 2.1b"},
+      {4999999999, "5b 5b 4b 5b"},
       {5000000000, "5b 5b 5b 5b"},
-      {kLargest, "9223371776b 9223371776b 9223371776b 9223371776b"},
+      {9007199254740993, "9007199.25b 9007199.3b 9007199b 9007199b"},
+      {kLargest, "9223372036.85b 9223372036.9b 9223372036b 9223372037b"},
   };
   for (const auto& [value, forms] : cases) {
     EXPECT_EQ(MoneyConvert::GetKg(value) + " " + MoneyConvert::GetKg(value, 1) + " " +

@@ -50,9 +50,9 @@ struct Snapshot {
 /// A machine whose server is the test.
 class ScriptedMachineTest : public DriverTest {
  protected:
-  Driver& Enter(const Snapshot& snapshot = {}, DriverOptions options = {}) {
+  Driver& Enter(const Snapshot& snapshot = {}, DriverOptions options = {}, const SignInOptions& who = {}) {
     options.peer = Peer::Script;
-    SignIn(Start(std::move(options)));
+    SignIn(Start(std::move(options)), "alice", who);
     Restore(snapshot);
     Game().Until("UIGame6Root.mExitButton");
     Game().Frames(2);

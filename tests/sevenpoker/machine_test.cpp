@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/card_text.h"
+#include "core/money.h"
 #include "machine_fixture.h"
 #include "model/login_manager.h"
 #include "tables/sevenpoker/game6_config.h"
@@ -302,6 +303,21 @@ TEST_F(MachineTest, OnlyTheOwnGrantedLeaveReturnsToTheLobby) {
   EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 777);
 }
 
+TEST_F(MachineTest, AHoldEmRoomBringsTheHoldEmTable) {
+  Driver& game = Enter();
+  const std::string settings =
+      R"({"minGold":2000,"maxGold":20000,"smallStake":50,"bigStake":100,"gameStatus":{"logicSeq":60,"gameStatus":1}})";
+  game.Recv(fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"8","memberlist":[)"
+                        R"({{"name":"Budi","id":"b1","chair":1,"icon":"3","jetton":5000}}],)"
+                        R"("roomInfo":{{"roomId":"8","roomtype":3,"maxmember":9,"fixRoomPrivate":{}}}}}}})",
+                        Embedded(settings)));
+  game.Until("UIGame4Root.mBackButton");
+  EXPECT_FALSE(game.IsVisible("UIGame6Root.mExitButton"));
+  EXPECT_THAT(game.Texts(), testing::Contains("Budi"));
+  game.Sent(50);
+  EXPECT_THAT(game.UntilSent(50), testing::HasSubstr(R"("logicSeq":60)"));
+}
+
 TEST_F(MachineTest, ALeaveThatCarriesNoBalanceLeavesTheBalance) {
   Enter();
   const std::int64_t before = LoginManager::GetInstance().MyCoin();
@@ -448,6 +464,46 @@ TEST_F(MachineTest, AnAnswerThatCarriesNoCashLeavesTheCash) {
   Say(1, R"("nowCoin":470,"allPacketJetton":0)");
   game.Wait(2);
   EXPECT_EQ(game.Text(kCash), "CASH: 0");
+}
+
+TEST_F(MachineTest, TheCashThatTheMachineIsToldIsTheAccountsBalance) {
+  const std::string mine = R"("playerid":"1001","playerNickName":"alice",)";
+  Driver& game = Enter({.player = mine + R"("totalJetton":0,"allPacketJetton":25000)"}, {}, {.coin = 7000});
+  EXPECT_EQ(game.Text(kCash), "CASH: 25,000");
+  // Everything called in; then the server rebuilds the machine, whose snapshot says 0 for the cash it has.
+  Say(1, R"("nowCoin":1250,"allPacketJetton":0)");
+  game.Wait(1);
+  EXPECT_EQ(game.Text(kCash), "CASH: 0");
+  Restore({.player = mine + R"("totalJetton":1250,"allPacketJetton":0)", .seq = mSeq});
+  game.Wait(1);
+  EXPECT_EQ(game.Text(kCash), "CASH: 0");
+
+  // Every answer that tells the cash tells the account's balance.
+  struct Answer {
+    int sub;
+    const char* members;
+    std::int64_t balance;
+  };
+  const Answer answers[] = {
+      {1, R"("nowCoin":1300,"allPacketJetton":111)", 111},
+      {2, R"("nowCoin":1250,"allPacketJetton":222)", 222},
+      {4, R"("betType":5,"totalJetton":1240,"betLists":[10],"mGameState":2,"allPacketJetton":333)", 333},
+      {15, R"("nowCoin":1240,"allPacketJetton":444)", 444},
+  };
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.sub);
+    Say(answer.sub, answer.members);
+    if (answer.sub == 2 || answer.sub == 15) mSeq -= 2;  // no step of the table
+    game.Wait(1);
+    EXPECT_EQ(LoginManager::GetInstance().MyCoin(), answer.balance);
+    EXPECT_EQ(game.Text(kCash), "CASH: " + MoneyConvert::GetThousandsSeparator(answer.balance));
+  }
+
+  // A watcher is told the player's cash, which is not the watcher's balance.
+  Restore({.player = R"("playerid":"2002","playerNickName":"bob","totalJetton":500,"allPacketJetton":9000)"});
+  Say(4, R"("betType":5,"totalJetton":490,"betLists":[10],"mGameState":2,"allPacketJetton":8990)");
+  game.Wait(1);
+  EXPECT_EQ(LoginManager::GetInstance().MyCoin(), 444);
 }
 
 TEST_F(MachineTest, ASaveCountsUpFromTheCreditHeldAndEndsOnIt) {

@@ -207,6 +207,14 @@ TEST_F(HandTest, TheTurnTipWritesItsAmountPlain) {
   Game().Until(Label("Your turn: go all-in for 1250000?"), 0.5);
 }
 
+TEST_F(HandTest, TheTurnBarsAmountsReadAsTheirDigitsSay) {
+  PlayToFirstBet();
+  Send(3, R"("iCharId":0,"remaindSec":9000,"callValue":9223372036854775807,"iAllInMost":9223372036854775807,)"
+          R"("iMyJetton":9223372036854775807)");
+  // The call reads rounded to a whole number of billions, as a call always does beyond four characters.
+  Game().Until(Label("9223372037b"), 1);
+}
+
 TEST_F(HandTest, APreSelectionFitsTheBetsAndActsOnce) {
   PlayToFirstBet();
   Game().TapWhenReady(Label("Call"));

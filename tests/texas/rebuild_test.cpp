@@ -41,6 +41,39 @@ TEST_F(RebuildTest, AGapInTheNumbersAsksForTheTableAgain) {
   EXPECT_THAT(Game().UntilSent(50), testing::HasSubstr(R"("logicSeq":20)"));
 }
 
+TEST_F(RebuildTest, AnotherGamesRoomBringsThatGamesTable) {
+  Enter({});
+  const auto heartbeat = [&] {
+    Game().Sent(50);
+    return Game().UntilSent(50);
+  };
+  // The edition has no table for game "7": the room is refused, and the player stays.
+  const int refused = Game().GetLog().Count("unknown game");
+  std::string elsewhere = RoomEnter({.others = {3}});
+  Game().Recv(elsewhere.replace(elsewhere.find(R"("gameid":"4")"), 12, R"("gameid":"7")"));
+  Game().Wait(0.5);
+  EXPECT_EQ(Game().GetLog().Count("unknown game"), refused + 1);
+  EXPECT_EQ(Game().GetEngine().SceneName(), "4");
+  EXPECT_THAT(Game().Texts(), Contains("P1"));
+  EXPECT_THAT(heartbeat(), testing::HasSubstr(R"("logicSeq":10)"));
+
+  mSeq = 40;
+  std::string domino = RoomEnter({.size = 5, .others = {3, 4}});
+  Game().Recv(domino.replace(domino.find(R"("gameid":"4")"), 12, R"("gameid":"5")"));
+  Game().Until("UIGame5Root.mBackButton");
+  EXPECT_EQ(Game().GetEngine().SceneName(), "5");
+  EXPECT_FALSE(Game().IsVisible("UIGame4Root.mBackButton"));
+  EXPECT_THAT(Game().Texts(), testing::AllOf(Contains("P3"), Contains("P4"), Not(Contains("P1"))));
+  EXPECT_THAT(heartbeat(), testing::HasSubstr(R"("logicSeq":40)"));
+  // The domino hand that follows is the new table's.
+  Game().Recv(
+      GameFrame("5", 4, R"({"iCharId":3,"betType":2,"betCount":0,"totalJetton":4321,"logicSeq":42})"));
+  Game().Wait(1);
+  EXPECT_THAT(Game().Texts(), Contains("4,321"));
+  EXPECT_THAT(heartbeat(), testing::HasSubstr(R"("logicSeq":42)"));
+  EXPECT_THAT(Game().Sent(51), IsEmpty());
+}
+
 TEST_F(RebuildTest, ARevertLeftUnansweredIsAskedForAgainByTheNextMessageOutOfStep) {
   // The table keeps playing, so the server never falls quiet long enough to catch up from the heartbeat.
   Enter({});

@@ -108,6 +108,8 @@ class UIGame6Root : public Component, public OpenTable {
 
   // game6_root_messages.cpp
   void HandleGameMessageEvent(const Game6_EventArgs_GameMsg& message);
+  /// Whether the machine's cash is the account's: it is not while the account watches another's game.
+  bool IsOwnCash() const { return mCurGameState != GameState::Watcher; }
 
   // game6_root_requests.cpp
   void AfterPlayerClick();

@@ -59,7 +59,8 @@ void UIGame6Root::ProcessCallInChips(const SC_SUBS_CALL_IN& callIn) {
   }
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
   mMoney.SetCredit(callIn.nowCoin, MachineMoney::Show::Counting);
-  if (callIn.allPacketJetton) mMoney.SetCash(*callIn.allPacketJetton, MachineMoney::Show::Counting);
+  if (callIn.allPacketJetton)
+    mMoney.TakeCash(*callIn.allPacketJetton, MachineMoney::Show::Counting, IsOwnCash());
 }
 
 void UIGame6Root::ProcessSetFull(const SC_SUBS_SET_FULL& setFul) {
@@ -78,7 +79,7 @@ void UIGame6Root::ProcessBet(const SC_SUBS_SEND_BET& bet) {
   if (bet.betType != enTPBetState_BET) return;
 
   mMoney.SetCredit(bet.totalJetton, MachineMoney::Show::Counting);
-  if (bet.allPacketJetton) mMoney.SetCash(*bet.allPacketJetton, MachineMoney::Show::AtOnce);
+  if (bet.allPacketJetton) mMoney.TakeCash(*bet.allPacketJetton, MachineMoney::Show::AtOnce, IsOwnCash());
   mGameChips->SetChipsCount(bet.mGameState, true, mMoney.Bets());
   mGameChips->SetChipsPrize(bet.murniWinGet);
 }
@@ -147,7 +148,7 @@ void UIGame6Root::ProcessRefeshBanlace(const SC_SUBS_REFRESH_BALANCE& refb) {
   if (ProcessNeedRevertGame(refb.logicSeq)) return;
   mLogicSeq.Reset(held);
   UGUITools::Pop(UGUITools::S_WAITPAGE);
-  if (refb.allPacketJetton) mMoney.SetCash(*refb.allPacketJetton, MachineMoney::Show::AtOnce);
+  if (refb.allPacketJetton) mMoney.TakeCash(*refb.allPacketJetton, MachineMoney::Show::AtOnce, IsOwnCash());
 }
 
 }  // namespace quill

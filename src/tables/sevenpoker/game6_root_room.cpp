@@ -61,8 +61,11 @@ void UIGame6Root::SetRoomInfo() {
   mGameChips->SetChipsInfo(status);
   if (!player.betLists.empty()) mMoney.SetBets(player.betLists);
   mMoney.SetCredit(player.totalJetton, MachineMoney::Show::AtOnce);
-  const std::int64_t cash = player.allPacketJetton;
-  mMoney.SetCash(cash != 0 ? cash : LoginManager::GetInstance().MyCoin(), MachineMoney::Show::AtOnce);
+  if (player.allPacketJetton != 0) {
+    mMoney.TakeCash(player.allPacketJetton, MachineMoney::Show::AtOnce, IsOwnCash());
+  } else {
+    mMoney.SetCash(LoginManager::GetInstance().MyCoin(), MachineMoney::Show::AtOnce);
+  }
   mGameChips->SetTFBetValue(std::to_string(mRoom.CoinToCash()));
   mUserBar->Init(mCurGameState);
   mMoney.ShowCash(mCurGameState != GameState::Watcher);

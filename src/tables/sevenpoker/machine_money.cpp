@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/login_manager.h"
 #include "tables/sevenpoker/amounts.h"
 #include "tables/sevenpoker/game6_chips.h"
 
@@ -26,6 +27,11 @@ void MachineMoney::HoldCredit(std::int64_t credit) {
 void MachineMoney::SetCash(std::int64_t cash, Show show) {
   mCash = cash;
   mDisplay->SetCash(mCash, show == Show::Counting);
+}
+
+void MachineMoney::TakeCash(std::int64_t cash, Show show, bool isMine) {
+  SetCash(cash, show);
+  if (isMine) LoginManager::GetInstance().SetMyCoin(cash);
 }
 
 void MachineMoney::ShowCash(bool shown) { shown ? mDisplay->ShowCash() : mDisplay->HideCash(); }

@@ -35,6 +35,9 @@ class MachineMoney {
   /// Shows the credit held.
   void ShowCredit() { SetCredit(mCredit, Show::AtOnce); }
   void SetCash(std::int64_t cash, Show show);
+  /// The cash that the server tells. Unless it is another player's, it is the account's balance as well,
+  /// which the lobby shows and which stands in for a snapshot's cash of 0.
+  void TakeCash(std::int64_t cash, Show show, bool isMine);
   void ShowCash(bool shown);
   void SetBets(std::vector<std::int64_t> bets) { mBets = std::move(bets); }
 
