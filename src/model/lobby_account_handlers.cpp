@@ -28,8 +28,9 @@ void HandReloginEvent(const JsonMessage& message) {
     login.OnSessionResumed();
     login.onSignedIn();
   } else {
+    // A server that has restarted knows the session no more.
     login.EndSession();
-    if (!CStateMachine::IsIn(kStateLogin)) CStateMachine::ChangeState(kStateLogin);
+    NetworkManager::FallBackToLogin();
   }
 }
 

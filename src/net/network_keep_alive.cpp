@@ -15,12 +15,15 @@ using Action = ConnectionState::Action;
 
 bool IsAtLogin() { return CStateMachine::IsIn(kStateLogin); }
 
-void FallBackToLogin() {
+}  // namespace
+
+void NetworkManager::FallBackToLogin() {
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
+  if (IsAtLogin()) return;
+  NetworkState::Get().seams.setBackLoginReason(
+      LocManager::GetInstance().GetText(enLanguage::KEY_RECONNECT_FAIL_TO_LOGIN_PAGE));
   CStateMachine::ChangeState(kStateLogin);
 }
-
-}  // namespace
 
 void NetworkManager::UpdateNetwork() {
   WebSocketImp::RunWebSocket(Time::Real() + MESSAGE_BUDGET);
@@ -35,10 +38,7 @@ void NetworkManager::UpdateNetwork() {
       LogError("goToLogin:{}:{}", answerDeadline.value_or(0), now);
       return FallBackToLogin();
     case Action::Attempt: return ReConnect();
-    case Action::GiveUp:
-      net.seams.setBackLoginReason(
-          LocManager::GetInstance().GetText(enLanguage::KEY_RECONNECT_FAIL_TO_LOGIN_PAGE));
-      return FallBackToLogin();
+    case Action::GiveUp: return FallBackToLogin();
     case Action::Recover: LogInfo("lastGetHeartBeatTime{}:{}", lastReceived, now); return RecoverConnection();
     case Action::Beat: return SendHeartBeat();
   }

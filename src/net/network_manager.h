@@ -106,6 +106,9 @@ class NetworkManager {
   static void SendReconnectLogin();
   /// The answer to the reconnect-login has come.
   static void SetReconnectBack();
+  /// The session cannot be resumed: back to the login page, which says that the connection was lost. At the
+  /// login page, only the network page closes.
+  static void FallBackToLogin();
   /// Asks the server for the open table's whole state.
   static void SendRevertGame();
   /// The next heartbeat goes `SEND_HEARTBEAT_CD` after `iTime`.

@@ -189,13 +189,42 @@ TEST_F(KeepAliveTest, ASilentServerIsLeftAfterFiveSecondsAndMustAnswerTheResumeI
   game.UntilState(kStateLogin, 0.3);
 }
 
-TEST_F(KeepAliveTest, ARefusedResumeLeadsToTheLoginPage) {
+struct LostResume {
+  std::string name;
+  bool atTable;
+  std::optional<std::string> answer;  ///< none: the server never answers
+
+  friend void PrintTo(const LostResume& resume, std::ostream* out) { *out << resume.name; }
+};
+
+class LostResumeTest : public KeepAliveTest, public testing::WithParamInterface<LostResume> {};
+
+TEST_P(LostResumeTest, LeadsToALoginPageThatSaysWhy) {
   Driver& game = StartInLobby();
+  if (GetParam().atTable) {
+    game.Recv(R"({"cmd":31,"body":{"result":true,"gameid":"4","roomid":"7","memberlist":[],)"
+              R"("roomInfo":{"roomId":"7","roomtype":3,"maxmember":9}}})");
+    game.UntilState(kStateGame);
+  }
   game.Drop();
   game.UntilSent(52);
-  game.Recv(R"({"cmd":52,"body":{"result":false}})");
-  EXPECT_EQ(game.State(), kStateLogin);
+  if (GetParam().answer) game.Recv(*GetParam().answer);
+  game.UntilState(kStateLogin, 3.2);
+  game.Until(Label(kConnectionLost), 0.5);
+  EXPECT_EQ(game.Pages().back(), UGUITools::S_MESSAGEBOX());
+  game.Tap("UIMessageBoxPage.mSingleOkButton");
+  EXPECT_FALSE(game.HasPage(UGUITools::S_MESSAGEBOX()));
 }
+
+// A server that has restarted knows the token no more.
+INSTANTIATE_TEST_SUITE_P(RefusedOrUnanswered, LostResumeTest,
+                         testing::Values(LostResume{"RefusedInTheLobby", false,
+                                                    R"({"cmd":52,"body":{"result":false,"errmsg":"1"}})"},
+                                         LostResume{"RefusedAtATable", true,
+                                                    R"({"cmd":52,"body":{"result":false}})"},
+                                         LostResume{"UnansweredInTheLobby", false, std::nullopt},
+                                         LostResume{"UnansweredAtATable", true, std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(KeepAliveTest, ABriefCutIsResumedWithoutSigningIn) {
   Driver& game = Start();

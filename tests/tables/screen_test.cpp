@@ -1,4 +1,5 @@
 #include "domino/domino_table.h"
+#include "engine/canvas.h"
 #include "support/bounds.h"
 
 namespace quill {
@@ -83,6 +84,66 @@ TEST_P(TableScreenTest, ABetMarkerOpensInProportion) {
     }
   }
   EXPECT_GT(opening, 5);
+}
+
+TEST_P(TableScreenTest, ChatAtTheShowdownLeavesTheShownHandsAndWinsInView) {
+  const bool isDomino = GameId() == "5";
+  const int size = isDomino ? 7 : 9;
+  std::vector<int> others;
+  for (int chair = 1; chair < size; ++chair) others.push_back(chair);
+  Enter({.size = size, .others = others});
+  const auto say = [&](int chair, bool isEmoticon) {
+    Game().Recv(fmt::format(R"({{"cmd":17,"body":{{"playerId":"p{}","content":{{"type":{},"tent":"{}"}}}}}})",
+                            chair, isEmoticon ? 3 : 2, isEmoticon ? "wink" : "Well played, everybody!"));
+  };
+  const auto check = [&](std::string_view when) {
+    const Rect screen{-kDesignSize / 2, kDesignSize / 2};
+    for (int slot = 1; slot < size; ++slot) {
+      SCOPED_TRACE(fmt::format("slot {} {}", slot, when));
+      const Ref<Node> bubble = SlotNode(slot)->Find("Talk");
+      ASSERT_TRUE(bubble->IsShown());
+      const Rect said = DrawnBounds(*bubble);
+      EXPECT_TRUE(Holds(screen, said));
+      // Neither its own seat's nor another's.
+      for (int other = 1; other < size; ++other) {
+        const Ref<Node> view = SlotNode(other)->GetComponentInChildren<SeatView>()->GetNode();
+        EXPECT_FALSE(Overlap(said, DrawnBounds(*view->Find(isDomino ? "Hand" : "Hand/Cards")))) << other;
+      }
+      for (const Ref<Node>& win :
+           Game().FindAll(fmt::format("UIGame{}PlayerResult.mWinTextObject", GameId()))) {
+        if (win->IsShown()) {
+          EXPECT_FALSE(Overlap(said, WorldBounds(*win)));
+        }
+      }
+    }
+  };
+
+  Strings players;
+  for (const int chair : others) {
+    players.push_back(fmt::format(R"({{"CharId":{},"playerid":"p{}","holeCards":{},"cardList":{},)"
+                                  R"("winJetton":100,"totalJetton":5100}})",
+                                  chair, chair, isDomino ? "[12,33,56,60]" : "[25,2]", "[25,2]"));
+  }
+  // Half of them speak as the hands turn over, the others once they are shown, and all again at the win.
+  for (const int chair : others) {
+    if (chair % 2) say(chair, true);
+  }
+  Send(5, fmt::format(R"("GameResult":[{{"winNoticeType":1,"CmpPlayerList":[{0}]}}],"AllPlayerCmpRes":[{0}])",
+                      fmt::join(players, ",")));
+  Game().Wait(0.5);
+  for (const int chair : others) {
+    if (chair % 2 == 0) say(chair, chair % 4 == 0);
+  }
+  for (const double after : {0.0, 1.0, 1.5}) {
+    Game().Wait(after);
+    check("as the hands are shown");
+  }
+  Game().Until(fmt::format("UIGame{}PlayerResult.mWinTextObject", GameId()), 12);
+  for (const int chair : others) say(chair, chair % 2 == 0);
+  for (const double after : {0.0, 1.0}) {
+    Game().Wait(after);
+    check("at the win");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TableScreenTest, testing::Values("4", "5"));

@@ -66,6 +66,8 @@ class SeatView : public Component {
   virtual void InitPlayerWin() = 0;
   virtual void PlayGetChipAnimation(std::int64_t iAddChips, std::int64_t iTotalChips,
                                     std::int64_t feeJetton) = 0;
+  /// What a chat bubble at the seat must leave in view: the cards shown face up, and the win.
+  virtual std::vector<Ref<Node>> ResultParts() const = 0;
 
   void Bind(Binder& binder) override;
 

@@ -47,6 +47,9 @@ class TableRoot : public Component, public OpenTable, protected TableHooks {
   /// The seat of that player; empty when there is none.
   Ref<TableSeat> GetRightGamePlayer(const std::string& playerId) const { return mSeating.Find(playerId); }
 
+  /// What the seats show of a result, which a chat bubble at any of them must leave in view.
+  std::vector<Ref<Node>> ResultParts() const;
+
   /// Opens the buy-in dialog for `chair`, or -1 for any. False, with a toast, when the balance is too small.
   bool OfferSitDown(int chair);
   /// Opens the player's profile, or closes the profile that is open.

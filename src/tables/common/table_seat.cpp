@@ -21,9 +21,11 @@ void TableSeat::Bind(Binder& binder) {
 void TableSeat::OnBound() {
   mEmptyChair.Wire(
       *this, [this] { return mChairID; }, [this] { OnSitDownOffered(); });
+  mTalk->KeepClearOf([this] { return mTable ? mTable->ResultParts() : ResultParts(); });
 }
 
 void TableSeat::SetTable(const Ref<TableRoot>& table) {
+  mTable = table;
   mEmptyChair.SetTable(table);
   mUIGame4PlayerPokerGame->SetTable(table);
   mUIGame4PlayerPokerWatch->SetTable(table);

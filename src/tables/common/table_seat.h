@@ -64,6 +64,10 @@ class TableSeat : public Component {
   /// Only the own seat shows a hand type.
   void SetCardTypeShow(const std::string& cardTypeShowStr, float delayTime);
   void FoldHandCardAnimation();
+  /// What a chat bubble must leave in view; its bubble leaves these of every seat at its table.
+  std::vector<Ref<Node>> ResultParts() const {
+    return View() ? View()->ResultParts() : std::vector<Ref<Node>>{};
+  }
   void SetChatShow(bool isEmotion, const std::string& showContent) { mTalk->SetShow(isEmotion, showContent); }
 
   void SetChips(std::int64_t iChips) { Forward(&SeatView::SetChips, iChips, true); }
@@ -105,6 +109,7 @@ class TableSeat : public Component {
   void SetSitDownButtonShow() { mEmptyChair.ShowSitDown(); }
 
   EmptyChair mEmptyChair;
+  Ref<TableRoot> mTable;
   Ref<ChatBubble> mTalk;  ///< "Shared/Table/ChatBubble"
   int mChairID = -1;
   std::string mID;

@@ -96,6 +96,13 @@ void TableRoot::Vacate(TableSeat& seat) {
   seat.InitStandUp(turnChips);
 }
 
+std::vector<Ref<Node>> TableRoot::ResultParts() const {
+  std::vector<Ref<Node>> parts;
+  for (const Ref<TableSeat>& seat : mSeating.Slots())
+    std::ranges::copy(seat->ResultParts(), std::back_inserter(parts));
+  return parts;
+}
+
 void TableRoot::UpdateChatButton() {
   mHand.Jackpot().SetActive(!MemberList::IsWatch());
   mChatButton->SetActive(!MemberList::IsWatch());

@@ -124,6 +124,12 @@ void UIGame5PlayerPoker::ResultShowHandCard(const std::vector<int>& handCardArra
   mHand->ResultShowHandCard(handCardArray);
 }
 
+std::vector<Ref<Node>> UIGame5PlayerPoker::ResultParts() const {
+  std::vector<Ref<Node>> parts = mPlayerResult->Labels();
+  std::ranges::copy(mHand->FaceUp(), std::back_inserter(parts));
+  return parts;
+}
+
 void UIGame5PlayerPoker::ResultShowWinAnimation(const PotCmpRes& potCmpRes) {
   ShowAction(0);
   mPlayerResult->PlaySingleWin(UIGame5CardTypeJudgeLogic::FromServer(potCmpRes.CmpPlayerList.at(0).cardType));

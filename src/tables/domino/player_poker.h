@@ -48,6 +48,7 @@ class UIGame5PlayerPoker : public SeatView {
   void InitPlayerWin() override { mPlayerResult->InitPlayerWin(); }
   void PlayGetChipAnimation(std::int64_t iAddChips, std::int64_t iTotalChips,
                             std::int64_t feeJetton) override;
+  std::vector<Ref<Node>> ResultParts() const override;
 
   /// Whether these are the four dominoes in front of the seat, in any order.
   bool HoldsAll(const std::vector<int>& codes) const { return mHand->HoldsAll(codes); }

@@ -53,6 +53,15 @@ void SeatHand::SetHandCard(std::vector<int> codes, bool isMixed) {
     std::swap(mCurHandCard[i], mCurHandCard[Random::Range(0, count)]);
 }
 
+std::vector<Ref<Node>> SeatHand::FaceUp() const {
+  std::vector<Ref<Node>> pieces;
+  for (const Ref<DominoPiece>& piece : mOpenPokerArray) {
+    if (piece->Code() != kNoDomino) pieces.push_back(piece->GetNode());
+  }
+  for (const Ref<Text>& point : mCardPointText) pieces.push_back(point->GetNode()->Parent());
+  return pieces;
+}
+
 bool SeatHand::HoldsAll(const std::vector<int>& codes) const {
   return codes.size() == kAllDominoes && std::ranges::is_permutation(codes, mHandCardFromServer);
 }

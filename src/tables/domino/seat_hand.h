@@ -19,6 +19,8 @@ class SeatHand : public Component {
   /// The code of the domino that came last; `kNoDomino` before the fourth deal.
   int FourthCode() const { return mFourthCardCount; }
   DominoPiece& FourthPiece() const { return *mOpenPokerArray.back(); }
+  /// The dominoes that lie face up, and the plates of their points, shown or not.
+  std::vector<Ref<Node>> FaceUp() const;
   /// Whether these are the four dominoes held, in any order.
   bool HoldsAll(const std::vector<int>& codes) const;
 

@@ -50,6 +50,8 @@ class UIGame5PlayerResult final : public Component {
   /// For a past hand: nothing moves.
   void PlayJustSetWinWord(bool isWin, Special special);
   void InitPlayerWin();
+  /// The word and the picture of the special hand, shown or not.
+  std::vector<Ref<Node>> Labels() const { return {mWinTextObject, mSpecialWinTextGo}; }
 
   void Bind(Binder& binder) override;
 

@@ -19,6 +19,8 @@ void ShowFace(Image& card, int code) {
   card.SetSprite(face ? face : UIGame4Config::GetPokerBack());
 }
 
+bool ShowsFace(const Image& card) { return card.GetSprite() != UIGame4Config::GetPokerBack(); }
+
 void ResetCard(Image& card) {
   card.SetSprite(UIGame4Config::GetPokerBack());
   card.SetColor(SeatView::mColorCardWhite);

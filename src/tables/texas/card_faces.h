@@ -10,6 +10,8 @@ namespace quill {
 
 /// A code that is no card is logged, and shows the back.
 void ShowFace(Image& card, int code);
+/// Whether it shows a face, or is about to as it turns over.
+bool ShowsFace(const Image& card);
 /// Face down, in full colour and unmarked.
 void ResetCard(Image& card);
 /// Greyed and unmarked.

@@ -78,6 +78,14 @@ void UIGame4PlayerPoker::TurnUp(const std::vector<int>& cards, float normalizedT
   mAnimator->Play(kTurnUpClip, normalizedTime);
 }
 
+std::vector<Ref<Node>> UIGame4PlayerPoker::ResultParts() const {
+  std::vector<Ref<Node>> parts = {mPlayerResult->Label()};
+  for (const Ref<Image>& card : mUnOpenPokerArray) {
+    if (ShowsFace(*card)) parts.push_back(card->GetNode());
+  }
+  return parts;
+}
+
 void UIGame4PlayerPoker::AllGray() {
   for (const Ref<Image>& card : mUnOpenPokerArray) GreyCard(*card);
 }

@@ -29,6 +29,7 @@ class UIGame4PlayerPoker : public SeatView {
   void InitPlayerWin() override { mPlayerResult->InitPlayerWin(); }
   void PlayGetChipAnimation(std::int64_t iAddChips, std::int64_t iTotalChips,
                             std::int64_t feeJetton) override;
+  std::vector<Ref<Node>> ResultParts() const override;
 
   void Bind(Binder& binder) override;
 

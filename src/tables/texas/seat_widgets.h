@@ -27,6 +27,8 @@ class UIGame4PlayerResult : public Component {
   /// For a past hand: the label alone.
   void PlayJustSetWinWord(bool isWin);
   void InitPlayerWin();
+  /// The label, shown or not.
+  const Ref<Node>& Label() const { return mWinTextObject; }
 
   void Bind(Binder& binder) override;
 
