@@ -273,6 +273,8 @@ inline TextShowing TimeLongText(Driver& game, TimedClient& client, const TextPla
   constexpr double kWatchSeconds = 5;
   const std::vector<std::string> messages = place.reach(game, text);
   game.Sent();
+  // What is on screen already is drawn, so that the figures are of what the text brings.
+  game.GetEngine().Draw();
 
   TextShowing showing;
   const auto frame = [&] {
