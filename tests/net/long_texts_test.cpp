@@ -9,13 +9,16 @@ namespace {
 class LongTextTest : public DriverTest, public testing::WithParamInterface<TextPlace> {};
 
 TEST_P(LongTextTest, ShowsWithinAFrameAndTheHeartbeatKeepsItsTime) {
-  // The sanitizers make a frame several times slower than a player's; bench/run has the true figure.
-  constexpr double kLongestFrame = 0.5;
+  // The sanitizers make a frame several times slower than a player's, and a table's scene takes a few
+  // tenths of a second to load under them; bench/run has the true figures.
+  constexpr double kLongestFrame = 2;
+  constexpr double kLongestLayout = 0.25;
   TimedClient client;
   Driver& game = Start(client.Options());
   const TextShowing showing = TimeLongText(game, client, GetParam(), std::string(100'000, 'W'));
   EXPECT_TRUE(showing.shown) << "the text is not on screen";
   EXPECT_LT(showing.longestFrame, kLongestFrame);
+  EXPECT_LT(showing.longestShaping, kLongestLayout);
   EXPECT_GE(showing.heartbeats, 1);
   EXPECT_EQ(showing.resumptions, 0);
   EXPECT_TRUE(showing.connected);
