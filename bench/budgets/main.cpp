@@ -11,12 +11,16 @@
 #include "platform/log.h"
 #include "server/practice_server.h"
 #include "support/auto_player.h"
+#include "support/busy_clock.h"
 #include "support/enter_room.h"
 #include "support/frames.h"
 #include "support/process.h"
 #include "support/sign_in.h"
 
 namespace quill {
+namespace budgets {
+void LongTexts();
+}  // namespace budgets
 namespace {
 
 using Samples = std::vector<double>;
@@ -254,25 +258,6 @@ void LongMailbox() {
                   Percentile(frames, 50)),
       "90 MiB");
 }
-
-/// The virtual clock, and the real time that the frame under way has taken: the client's budget for messages
-/// then meets real work, while the rest of the run keeps virtual time.
-class BusyClock final : public Clock {
- public:
-  void StartFrame() { mFrameStart = std::chrono::steady_clock::now(); }
-  double RealTime() const override {
-    return base->RealTime() +
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - mFrameStart).count();
-  }
-  std::int64_t UnixTime() const override { return base->UnixTime(); }
-  double UnixSeconds() const override { return base->UnixSeconds(); }
-  int UtcOffset() const override { return base->UtcOffset(); }
-
-  std::shared_ptr<Clock> base;
-
- private:
-  std::chrono::steady_clock::time_point mFrameStart = std::chrono::steady_clock::now();
-};
 
 using Maker = std::function<std::string(int n)>;
 using Kinds = std::vector<std::pair<std::string, Maker>>;
@@ -600,8 +585,9 @@ void AnHourAtTheTable() {
 }
 
 constexpr std::pair<std::string_view, void (*)()> kRows[] = {
-    {"start", StartUp},       {"still", StillPage},  {"table", FullTable}, {"pages", OpeningPages},
-    {"growth", MemoryGrowth}, {"mail", LongMailbox}, {"flood", Flood},     {"hour", AnHourAtTheTable}};
+    {"start", StartUp},      {"still", StillPage},       {"table", FullTable},
+    {"pages", OpeningPages}, {"growth", MemoryGrowth},   {"mail", LongMailbox},
+    {"flood", Flood},        {"hour", AnHourAtTheTable}, {"texts", budgets::LongTexts}};
 
 }  // namespace
 }  // namespace quill

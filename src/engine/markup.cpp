@@ -14,6 +14,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 
 void ReadMarkup(std::string_view marked, Paragraph& paragraph) {
   constexpr std::string_view kOpen = "<color=";
+  constexpr std::size_t kLongestTag = kOpen.size() + 10;
   std::vector<Color> open;
   std::size_t runStart = 0;
   const auto endRun = [&] {
@@ -28,7 +29,8 @@ void ReadMarkup(std::string_view marked, Paragraph& paragraph) {
   };
   const auto takeOpeningTag = [&]() -> std::optional<Color> {
     if (!marked.starts_with(kOpen)) return {};
-    const std::size_t end = marked.find('>');
+    // No tag is longer than "<color=#rrggbbaa>": looking further would make a text full of openings slow.
+    const std::size_t end = marked.substr(0, kLongestTag).find('>');
     if (end == marked.npos) return {};
     const std::optional<Color> color = ParseHexColor(marked.substr(kOpen.size(), end - kOpen.size()));
     if (color) marked.remove_prefix(end + 1);

@@ -1,5 +1,8 @@
 #include "engine/text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/markup.h"
 #include "engine/painter.h"
@@ -12,6 +15,54 @@ namespace {
 constexpr float kDefaultShrink = 0.7f;
 /// Rounding must not make a label shrink that was sized to its own text.
 constexpr float kTolerance = 0.5f;
+constexpr std::string_view kEllipsis = "…";
+
+bool IsLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
+
+/// The marks that set a direction up to their closing mark, as the closing marks that `text` leaves owed, the
+/// innermost first. A cut must not let them turn the ellipsis round, nor what a caller puts after the label.
+std::string OpenDirections(std::string_view text) {
+  constexpr std::string_view kPopEmbedding = "\u202c";
+  constexpr std::string_view kPopIsolate = "\u2069";
+  std::vector<bool> isolates;  // for each open mark, whether it is an isolate
+  for (std::size_t at = text.find('\xe2'); at != text.npos && at + 2 < text.size();
+       at = text.find('\xe2', at + 1)) {
+    const auto second = static_cast<unsigned char>(text[at + 1]);
+    const auto third = static_cast<unsigned char>(text[at + 2]);
+    if (second == 0x80 && (third == 0xaa || third == 0xab || third == 0xad || third == 0xae)) {
+      isolates.push_back(false);
+    } else if (second == 0x80 && third == 0xac) {
+      if (!isolates.empty() && !isolates.back()) isolates.pop_back();
+    } else if (second == 0x81 && third >= 0xa6 && third <= 0xa8) {
+      isolates.push_back(true);
+    } else if (second == 0x81 && third == 0xa9 && std::ranges::find(isolates, true) != isolates.end()) {
+      // An isolate's end also ends what was opened inside it.
+      while (!isolates.back()) isolates.pop_back();
+      isolates.pop_back();
+    }
+  }
+  std::string closing;
+  for (auto open = isolates.rbegin(); open != isolates.rend(); ++open)
+    closing += *open ? kPopIsolate : kPopEmbedding;
+  return closing;
+}
+
+/// Keeps the first `letters` code points of the paragraph and ends it in an ellipsis, when it has more.
+bool Cut(Paragraph& paragraph, std::size_t letters) {
+  std::string& text = paragraph.text;
+  if (text.size() <= letters) return false;
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size(); ++end) {
+    if (IsLeadByte(text[end]) && count++ == letters) break;
+  }
+  if (end == text.size()) return false;
+  text.resize(end);
+  text += OpenDirections(text);
+  text += kEllipsis;
+  for (ColorSpan& span : paragraph.spans) span.end = std::min(span.end, end);
+  std::erase_if(paragraph.spans, [](const ColorSpan& span) { return span.begin >= span.end; });
+  return true;
+}
 
 }  // namespace
 
@@ -23,7 +74,7 @@ void Text::SetText(std::string text) {
   Changed();
 }
 
-std::string Text::PlainText() const { return mRich ? MakeParagraph(0).text : mText; }
+std::string Text::PlainText() const { return mRich ? ReadParagraph(0).text : mText; }
 
 std::string Text::Escape(std::string_view text) {
   std::string escaped;
@@ -45,10 +96,15 @@ void Text::SetAlign(TextAlign align) {
   if (std::exchange(mAlign, align) != align) Changed();
 }
 
-float Text::PreferredWidth() const { return GetPlatform().text->Shape(MakeParagraph(0))->Size().x; }
+float Text::PreferredWidth() const {
+  return GetPlatform().text->Shape(MakeParagraph(0, false, !GrowsTall()))->Size().x;
+}
 
 float Text::PreferredHeight() const {
-  return GetPlatform().text->Shape(MakeParagraph(mWrap ? GetNode()->Width() : 0))->Size().y;
+  return GetPlatform()
+      .text->Shape(MakeParagraph(mWrap ? GetNode()->Width() : 0, !GrowsWide(), false))
+      ->Size()
+      .y;
 }
 
 bool Text::IsCutOff() const {
@@ -100,11 +156,11 @@ void Text::OnDraw(Painter& painter) {
 void Text::Changed() {
   mShaped = nullptr;
   Invalidate();
-  if (mFit == Fit::Width || mFit == Fit::Both) GetNode()->SetWidth(std::ceil(PreferredWidth()));
-  if (mFit == Fit::Height || mFit == Fit::Both) GetNode()->SetHeight(std::ceil(PreferredHeight()));
+  if (GrowsWide()) GetNode()->SetWidth(std::ceil(PreferredWidth()));
+  if (GrowsTall()) GetNode()->SetHeight(std::ceil(PreferredHeight()));
 }
 
-Paragraph Text::MakeParagraph(float wrapWidth) const {
+Paragraph Text::ReadParagraph(float wrapWidth) const {
   Paragraph paragraph{.font = mFont, .align = mAlign, .wrapWidth = std::max(wrapWidth, 0.0f)};
   if (mRich) {
     ReadMarkup(mText, paragraph);
@@ -114,30 +170,66 @@ Paragraph Text::MakeParagraph(float wrapWidth) const {
   return paragraph;
 }
 
+Paragraph Text::MakeParagraph(float wrapWidth, bool boundedWidth, bool boundedHeight, bool* cut) const {
+  Paragraph paragraph = ReadParagraph(wrapWidth);
+  // What scrolls shows all of itself, and never shrinks.
+  boundedWidth = boundedWidth && !mOverflow;
+  boundedHeight = boundedHeight && !mOverflow;
+  const Vec2 room = GetNode()->Size();
+  const float em = mOverflow ? mFont.size : std::min(mFont.size, SmallestSize());
+  // Letter spacing goes to each letter, and may narrow it.
+  const float letter =
+      std::max(kLeastEmsPerCodePoint * em + mFont.letterSpacing / 3, kLeastEmsPerCodePoint * em / 4);
+  const float line = em * std::max(mFont.lineSpacing, 0.1f);
+  const auto most = static_cast<double>(kMostLetters);
+  const double across = boundedWidth && room.x > 0 && letter > 0 ? std::ceil(room.x / letter) + 1 : most;
+  const double down = boundedHeight && room.y > 0 && line > 0 ? std::floor(room.y / line) + 1 : most;
+  const bool isCut = Cut(paragraph, static_cast<std::size_t>(std::min(across * down, most)));
+  if (cut) *cut = isCut;
+  return paragraph;
+}
+
+float Text::SmallestSize() const { return mMinFontSize.value_or(std::round(mFont.size * kDefaultShrink)); }
+
 void Text::Reshape() const {
   TextShaper& shaper = *GetPlatform().text;
   const Vec2 room = GetNode()->Size();
-  Paragraph paragraph = MakeParagraph(mWrap ? room.x : 0);
+  bool isCut = false;
+  Paragraph paragraph = MakeParagraph(mWrap ? room.x : 0, !GrowsWide(), !GrowsTall(), &isCut);
   // A single line may stand taller than its rectangle: only its letters have to fit, not its leading.
-  const auto fits = [&] {
-    const Vec2 size = mShaped->Size();
-    return (room.x <= 0 || size.x <= room.x + kTolerance) &&
-           (room.y <= 0 || size.y <= room.y + kTolerance || mShaped->LineCount() == 1);
+  const auto fitsAt = [&](float size) {
+    paragraph.font.size = size;
+    mShaped = shaper.Shape(paragraph);
+    const Vec2 shaped = mShaped->Size();
+    return (room.x <= 0 || shaped.x <= room.x + kTolerance) &&
+           (room.y <= 0 || shaped.y <= room.y + kTolerance || mShaped->LineCount() == 1);
   };
 
-  mShaped = shaper.Shape(paragraph);
-  mCutOff = false;
-  if (mOverflow) return;
-  const float smallest = mMinFontSize.value_or(std::round(mFont.size * kDefaultShrink));
-  while (!fits() && paragraph.font.size > smallest) {
-    paragraph.font.size = std::max(smallest, paragraph.font.size - 1);
+  mCutOff = isCut;
+  if (mOverflow) {
     mShaped = shaper.Shape(paragraph);
+    return;
   }
-  if (fits()) return;
+  // A text cut to a rectangle that does not grow with it fits at no size. One that does not fit at the
+  // smallest size stays at it; else it takes the first size that fits, a unit at a time.
+  const float smallest = std::min(mFont.size, SmallestSize());
+  if (isCut && !GrowsWide() && !GrowsTall()) {
+    paragraph.font.size = smallest;
+  } else {
+    if (fitsAt(mFont.size)) return;
+    if (fitsAt(smallest)) {
+      for (float size = mFont.size - 1; size > smallest; --size) {
+        if (fitsAt(size)) return;
+      }
+      fitsAt(smallest);
+      return;
+    }
+  }
 
   mCutOff = true;
   paragraph.wrapWidth = room.x;
-  paragraph.maxHeight = mWrap || mShaped->LineCount() > 1 ? room.y : 1;
+  const bool severalLines = isCut ? paragraph.text.find('\n') != std::string::npos : mShaped->LineCount() > 1;
+  paragraph.maxHeight = mWrap || severalLines ? room.y : 1;
   mShaped = shaper.Shape(paragraph);
 }
 

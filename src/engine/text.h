@@ -11,13 +11,18 @@
 namespace quill {
 
 /// A label. What is too large for its rectangle shrinks, and at the smallest size ends in an ellipsis;
-/// a width or height of 0 sets no limit.
+/// a width or height of 0 sets no limit. Only as much of the text is laid out as the rectangle could show
+/// at the smallest size, and never more than `kMostLetters`: however long a text comes from outside, it costs
+/// no more than a label full of letters.
 class Text : public Graphic {
  public:
+  /// Letters, marks and spaces that a label lays out at most; the rest is left out, and an ellipsis says so.
+  static constexpr std::size_t kMostLetters = 2048;
+
   /// As it was set, with any markup.
   const std::string& GetText() const { return mText; }
   void SetText(std::string text);
-  /// As the player reads it.
+  /// As it was set, without markup; also what was left out for want of room.
   std::string PlainText() const;
   /// Makes `text` read as it stands inside a rich label.
   static std::string Escape(std::string_view text);
@@ -50,7 +55,14 @@ class Text : public Graphic {
 
   void OnDraw(Painter& painter) override;
   void Changed();
-  Paragraph MakeParagraph(float wrapWidth) const;
+  /// The text and its colours, whole.
+  Paragraph ReadParagraph(float wrapWidth) const;
+  /// As much of it as the rectangle could show.
+  /// As much of it as the rectangle could show, where a dimension that is not `bounded` takes what it needs.
+  Paragraph MakeParagraph(float wrapWidth, bool boundedWidth, bool boundedHeight, bool* cut = nullptr) const;
+  float SmallestSize() const;
+  bool GrowsWide() const { return mFit == Fit::Width || mFit == Fit::Both; }
+  bool GrowsTall() const { return mFit == Fit::Height || mFit == Fit::Both; }
   void Reshape() const;
 
   std::string mText;

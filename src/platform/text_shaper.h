@@ -11,6 +11,11 @@ namespace quill {
 
 enum class TextAlign { Left, Center, Right };
 
+/// The room, in ems, that a code point is granted when reckoning how much of a text could show: the
+/// narrowest letter or space of the text fonts takes a fifth of an em, and carries two marks at most, which
+/// take none.
+inline constexpr float kLeastEmsPerCodePoint = 0.2f / 3;
+
 struct Font {
   float size = 20;   ///< the em, in design units
   int weight = 500;  ///< 400 regular to 800 extra bold

@@ -93,6 +93,77 @@ TEST_F(WidgetTest, SliderKeepsLargeAmountsExactWhileHidden) {
   EXPECT_EQ(slider->NormalizedValue(), 0);
 }
 
+/// Keeps what each label asked the real shaper to lay out.
+class RecordingShaper final : public TextShaper {
+ public:
+  explicit RecordingShaper(std::shared_ptr<TextShaper> real) : mReal(std::move(real)) {}
+  std::shared_ptr<const ShapedText> Shape(const Paragraph& paragraph) override {
+    shaped.push_back(paragraph);
+    return mReal->Shape(paragraph);
+  }
+  std::vector<Paragraph> shaped;
+
+ private:
+  std::shared_ptr<TextShaper> mReal;
+};
+
+TEST_F(WidgetTest, ALabelLaysOutNoMoreOfALongTextThanItCouldShow) {
+  const auto shaper = std::make_shared<RecordingShaper>(engine.GetPlatform().text);
+  engine.GetPlatform().text = shaper;
+  struct Case {
+    const char* label;
+    std::string text;
+    std::string_view ending;  ///< of what is laid out, before the ellipsis
+    std::size_t most;         ///< bytes laid out at most
+  };
+  const std::string thai = "ที่";  // a letter and two marks
+  std::string longThai;
+  for (int i = 0; i < 30'000; ++i) longThai += thai;
+  const Case cases[] = {
+      {R"(<text size="200 30"/>)", std::string(100'000, 'W'), "W", 700},
+      {R"(<text size="200 30"/>)", longThai, "", 2000},
+      {R"(<text size="200 30"/>)", "\u2067\u202e" + std::string(100'000, 'W'), "W\u202c\u2069", 720},
+      {R"(<text size="200 30" rich="true"/>)", "<color=#ff0000>" + std::string(100'000, 'W') + "</color>",
+       "W", 700},
+      {R"(<text size="300 200" wrap="true"/>)", std::string(100'000, 'W'), "W", 5000},
+      {R"(<text size="300 0" wrap="true" fit="height"/>)", std::string(100'000, 'W'), "W",
+       Text::kMostLetters + 10},
+      {R"(<text size="0 30" fit="width"/>)", std::string(100'000, 'W'), "W", Text::kMostLetters + 10},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.label);
+    const Ref<Text> label = One<Text>(test.label);
+    shaper->shaped.clear();
+    label->SetText(test.text);
+    engine.Draw();
+    EXPECT_TRUE(label->IsCutOff());
+    EXPECT_EQ(label->PlainText().size(), label->GetText().size() - (test.text.starts_with("<") ? 23 : 0));
+    ASSERT_FALSE(shaper->shaped.empty());
+    for (const Paragraph& paragraph : shaper->shaped) {
+      EXPECT_LE(paragraph.text.size(), test.most);
+      ASSERT_TRUE(paragraph.text.ends_with("…"));
+      const std::string_view kept(paragraph.text.data(),
+                                  paragraph.text.size() - std::string_view("…").size());
+      EXPECT_TRUE(kept.ends_with(test.ending)) << kept.substr(kept.size() - 12);
+      // Never within a letter's bytes.
+      if (test.text == longThai) {
+        EXPECT_EQ(kept.size() % 3, 0u);
+      }
+      for (const ColorSpan& span : paragraph.spans) EXPECT_LE(span.end, kept.size());
+    }
+    // Whatever was laid out, what shows fits; a right-to-left override is not broken into lines.
+    if (!test.text.starts_with("\u2067")) {
+      EXPECT_LE(label->Shaped().Size().x, label->GetNode()->Width() + 1);
+    }
+  }
+
+  // A text that fits is laid out whole, as before.
+  const Ref<Text> label = One<Text>(R"(<text size="200 30"/>)");
+  label->SetText("Table 7");
+  EXPECT_FALSE(label->IsCutOff());
+  EXPECT_EQ(shaper->shaped.back().text, "Table 7");
+}
+
 class InputTest : public WidgetTest {
  protected:
   void Open(const std::string& attributes) {

@@ -246,6 +246,27 @@ TEST_F(Graphics, ThaiWrapsBetweenWordsAndLongTextEndsInAnEllipsis) {
   EXPECT_LE(cut->Size().x, 90);
 }
 
+TEST_F(Graphics, ALongWordWrapsAsAShortOneDoes) {
+  std::string digits;
+  while (digits.size() < 3000) digits += "0123456789";
+  // Digits have one width, so every full line holds as many.
+  const auto lineStart = [](const ShapedText& text, int line) {
+    return text.IndexAt({0, (static_cast<float>(line) + 0.5f) * text.Caret(0).Size().y});
+  };
+  const auto shortOne = mShaper->Shape({.text = digits.substr(0, 300), .wrapWidth = 200});
+  const std::size_t perLine = lineStart(*shortOne, 1);
+  ASSERT_GT(perLine, 5u);
+
+  const auto longOne = mShaper->Shape({.text = digits, .wrapWidth = 200});
+  EXPECT_EQ(static_cast<std::size_t>(longOne->LineCount()), (digits.size() + perLine - 1) / perLine);
+  for (int line = 0; line < longOne->LineCount(); ++line) EXPECT_EQ(lineStart(*longOne, line), line * perLine);
+  EXPECT_LE(longOne->Size().x, 200);
+
+  const auto cut = mShaper->Shape({.text = digits, .wrapWidth = 200, .maxHeight = 60});
+  EXPECT_EQ(cut->LineCount(), 2);
+  EXPECT_LE(cut->Size().x, 200);
+}
+
 TEST_F(Graphics, TheCaretStepsOverWholeLettersAndBadBytes) {
   const auto text = mShaper->Shape({.text = "aที่\xff\0\n😀"s});
   const std::vector<std::size_t> stops = {0, 1, 10, 11, 12, 13, 17};

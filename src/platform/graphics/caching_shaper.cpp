@@ -32,6 +32,14 @@ std::string Repaired(std::string_view text) {
   return repaired;
 }
 
+/// The byte after the first `count` code points.
+std::size_t CodePointsEnd(std::string_view text, std::size_t count) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xc0) != 0x80 && count-- == 0) return at;
+  }
+  return text.size();
+}
+
 /// NaN gives `low`.
 float Bounded(float value, float low, float high) { return value > low ? std::min(value, high) : low; }
 
@@ -90,8 +98,11 @@ class CachingShaper final : public TextShaper {
       if (paragraph.wrapWidth == 0 || lines.front().width <= paragraph.wrapWidth / font.size) return lines;
     }
     const std::string text = Repaired(paragraph.text);
-    std::vector<GlyphLine> lines = ShapeLines(*mFonts, text, font, paragraph.wrapWidth);
-    if (const std::size_t most = MaxLines(paragraph); lines.size() > most) {
+    const std::size_t most = MaxLines(paragraph);
+    // One line more tells whether there are more.
+    std::vector<GlyphLine> lines =
+        ShapeLines(*mFonts, text, font, paragraph.wrapWidth, most + (most < SIZE_MAX));
+    if (lines.size() > most) {
       lines.resize(most);
       lines.back() = EllipsisLine(text, lines.back().stops.front().byte, paragraph);
     }
@@ -114,7 +125,10 @@ class CachingShaper final : public TextShaper {
 
   /// As much of the text from `start` on as fits in one line before an ellipsis.
   GlyphLine EllipsisLine(const std::string& text, std::uint32_t start, const Paragraph& paragraph) {
-    const std::string rest = text.substr(start, text.find_first_of("\r\n", start) - start);
+    std::string rest = text.substr(start, text.find_first_of("\r\n", start) - start);
+    rest.resize(CodePointsEnd(
+        rest,
+        static_cast<std::size_t>(paragraph.wrapWidth / paragraph.font.size / kLeastEmsPerCodePoint) + 1));
     const GlyphLine whole = ShapeLines(*mFonts, rest, paragraph.font, 0).front();
     GlyphLine ellipsis = ShapeLines(*mFonts, std::string(kEllipsis), paragraph.font, 0).front();
     ellipsis.stops.clear();

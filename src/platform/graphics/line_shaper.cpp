@@ -9,6 +9,10 @@ constexpr float kUnitsPerEm = kLayoutEm * PANGO_SCALE;
 constexpr float kMaxWrapEms = 10'000;
 /// Lets a text fit a box made from its own width.
 constexpr int kWrapSlack = 16;
+/// What Pango wraps whole; a longer text goes to it in pieces.
+constexpr std::size_t kWholeBytes = 512;
+constexpr std::size_t kLinesAPiece = 3;
+constexpr std::size_t kLeastPieceBytes = 64;
 
 // The emoji font is left to the fallback: named here, it would take over the digits.
 constexpr const char* kTextFamilies = "Inter,Noto Sans Thai,Noto Sans Symbols2";
@@ -85,10 +89,9 @@ GlyphLine ReadLine(FontList& fonts, const PangoLayoutLine& source, const std::ve
   return line;
 }
 
-}  // namespace
-
-std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font,
-                                  float wrapWidth) {
+/// Lays out bytes [start, start + piece.size()) of a text, and numbers the lines' bytes in the whole text.
+std::vector<GlyphLine> LayOut(FontList& fonts, const std::string& piece, std::size_t start, const Font& font,
+                              float wrapWidth) {
   const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(fonts.Context()));
   SetFont(layout.get(), font);
   pango_layout_set_auto_dir(layout.get(), FALSE);
@@ -96,12 +99,55 @@ std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, cons
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout.get(), ToUnits(std::min(wrapWidth / font.size, kMaxWrapEms)) + kWrapSlack);
   }
-  pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+  pango_layout_set_text(layout.get(), piece.c_str(), static_cast<int>(piece.size()));
 
-  const std::vector<bool> caretAllowed = CaretPositions(layout.get(), text);
+  const std::vector<bool> caretAllowed = CaretPositions(layout.get(), piece);
   std::vector<GlyphLine> lines;
   for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {
-    lines.push_back(ReadLine(fonts, *static_cast<const PangoLayoutLine*>(link->data), caretAllowed));
+    GlyphLine& line =
+        lines.emplace_back(ReadLine(fonts, *static_cast<const PangoLayoutLine*>(link->data), caretAllowed));
+    for (Glyph& glyph : line.glyphs) glyph.byte += start;
+    for (CaretStop& stop : line.stops) stop.byte += start;
+  }
+  return lines;
+}
+
+bool IsLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
+
+}  // namespace
+
+std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
+                                  std::size_t maxLines) {
+  if (wrapWidth <= 0 || text.size() <= kWholeBytes) {
+    std::vector<GlyphLine> lines = LayOut(fonts, text, 0, font, wrapWidth);
+    if (lines.size() > maxLines) lines.resize(std::max<std::size_t>(maxLines, 1));
+    return lines;
+  }
+  // Pango wraps a run with no place to break in a time that grows with the square of its length, so a long
+  // text goes to it a piece at a time: a line that another follows within its piece is final. The next piece
+  // starts where the last line began, and holds about three lines.
+  std::vector<GlyphLine> lines;
+  std::size_t start = 0;
+  std::size_t length = kWholeBytes;
+  while (lines.size() < maxLines) {
+    std::size_t end = std::min(text.size(), start + length);
+    while (end < text.size() && (!IsLeadByte(text[end]) || (text[end] == '\n' && text[end - 1] == '\r')))
+      ++end;
+    std::vector<GlyphLine> piece = LayOut(fonts, text.substr(start, end - start), start, font, wrapWidth);
+    if (end < text.size() && piece.size() < 2) {
+      length *= 2;
+      continue;
+    }
+    if (end < text.size()) {
+      const std::size_t next = piece.back().stops.front().byte;
+      piece.pop_back();
+      length = std::max(kLeastPieceBytes, kLinesAPiece * (next - start) / piece.size());
+      start = next;
+    }
+    for (GlyphLine& line : piece) {
+      if (lines.size() < maxLines) lines.push_back(std::move(line));
+    }
+    if (end == text.size()) break;
   }
   return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,9 @@
 
 namespace quill::graphics {
 
-/// Has Pango break and shape `text`, which must be valid UTF-8, into one line or more. `wrapWidth` is in
-/// design units, 0 for none.
-std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font,
-                                  float wrapWidth);
+/// Has Pango break and shape `text`, which must be valid UTF-8, into one line or more, `maxLines` at most.
+/// `wrapWidth` is in design units, 0 for none. The time it takes grows with the length of the lines made.
+std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
+                                  std::size_t maxLines = SIZE_MAX);
 
 }  // namespace quill::graphics

@@ -1,0 +1,31 @@
+// However long a text from outside, the frame that shows it is short, and the heartbeat keeps its time.
+
+#include "support/long_texts.h"
+#include "support/driver_test.h"
+
+namespace quill {
+namespace {
+
+class LongTextTest : public DriverTest, public testing::WithParamInterface<TextPlace> {};
+
+TEST_P(LongTextTest, ShowsWithinAFrameAndTheHeartbeatKeepsItsTime) {
+  // The sanitizers make a frame several times slower than a player's, and a table's scene takes a few
+  // tenths of a second to load under them; bench/run has the true figures.
+  constexpr double kLongestFrame = 2;
+  constexpr double kLongestLayout = 0.25;
+  TimedClient client;
+  Driver& game = Start(client.Options());
+  const TextShowing showing = TimeLongText(game, client, GetParam(), std::string(100'000, 'W'));
+  EXPECT_TRUE(showing.shown) << "the text is not on screen";
+  EXPECT_LT(showing.longestFrame, kLongestFrame);
+  EXPECT_LT(showing.longestShaping, kLongestLayout);
+  EXPECT_GE(showing.heartbeats, 1);
+  EXPECT_EQ(showing.resumptions, 0);
+  EXPECT_TRUE(showing.connected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LongTextTest, testing::ValuesIn(TextPlaces()),
+                         [](const testing::TestParamInfo<TextPlace>& place) { return place.param.name; });
+
+}  // namespace
+}  // namespace quill
