@@ -51,7 +51,7 @@ inline void Print(std::string_view what, std::string_view measured, std::string_
 
 /// A client in the lobby, which writes its log as a player's does.
 struct Lobby {
-  Lobby() {
+  explicit Lobby(Peer peer = Peer::Practice) : game({.peer = peer, .keepHistory = false}) {
     OpenLog(game.DataDir(), false);
     SignIn(game);
     game.Wait(2);
@@ -61,7 +61,7 @@ struct Lobby {
     game.Frames(1);
     game.GetEngine().Draw();
   }
-  Driver game{{.keepHistory = false}};
+  Driver game;
 };
 
 }  // namespace quill

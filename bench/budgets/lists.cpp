@@ -23,6 +23,8 @@ struct LongList {
   std::function<std::string()> answer;
   /// None for a page whose rows are fixed.
   std::function<Ref<ScrollView>(Driver&)> list;
+  /// The practice server, or none for a page whose answers the bench gives.
+  Peer peer = Peer::Practice;
 };
 
 /// A JSON list of `rows` items, each made by `item`.
@@ -38,7 +40,7 @@ std::string Rows(Item item) {
 
 /// Memory once the answer is in and drawn, with the peak, and the frames of a scroll from end to end.
 void Measure(const LongList& list) {
-  Lobby lobby;
+  Lobby lobby(list.peer);
   Driver& game = lobby.game;
   list.open(lobby);
   game.Wait(1);
@@ -144,6 +146,7 @@ void LongBonusList() {
            [](Lobby& lobby) {
              service_pages::OpenCashier();
              lobby.game.Wait(1);
+             lobby.game.Recv(R"({"cmd":60,"body":{"result":true}})");
              lobby.game.TapWhenReady("BankForm.mDepositBonusBtn");
            },
            [] {
@@ -153,7 +156,7 @@ void LongBonusList() {
                     }) +
                     "}}";
            },
-           ListOf<ScrollView>("BankForm.mBonusItemContent")});
+           ListOf<ScrollView>("BankForm.mBonusItemContent"), Peer::Script});
 }
 
 void LongHandHistory() {
