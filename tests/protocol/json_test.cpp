@@ -92,6 +92,29 @@ TEST(Decode, ABadRowIsLeftOutAndTheRestAreKept) {
   EXPECT_FALSE(FromJson<RoomList>(R"({"maxMemberRoomId":["1","x",2]})"));
 }
 
+TEST(Decode, ReadsEscapesNumbersAndRepeatedNamesAsTheTextSays) {
+  const auto texts = FromJson<transAllInfo>(
+      R"({"transdate":"a\"b\\c\/d\b\f\n\r\t","dep":"\u00e9\u0e01\ud83c\udccf","wd":"x","wd":"last",)"
+      R"("wl":"\u0000z"})");
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->transdate, "a\"b\\c/d\b\f\n\r\t");
+  EXPECT_EQ(texts->dep, "é\u0e01\U0001F0CF");
+  EXPECT_EQ(texts->wd, "last");
+  EXPECT_EQ(texts->wl, std::string("\0z", 2));
+
+  const auto login = FromJson<SC_CMD_LOGIN>(
+      R"({ "body" : { "gameId" : [ 1 , 2 ] , "gameId" : [ -0 , 3 ] , "data" : { "coin" : null ,)"
+      R"( "coin" : -9223372036854775808 } } , "cmd" : 1 , "cmd" : "2" })");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->body.gameId, (std::vector{0, 3}));
+  EXPECT_EQ(login->body.data.coin, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(login->cmd, 2);
+  for (const char* number : {"1e2", "2.0", "-1E0", "18446744073709551615", "-9223372036854775809"}) {
+    EXPECT_FALSE(FromJson<SC_CMD_LOGIN>(fmt::format(R"({{"body":{{"data":{{"coin":{}}}}}}})", number)))
+        << number;
+  }
+}
+
 TEST(Decode, UnwrapsAGameMessage) {
   const auto outer = FromJson<SC_CMD_GAME_MESSAGE>(
       R"({"cmd":11,"gameid":"6","subcmd":"13","body":{"privatedata":"{\"reason\":\"a\\\"b\\\\\"}"}})");
