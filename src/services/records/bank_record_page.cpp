@@ -102,7 +102,7 @@ void UIBankRecordPage::ProcessQueryBank(const SC_CMD_QUERY_TRANS_WINLOSE_body& h
   mHands = hands.info;
   const Ref<RecycledList> list = ListOf(mWlItemContent);
   list->SetItems(static_cast<int>(mHands.size()), [this](const Ref<Node>& row, int index) {
-    const transWinLoseInfo& hand = mHands.at(static_cast<std::size_t>(index));
+    const transWinLoseInfo hand = mHands.at(static_cast<std::size_t>(index));
     FillLabels(row, {{"time", hand.time},
                      {"periode", hand.periode},
                      {"table", hand.table},

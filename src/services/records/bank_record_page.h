@@ -40,7 +40,7 @@ class UIBankRecordPage : public Component {
   std::string queryDate;
   int nowPage = 1;
   std::vector<ClientProto::transAllInfo> mDays;
-  std::vector<ClientProto::transWinLoseInfo> mHands;
+  ClientProto::PackedList<ClientProto::transWinLoseInfo> mHands;
 };
 
 /// On a day's win or loss: a tap asks for that day's hands.
