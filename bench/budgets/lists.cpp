@@ -27,11 +27,11 @@ struct LongList {
   Peer peer = Peer::Practice;
 };
 
-/// A JSON list of `rows` items, each made by `item`.
+/// A JSON list of `count` items, each made by `item`.
 template <class Item>
-std::string Rows(Item item) {
+std::string Rows(Item item, int count = kRows) {
   std::string rows = "[";
-  for (int row = 0; row < kRows; ++row) {
+  for (int row = 0; row < count; ++row) {
     if (row) rows += ',';
     rows += item(row);
   }
@@ -70,7 +70,7 @@ void Measure(const LongList& list) {
     }
   }
   for (int frame = 0; frame < 10; ++frame) frames.push_back(Milliseconds([&] { lobby.Frame(); }));
-  Print(fmt::format("{} with 100,000 rows", list.what),
+  Print(list.what,
         fmt::format("{:.0f} MiB ({:+.0f} MiB for the list, {:.0f} MiB of it in use), {:.0f} MiB at the peak "
                     "with an answer of {:.0f} MiB; listed in {:.0f} ms, {:.1f} ms the slowest frame after",
                     resident, resident - before, live, Mebibytes("VmHWM:"), answerSize, listing,
@@ -100,7 +100,7 @@ std::string HandJson(int row) {
 }  // namespace
 
 void LongRecordDays() {
-  Measure({"records, days (67)", [](Lobby&) { service_pages::OpenRecords(); },
+  Measure({"records, days (67) with 100,000 rows", [](Lobby&) { service_pages::OpenRecords(); },
            [] {
              return R"({"cmd":67,"body":{"result":true,"info":)" + Rows([](int row) {
                       return fmt::format(R"({{"transdate":"2026-01-{:02} 17:00:02","dep":"{}","wd":"0",)"
@@ -113,7 +113,7 @@ void LongRecordDays() {
 }
 
 void LongRecordHands() {
-  Measure({"records, one day's hands (70)", [](Lobby&) { service_pages::OpenRecords(); },
+  Measure({"records, one day's hands (70) with 100,000 rows", [](Lobby&) { service_pages::OpenRecords(); },
            [] {
              return R"({"cmd":70,"body":{"result":true,"hal":1,"totalrec":100000,"queryDate":"2026-01-05",)"
                     R"("info":)" +
@@ -131,7 +131,7 @@ void LongRecordHands() {
 
 void LongJackpotWinners() {
   Measure(
-      {"jackpot winners (53)",
+      {"jackpot winners (53) with 100,000 rows",
        [](Lobby&) { service_pages::OpenJackpots(); },
        [] {
          return R"({"cmd":53,"body":{"jackpotGroupList":[{"jackPotType":1,"nextSaveIndex":7,"itemList":)" +
@@ -146,7 +146,7 @@ void LongJackpotWinners() {
 }
 
 void LongBonusList() {
-  Measure({"cashier bonus list (65)",
+  Measure({"cashier bonus list (65) with 100,000 rows",
            [](Lobby& lobby) {
              service_pages::OpenCashier();
              lobby.game.Wait(1);
@@ -164,7 +164,7 @@ void LongBonusList() {
 }
 
 void LongHandHistory() {
-  Measure({"hand history (49)", [](Lobby&) { service_pages::OpenHistory(); },
+  Measure({"hand history (49) with 100,000 rows", [](Lobby&) { service_pages::OpenHistory(); },
            [] {
              return R"({"cmd":49,"body":{"hisList":)" +
                     Rows([](int row) { return Embedded(HandJson(row)); }) + "}}";
@@ -173,7 +173,7 @@ void LongHandHistory() {
 }
 
 void LongMachineHistory() {
-  Measure({"machine history (84)",
+  Measure({"machine history (84) with 100,000 rows",
            [](Lobby& lobby) {
              Driver& game = lobby.game;
              OpenList(game, "6");
@@ -197,7 +197,7 @@ void LongMachineHistory() {
 }
 
 void LongRoomList() {
-  Measure({"hold'em rooms (28)", [](Lobby& lobby) { OpenList(lobby.game, "4"); },
+  Measure({"hold'em rooms (28) with 100,000 rows", [](Lobby& lobby) { OpenList(lobby.game, "4"); },
            [] {
              std::string counts;
              for (int room = 0; room < kRows; ++room) counts += std::to_string(room * 7 % 10) + ",";
@@ -213,7 +213,8 @@ void LongRoomList() {
 }
 
 void LongMachineList() {
-  Measure({"machines (game 6, 12), 10 history codes a day", [](Lobby& lobby) { OpenList(lobby.game, "6"); },
+  Measure({"machines (game 6, 12) with 100,000 rows, 10 history codes a day",
+           [](Lobby& lobby) { OpenList(lobby.game, "6"); },
            [] {
              return GameFrame("6", 12,
                               R"({"roomType":7,"roomList":)" + Rows([](int row) {
@@ -223,6 +224,26 @@ void LongMachineList() {
                                     R"("hisYesterday":[11,16,8,9,16,16,11,8,3,15]}})",
                                     row + 1, row % 3 ? "" : "player", 5000 + row);
                               }) + "}");
+           },
+           ListOf<ScrollView>("UIRoomSevenPage.mTableScroll")});
+}
+
+void LongMachineHistories() {
+  constexpr int kMachines = 2'000;
+  Measure({"machines (game 6, 12): 2,000 with 2,000 history codes a day",
+           [](Lobby& lobby) { OpenList(lobby.game, "6"); },
+           [] {
+             const std::string day = Rows([](int code) { return std::to_string(code % 25); }, 2'000);
+             return GameFrame("6", 12,
+                              R"({"roomType":7,"roomList":)" +
+                                  Rows(
+                                      [&day](int row) {
+                                        return fmt::format(R"({{"roomId":{},"royal":5,)"
+                                                           R"("hisToday":{},"hisYesterday":{}}})",
+                                                           row + 1, day, day);
+                                      },
+                                      kMachines) +
+                                  "}");
            },
            ListOf<ScrollView>("UIRoomSevenPage.mTableScroll")});
 }

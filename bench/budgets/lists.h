@@ -13,5 +13,6 @@ void LongHandHistory();
 void LongMachineHistory();
 void LongRoomList();
 void LongMachineList();
+void LongMachineHistories();
 
 }  // namespace quill

@@ -186,6 +186,10 @@ void LongMailbox() {
                    id ? "," : "", id, id, id % 3 == 0);
   }
   frame += "]}}";
+  // The peak counts from here, with the answer held as a socket holds it, and not what making it took.
+  frame.shrink_to_fit();
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
   const double listing = Milliseconds([&] {
     game.GetLink().Inject(std::move(frame));
     lobby.Frame();
@@ -568,7 +572,8 @@ constexpr std::pair<std::string_view, void (*)()> kRows[] = {{"start", StartUp},
                                                              {"history", LongHandHistory},
                                                              {"machine history", LongMachineHistory},
                                                              {"rooms", LongRoomList},
-                                                             {"machines", LongMachineList}};
+                                                             {"machines", LongMachineList},
+                                                             {"machine histories", LongMachineHistories}};
 
 }  // namespace
 }  // namespace quill
