@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "app/frame_pacer.h"
+#include "budgets.h"
 #include "engine/widgets/recycled_list.h"
+#include "lists.h"
 #include "lobby/service_pages.h"
 #include "platform/log.h"
 #include "server/practice_server.h"
@@ -23,58 +25,9 @@ void LongTexts();
 }  // namespace budgets
 namespace {
 
-using Samples = std::vector<double>;
-
 constexpr int kNineSeatRoom = 1;
 constexpr int kTwoSeatRoom = 2;
 constexpr int kFramesBetweenMoves = 30;
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Percentile(Samples samples, int percent) {
-  std::ranges::sort(samples);
-  return samples.at(samples.size() * percent / 100);
-}
-
-/// A line of /proc/self/status, such as "VmRSS:".
-double Mebibytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  double kibibytes = 0;
-  for (std::string word; status >> word && word != field;) continue;
-  status >> kibibytes;
-  return kibibytes / 1024;
-}
-
-/// What the allocator has handed out and not got back, from the heap and as mappings of their own.
-double AllocatedMebibytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
-
-void Print(std::string_view what, std::string_view measured, std::string_view budget) {
-  fmt::print("| {} | {} | {} |\n", what, measured, budget);
-  std::fflush(stdout);
-}
-
-/// A client in the lobby, which writes its log as a player's does.
-struct Lobby {
-  Lobby() {
-    OpenLog(game.DataDir(), false);
-    SignIn(game);
-    game.Wait(2);
-    Frame();
-  }
-  void Frame() {
-    game.Frames(1);
-    game.GetEngine().Draw();
-  }
-  Driver game{{.keepHistory = false}};
-};
 
 /// The client's player, and as many more without a client as it takes to fill the table.
 struct Table : Lobby {
@@ -237,6 +190,10 @@ void LongMailbox() {
                    id ? "," : "", id, id, id % 3 == 0);
   }
   frame += "]}}";
+  // The peak counts from here, with the answer held as a socket holds it, and not what making it took.
+  frame.shrink_to_fit();
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
   const double listing = Milliseconds([&] {
     game.GetLink().Inject(std::move(frame));
     lobby.Frame();
@@ -584,10 +541,25 @@ void AnHourAtTheTable() {
         "within 5 MiB; 90 MiB");
 }
 
-constexpr std::pair<std::string_view, void (*)()> kRows[] = {
-    {"start", StartUp},      {"still", StillPage},       {"table", FullTable},
-    {"pages", OpeningPages}, {"growth", MemoryGrowth},   {"mail", LongMailbox},
-    {"flood", Flood},        {"hour", AnHourAtTheTable}, {"texts", budgets::LongTexts}};
+constexpr std::pair<std::string_view, void (*)()> kRows[] = {{"start", StartUp},
+                                                             {"still", StillPage},
+                                                             {"table", FullTable},
+                                                             {"pages", OpeningPages},
+                                                             {"growth", MemoryGrowth},
+                                                             {"mail", LongMailbox},
+                                                             {"flood", Flood},
+                                                             {"hour", AnHourAtTheTable},
+                                                             // The other lists that the server fills.
+                                                             {"records", LongRecordDays},
+                                                             {"hands", LongRecordHands},
+                                                             {"winners", LongJackpotWinners},
+                                                             {"bonus", LongBonusList},
+                                                             {"history", LongHandHistory},
+                                                             {"machine history", LongMachineHistory},
+                                                             {"rooms", LongRoomList},
+                                                             {"machines", LongMachineList},
+                                                             {"machine histories", LongMachineHistories},
+                                                             {"texts", budgets::LongTexts}};
 
 }  // namespace
 }  // namespace quill

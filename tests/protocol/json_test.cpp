@@ -92,6 +92,29 @@ TEST(Decode, ABadRowIsLeftOutAndTheRestAreKept) {
   EXPECT_FALSE(FromJson<RoomList>(R"({"maxMemberRoomId":["1","x",2]})"));
 }
 
+TEST(Decode, ReadsEscapesNumbersAndRepeatedNamesAsTheTextSays) {
+  const auto texts = FromJson<transAllInfo>(
+      R"({"transdate":"a\"b\\c\/d\b\f\n\r\t","dep":"\u00e9\u0e01\ud83c\udccf","wd":"x","wd":"last",)"
+      R"("wl":"\u0000z"})");
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(texts->transdate, "a\"b\\c/d\b\f\n\r\t");
+  EXPECT_EQ(texts->dep, "é\u0e01\U0001F0CF");
+  EXPECT_EQ(texts->wd, "last");
+  EXPECT_EQ(texts->wl, std::string("\0z", 2));
+
+  const auto login = FromJson<SC_CMD_LOGIN>(
+      R"({ "body" : { "gameId" : [ 1 , 2 ] , "gameId" : [ -0 , 3 ] , "data" : { "coin" : null ,)"
+      R"( "coin" : -9223372036854775808 } } , "cmd" : 1 , "cmd" : "2" })");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->body.gameId, (std::vector{0, 3}));
+  EXPECT_EQ(login->body.data.coin, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(login->cmd, 2);
+  for (const char* number : {"1e2", "2.0", "-1E0", "18446744073709551615", "-9223372036854775809"}) {
+    EXPECT_FALSE(FromJson<SC_CMD_LOGIN>(fmt::format(R"({{"body":{{"data":{{"coin":{}}}}}}})", number)))
+        << number;
+  }
+}
+
 TEST(Decode, UnwrapsAGameMessage) {
   const auto outer = FromJson<SC_CMD_GAME_MESSAGE>(
       R"({"cmd":11,"gameid":"6","subcmd":"13","body":{"privatedata":"{\"reason\":\"a\\\"b\\\\\"}"}})");
@@ -195,6 +218,53 @@ TEST(MailList, ReadsEachRowAndLeavesOutTheBadOnes) {
       R"(x","isReaded":false},{"mailid":"","date":"","title":"","information":"","isReaded":false},)"
       R"({"mailid":"1","date":"2026-01-01","title":"Again","information":"Hi","isReaded":true},)"
       R"({"mailid":"5","date":"","title":"Later","information":"","isReaded":false}]}})"));
+}
+
+TEST(NewestItems, KeepOnlyTheNewestOfALongList) {
+  std::string hands;
+  for (int hand = 1; hand <= 70; ++hand) hands += fmt::format(R"({}"{}")", hand > 1 ? "," : "", hand);
+  const auto reply = FromJson<SC_CMD_QUERY_GAMEHISTORY>(R"({"cmd":49,"body":{"hisList":[)" + hands + "]}}");
+  ASSERT_TRUE(reply);
+  const std::vector<std::string>& kept = reply->body.hisList;
+  ASSERT_EQ(kept.size(), 50);
+  EXPECT_EQ(kept.front(), "21");
+  EXPECT_EQ(kept.back(), "70");
+  EXPECT_EQ(FromJson<SC_CMD_QUERY_GAMEHISTORY>(R"({"body":{"hisList":["a","b"]}})")->body.hisList,
+            (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(FromJson<SC_CMD_QUERY_GAMEHISTORY>(R"({"body":{"hisList":["a",2]}})"));
+}
+
+TEST(PackedList, GivesBackEachRowAsItCameAndLeavesOutTheBadOnes) {
+  const std::string longText(70'000, 'y');
+  const auto reply = FromJson<SC_CMD_QUERY_TRANS_WINLOSE>(
+      R"({"cmd":70,"body":{"hal":2,"info":[{"time":"09:00","card":")" + longText +
+      R"("},null,{"chair":3},{},{"time":"10:00","refStr":"QQ1","periode":"é"}],"totalrec":4}})");
+  ASSERT_TRUE(reply);
+  const auto& hands = reply->body.info;
+  ASSERT_EQ(hands.size(), 3);
+  EXPECT_EQ(hands.at(0).card, longText);
+  EXPECT_EQ(hands.at(1).time, "");
+  const transWinLoseInfo last = hands.at(2);
+  EXPECT_EQ(std::tie(last.time, last.refStr, last.periode, last.card),
+            std::make_tuple("10:00", "QQ1", "é", ""));
+  EXPECT_THROW(hands.at(3), std::out_of_range);
+  EXPECT_EQ(reply->body.totalrec, 4);
+
+  // A copy shares the rows so far; what each adds after is its own.
+  auto first = hands;
+  first.push_back({.time = "one"});
+  auto second = first;
+  first.push_back({.time = "two"});
+  second.push_back({.time = "three"});
+  EXPECT_EQ(first.at(3).time + first.at(4).time, "onetwo");
+  EXPECT_EQ(second.at(3).time + second.at(4).time, "onethree");
+  EXPECT_EQ(second.at(0).card, longText);
+  EXPECT_EQ(hands.size(), 3);
+
+  EXPECT_EQ(ToJson(SC_CMD_QUERY_TRANS_WINLOSE_body{.info = {&last, &last + 1}}),
+            R"({"result":false,"errmsg":"","info":[{"time":"10:00","category":"","before":"","change":"",)"
+            R"("after":"","refStr":"QQ1","chair":"","table":"","periode":"é","card":""}],"hal":0,)"
+            R"("totalrec":0,"queryDate":""})");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace quill {
 namespace {
 
-using Poker7Proto::oneRoom;
+using Machine = ListedMachine;
 
 /// Without a list of types in the answer, the tabs below this one are hidden.
 constexpr int HideTypeButton = 2;
@@ -25,13 +25,13 @@ constexpr float kTurned = 180;
 constexpr Color kSortedColor = Color::FromRgb(0xffd633);
 
 /// What each column sorts by; the player's name is no number.
-using SortKey = std::int64_t (*)(const oneRoom&);
-constexpr std::array<SortKey, 6> kColumns{[](const oneRoom& m) -> std::int64_t { return m.roomId; },
+using SortKey = std::int64_t (*)(const Machine&);
+constexpr std::array<SortKey, 6> kColumns{[](const Machine& m) -> std::int64_t { return m.roomId; },
                                           nullptr,
-                                          [](const oneRoom& m) { return m.royal; },
-                                          [](const oneRoom& m) { return m.k5; },
-                                          [](const oneRoom& m) { return m.str; },
-                                          [](const oneRoom& m) { return m.k4; }};
+                                          [](const Machine& m) { return m.royal; },
+                                          [](const Machine& m) { return m.k5; },
+                                          [](const Machine& m) { return m.str; },
+                                          [](const Machine& m) { return m.k4; }};
 
 }  // namespace
 
@@ -142,7 +142,9 @@ void UIRoomSevenPage::SetData(const Poker7Proto::SC_SUBS_QUERY_ROOMLIST& answer)
   if (!answer.roomList) return LogError("null room");
   CurRoomIndex = TabOfRoomType(answer.roomType);
   ShowTabs(answer.roomTypeList);
-  mRoomAllLst = *answer.roomList;
+  mRoomAllLst.clear();
+  mRoomAllLst.reserve(answer.roomList->size());
+  for (const Poker7Proto::oneRoom& machine : *answer.roomList) mRoomAllLst.emplace_back(machine);
   Filter("");
 }
 

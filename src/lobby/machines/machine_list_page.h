@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/recycled_list.h"
+#include "lobby/machines/machine_row.h"
 #include "net/protocol/poker7_proto.h"
 
 namespace quill {
@@ -27,7 +28,7 @@ class UIRoomSevenPage : public Component, public SwitchedRoomList {
   void Bind(Binder& binder) override;
 
  private:
-  using Machine = Poker7Proto::oneRoom;
+  using Machine = ListedMachine;
 
   void OnBound() override;
   void SetTitleTextWidth();

@@ -26,13 +26,25 @@ struct FontStep {
 constexpr std::array<FontStep, 7> kHistoryFonts{
     {{31, 20}, {63, 18}, {81, 16}, {88, 15}, {94, 14}, {111, 12}, {191, 10}}};
 
-std::string_view HistoryTrans(int code) {
-  return code >= 0 && code < std::ssize(kAbbreviations) ? kAbbreviations[code] : "";
+/// Stands for any code that names no hand.
+constexpr char kNoHand = static_cast<char>(std::size(kAbbreviations));
+
+std::string Letters(const std::vector<int>& codes) {
+  std::string letters(codes.size(), kNoHand);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] >= 0 && codes[i] < std::ssize(kAbbreviations)) letters[i] = static_cast<char>(codes[i]);
+  }
+  return letters;
 }
 
-std::string DayText(const std::vector<int>& codes) {
+std::string_view HistoryTrans(char code) {
+  const auto index = static_cast<unsigned char>(code);
+  return index < std::size(kAbbreviations) ? kAbbreviations[index] : "";
+}
+
+std::string DayText(std::string_view codes) {
   std::string text;
-  for (const int code : codes) {
+  for (const char code : codes) {
     const std::string_view hand = HistoryTrans(code);
     if (!text.empty()) text += ' ';
     text += std::ranges::count(kCommonHands, hand) ? std::string(hand)
@@ -42,6 +54,16 @@ std::string DayText(const std::vector<int>& codes) {
 }
 
 }  // namespace
+
+ListedMachine::ListedMachine(const Poker7Proto::oneRoom& machine)
+    : roomId(machine.roomId),
+      nowName(machine.nowName),
+      royal(machine.royal),
+      k5(machine.k5),
+      str(machine.str),
+      k4(machine.k4),
+      hisToday(Letters(machine.hisToday)),
+      hisYesterday(Letters(machine.hisYesterday)) {}
 
 QUILL_SCRIPT(UIRoomSevenPageItem)
 
@@ -56,7 +78,7 @@ void UIRoomSevenPageItem::OnCreated() {
   OnClick(mHistoryButton, this, &UIRoomSevenPageItem::HandleHistoryEvent, click);
 }
 
-void UIRoomSevenPageItem::SetDisplay(int gameId, const Poker7Proto::oneRoom& machine) {
+void UIRoomSevenPageItem::SetDisplay(int gameId, const ListedMachine& machine) {
   mGameId = gameId;
   mRoomId = machine.roomId;
   GetNode()->SetName(std::to_string(mRoomId));
@@ -76,7 +98,7 @@ void UIRoomSevenPageItem::SetDisplay(int gameId, const Poker7Proto::oneRoom& mac
 
 void UIRoomSevenPageItem::SetStriped(bool isStriped) { GetNode()->Find("Bkg")->SetActive(isStriped); }
 
-void UIRoomSevenPageItem::ShowHistory(const Poker7Proto::oneRoom& machine) {
+void UIRoomSevenPageItem::ShowHistory(const ListedMachine& machine) {
   const std::string yesterday = machine.hisYesterday.empty() ? "" : " / " + DayText(machine.hisYesterday);
   mHistoryText->SetText(DayText(machine.hisToday) + yesterday);
   const std::size_t letters = mHistoryText->PlainText().size();

@@ -5,6 +5,7 @@
 
 #include "net/protocol/client_envelope.h"
 #include "net/protocol/fix_room_settings.h"
+#include "net/protocol/newest_items.h"
 #include "net/protocol/texaspoker_proto.h"
 
 namespace quill::ClientProto {
@@ -313,7 +314,8 @@ struct CS_CMD_QUERY_GAMEHISTORY_POKER7 {
 
 /// Answers both history requests, with the command of the request.
 struct SC_CMD_QUERY_GAMEHISTORY_body {
-  std::vector<std::string> hisList;  ///< each the JSON text of the game's GameHistory
+  /// Each the JSON text of the game's GameHistory, oldest first. A page lists 50 at most.
+  NewestItems<std::string, 50> hisList;
   QUILL_FIELDS(hisList)
 };
 using SC_CMD_QUERY_GAMEHISTORY = Message<CMD_QUERY_GAMEHISTORY, SC_CMD_QUERY_GAMEHISTORY_body>;

@@ -4,6 +4,7 @@
 
 #include "net/protocol/client_envelope.h"
 #include "net/protocol/mail_list.h"
+#include "net/protocol/packed_list.h"
 
 namespace quill::ClientProto {
 
@@ -188,7 +189,7 @@ using CS_CMD_QUERY_TRANS_WINLOSE = Message<CMD_QUERY_TRANS_WINLOSE, CS_CMD_QUERY
 struct SC_CMD_QUERY_TRANS_WINLOSE_body {
   bool result = false;
   std::string errmsg;
-  std::vector<transWinLoseInfo> info;
+  PackedList<transWinLoseInfo> info;
   int hal = 0;
   int totalrec = 0;
   std::string queryDate;

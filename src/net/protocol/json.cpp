@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <boost/json/basic_parser_impl.hpp>
 #include <charconv>
+#include <cstring>
 #include <utility>
 #include <variant>
 
@@ -28,16 +29,6 @@ std::optional<int> IntOfDigits(std::string_view digits) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
   return number;
-}
-
-std::optional<int> IntOfNumber(const Value& value) {
-  const std::int64_t* number = value.if_int64();
-  return number ? IntOf(*number) : std::nullopt;
-}
-
-std::optional<int> IntOfNumberOrDigits(const Value& value) {
-  const boost::json::string* digits = value.if_string();
-  return digits ? IntOfDigits(*digits) : IntOfNumber(value);
 }
 
 class Writer final : public json::Codec {
@@ -72,53 +63,231 @@ class Writer final : public json::Codec {
   Value& mTarget;
 };
 
+/// Text that the parser has found to be one well-formed JSON value, walked without building a tree: each
+/// value is found by skipping those before it, so that a long list costs no more than the records read from
+/// it.
+class Text {
+ public:
+  explicit Text(std::string_view text) : mText(text) {}
+
+  char At(std::size_t at) const { return at < mText.size() ? mText[at] : '\0'; }
+  std::size_t SkipSpace(std::size_t at) const {
+    while (at < mText.size() &&
+           (mText[at] == ' ' || mText[at] == '\t' || mText[at] == '\n' || mText[at] == '\r'))
+      ++at;
+    return at;
+  }
+  /// From a value's first character to just after it.
+  std::size_t Skip(std::size_t at) const {
+    const char first = At(at);
+    if (first == '"') return SkipString(at);
+    if (first != '{' && first != '[') {
+      while (at < mText.size() && !std::strchr(",]} \t\n\r", mText[at])) ++at;
+      return at;
+    }
+    int depth = 0;
+    for (; at < mText.size(); ++at) {
+      const char letter = mText[at];
+      if (letter == '"') {
+        at = SkipString(at) - 1;
+      } else if (letter == '{' || letter == '[') {
+        ++depth;
+      } else if ((letter == '}' || letter == ']') && --depth == 0) {
+        return at + 1;
+      }
+    }
+    return at;
+  }
+  /// From an opening quote to just after the closing one.
+  std::size_t SkipString(std::size_t at) const {
+    for (++at; at < mText.size() && mText[at] != '"'; ++at) {
+      if (mText[at] == '\\') ++at;
+    }
+    return at + 1;
+  }
+  /// Calls `each` with the start of every item of the list or member value of the object at `at`; for an
+  /// object, with the member's name as it is written, escapes and all.
+  template <class Each>
+  void ForEach(std::size_t at, Each each) const {
+    const bool isObject = At(at) == '{';
+    at = SkipSpace(at + 1);
+    while (At(at) != '}' && At(at) != ']' && at < mText.size()) {
+      std::string_view name;
+      if (isObject) {
+        const std::size_t end = SkipString(at);
+        name = mText.substr(at + 1, end - at - 2);
+        at = SkipSpace(SkipSpace(end) + 1);
+      }
+      each(name, at);
+      at = SkipSpace(Skip(at));
+      if (At(at) == ',') at = SkipSpace(at + 1);
+    }
+  }
+  std::string_view Token(std::size_t at) const { return mText.substr(at, Skip(at) - at); }
+  /// Where a part of the text starts.
+  std::size_t Offset(std::string_view part) const {
+    return static_cast<std::size_t>(part.data() - mText.data());
+  }
+  /// The string that starts at `at`, its escapes undone.
+  void Unescape(std::size_t at, std::string& target) const;
+
+ private:
+  std::string_view mText;
+};
+
+/// Appends `code` as UTF-8.
+void AppendUtf8(std::uint32_t code, std::string& target) {
+  if (code < 0x80) {
+    target += static_cast<char>(code);
+  } else if (code < 0x800) {
+    target += static_cast<char>(0xc0 | code >> 6);
+    target += static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    target += static_cast<char>(0xe0 | code >> 12);
+    target += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    target += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    target += static_cast<char>(0xf0 | code >> 18);
+    target += static_cast<char>(0x80 | (code >> 12 & 0x3f));
+    target += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    target += static_cast<char>(0x80 | (code & 0x3f));
+  }
+}
+
+void Text::Unescape(std::size_t at, std::string& target) const {
+  const std::size_t end = SkipString(at) - 1;
+  target.clear();
+  const auto hex = [this](std::size_t from) {
+    std::uint32_t code = 0;
+    std::from_chars(mText.data() + from, mText.data() + from + 4, code, 16);
+    return code;
+  };
+  for (std::size_t i = at + 1; i < end; ++i) {
+    const std::string_view rest = mText.substr(i, end - i);
+    const std::size_t plain = i + std::min(rest.find('\\'), rest.size());
+    target.append(mText.substr(i, plain - i));
+    if ((i = plain) >= end) break;
+    const char escaped = mText[++i];
+    switch (escaped) {
+      case 'b': target += '\b'; break;
+      case 'f': target += '\f'; break;
+      case 'n': target += '\n'; break;
+      case 'r': target += '\r'; break;
+      case 't': target += '\t'; break;
+      case 'u': {
+        std::uint32_t code = hex(i + 1);
+        i += 4;
+        // The parser has let through only whole pairs of surrogates.
+        if (code >= 0xd800 && code < 0xdc00 && i + 6 < end && mText[i + 1] == '\\' && mText[i + 2] == 'u') {
+          code = 0x10000 + ((code - 0xd800) << 10) + (hex(i + 3) - 0xdc00);
+          i += 6;
+        }
+        AppendUtf8(code, target);
+        break;
+      }
+      default: target += escaped;
+    }
+  }
+}
+
+/// A whole number in the range of 64 bits, written without fraction or exponent, as the parser takes it.
+std::optional<std::int64_t> Int64Of(std::string_view token) {
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
+  if (error != std::errc{} || end != token.data() + token.size()) return std::nullopt;
+  return number;
+}
+
 class Reader final : public json::Codec {
  public:
-  /// `name` is the member being read; the first failure is left in `error`.
-  Reader(const Value& source, std::string_view name, std::string& error)
-      : mSource(source), mName(name), mError(error) {}
+  /// Reads the value that starts at `at`; `name` is the member being read; the first failure is left in
+  /// `error`.
+  Reader(const Text& text, std::size_t at, std::string_view name, std::string& error)
+      : mText(text), mAt(at), mName(name), mError(error) {}
 
   bool IsReading() const override { return true; }
 
   void Scalar(int& value) override {
     const bool isCommand = mName == "cmd" || mName == "subcmd";
-    Take(isCommand ? IntOfNumberOrDigits(mSource) : IntOfNumber(mSource), value, "a 32-bit integer");
+    std::optional<int> number;
+    if (IsString()) {
+      if (isCommand) {
+        std::string digits;
+        mText.Unescape(mAt, digits);
+        number = IntOfDigits(digits);
+      }
+    } else if (const auto wide = Number()) {
+      number = IntOf(*wide);
+    }
+    Take(number, value, "a 32-bit integer");
   }
-  void Scalar(std::int64_t& value) override { Take(mSource.if_int64(), value, "a 64-bit integer"); }
-  void Scalar(bool& value) override { Take(mSource.if_bool(), value, "true or false"); }
-  void Scalar(std::string& value) override { Take(mSource.if_string(), value, "a string"); }
+  void Scalar(std::int64_t& value) override { Take(Number(), value, "a 64-bit integer"); }
+  void Scalar(bool& value) override {
+    const char first = mText.At(mAt);
+    Take(first == 't' || first == 'f' ? std::optional(first == 't') : std::nullopt, value, "true or false");
+  }
+  void Scalar(std::string& value) override {
+    if (!IsString()) return Fail("a string");
+    mText.Unescape(mAt, value);
+  }
 
   void Record(std::string_view names, std::initializer_list<json::Field> fields) override {
-    const boost::json::object* members = mSource.if_object();
-    if (!members) return Fail("an object");
-    for (const json::Field& field : fields) {
-      const std::string_view name = TakeName(names);
-      if (const Value* member = members->if_contains(name)) Read(*member, name, field);
+    if (mText.At(mAt) != '{') return Fail("an object");
+    constexpr std::size_t kAbsent = std::string_view::npos;
+    std::vector<std::pair<std::string_view, std::size_t>> found;
+    found.reserve(fields.size());
+    for (std::size_t field = 0; field < fields.size(); ++field) found.emplace_back(TakeName(names), kAbsent);
+    std::string unescaped;
+    mText.ForEach(mAt, [&](std::string_view written, std::size_t at) {
+      std::string_view name = written;
+      if (written.find('\\') != std::string_view::npos) {
+        mText.Unescape(mText.Offset(written) - 1, unescaped);
+        name = unescaped;
+      }
+      // A name given twice means its last value.
+      for (auto& [wanted, value] : found) {
+        if (wanted == name) value = at;
+      }
+    });
+    const json::Field* field = fields.begin();
+    for (const auto& [name, at] : found) {
+      if (at != kAbsent) Read(at, name, *field);
+      ++field;
     }
   }
 
   std::size_t BeginList(std::size_t) override {
-    if (mSource.is_array()) return mSource.get_array().size();
-    Fail("an array");
-    return 0;
+    if (mText.At(mAt) != '[') {
+      Fail("an array");
+      return 0;
+    }
+    mItems.clear();
+    mText.ForEach(mAt, [this](std::string_view, std::size_t at) { mItems.push_back(at); });
+    return mItems.size();
   }
 
-  void Item(std::size_t index, json::Field item) override { Read(mSource.get_array()[index], mName, item); }
+  void Item(std::size_t index, json::Field item) override { Read(mItems.at(index), mName, item); }
 
   bool Row(std::size_t index, json::Field item) override {
     if (!mError.empty()) return false;
-    const Value& source = mSource.get_array()[index];
-    if (source.is_null()) return false;
+    const std::size_t at = mItems.at(index);
+    if (mText.At(at) == 'n') return false;
     std::string rowError;
-    Reader reader(source, mName, rowError);
+    Reader reader(mText, at, mName, rowError);
     item.Accept(reader);
     return rowError.empty();
   }
 
  private:
-  void Read(const Value& source, std::string_view name, const json::Field& field) {
-    if (source.is_null() || !mError.empty()) return;
-    Reader reader(source, name, mError);
+  bool IsString() const { return mText.At(mAt) == '"'; }
+  std::optional<std::int64_t> Number() const {
+    const char first = mText.At(mAt);
+    return first == '-' || (first >= '0' && first <= '9') ? Int64Of(mText.Token(mAt)) : std::nullopt;
+  }
+
+  void Read(std::size_t at, std::string_view name, const json::Field& field) {
+    if (mText.At(at) == 'n' || !mError.empty()) return;
+    Reader reader(mText, at, name, mError);
     field.Accept(reader);
   }
 
@@ -130,9 +299,43 @@ class Reader final : public json::Codec {
 
   void Fail(std::string_view expected) { mError.append(mName).append(" is not ").append(expected); }
 
-  const Value& mSource;
+  const Text& mText;
+  std::size_t mAt;
   std::string_view mName;
   std::string& mError;
+  /// Where each item of the list being read starts.
+  std::vector<std::size_t> mItems;
+};
+
+/// Checks the text and keeps nothing; a handler that keeps something hides what it needs.
+class Checker {
+ public:
+  static constexpr std::size_t max_object_size = std::size_t(-1);
+  static constexpr std::size_t max_array_size = std::size_t(-1);
+  static constexpr std::size_t max_key_size = std::size_t(-1);
+  static constexpr std::size_t max_string_size = std::size_t(-1);
+
+  using Error = boost::json::error_code;
+  using View = boost::json::string_view;
+
+  bool on_document_begin(Error&) { return true; }
+  bool on_document_end(Error&) { return true; }
+  bool on_object_begin(Error&) { return true; }
+  bool on_object_end(std::size_t, Error&) { return true; }
+  bool on_array_begin(Error&) { return true; }
+  bool on_array_end(std::size_t, Error&) { return true; }
+  bool on_key_part(View, std::size_t, Error&) { return true; }
+  bool on_key(View, std::size_t, Error&) { return true; }
+  bool on_string_part(View, std::size_t, Error&) { return true; }
+  bool on_string(View, std::size_t, Error&) { return true; }
+  bool on_number_part(View, Error&) { return true; }
+  bool on_int64(std::int64_t, View, Error&) { return true; }
+  bool on_uint64(std::uint64_t, View, Error&) { return true; }
+  bool on_double(double, View, Error&) { return true; }
+  bool on_bool(bool, Error&) { return true; }
+  bool on_null(Error&) { return true; }
+  bool on_comment_part(View, Error&) { return true; }
+  bool on_comment(View, Error&) { return true; }
 };
 
 }  // namespace
@@ -146,12 +349,14 @@ std::string json::Encode(Field record) {
 }
 
 std::string json::Decode(std::string_view text, Field record) {
-  boost::json::monotonic_resource memory;
+  boost::json::basic_parser<Checker> parser(boost::json::parse_options{});
   boost::json::error_code syntax;
-  const Value root = boost::json::parse(text, syntax, &memory);
+  const std::size_t read = parser.write_some(false, text.data(), text.size(), syntax);
+  if (!syntax && read != text.size()) syntax = boost::json::error::extra_data;
   if (syntax) return "not JSON: " + syntax.message();
+  const Text checked(text);
   std::string error;
-  Reader reader(root, "the text", error);
+  Reader reader(checked, checked.SkipSpace(0), "the text", error);
   record.Accept(reader);
   return error;
 }
@@ -176,20 +381,10 @@ std::string JoinedName(JsonObject::Path path) {
 
 /// Collects the numbers, texts and truths of the outer object, and of the objects that are its members,
 /// while the parser checks the whole text.
-class OuterMembers {
+class OuterMembers : public Checker {
  public:
-  static constexpr std::size_t max_object_size = std::size_t(-1);
-  static constexpr std::size_t max_array_size = std::size_t(-1);
-  static constexpr std::size_t max_key_size = std::size_t(-1);
-  static constexpr std::size_t max_string_size = std::size_t(-1);
-
-  using Error = boost::json::error_code;
-  using View = boost::json::string_view;
-
   explicit OuterMembers(Scalars& target) : mTarget(target) {}
 
-  bool on_document_begin(Error&) { return true; }
-  bool on_document_end(Error&) { return true; }
   bool on_object_begin(Error&) {
     mIsObject = mIsObject || mOpen.empty();
     mOpen.push_back(true);
@@ -220,14 +415,8 @@ class OuterMembers {
     Append(mText, part);
     return !IsKept() || Keep(std::exchange(mText, {}));
   }
-  bool on_number_part(View, Error&) { return true; }
   bool on_int64(std::int64_t number, View, Error&) { return !IsKept() || Keep(number); }
-  bool on_uint64(std::uint64_t, View, Error&) { return true; }
-  bool on_double(double, View, Error&) { return true; }
   bool on_bool(bool truth, Error&) { return !IsKept() || Keep(truth); }
-  bool on_null(Error&) { return true; }
-  bool on_comment_part(View, Error&) { return true; }
-  bool on_comment(View, Error&) { return true; }
 
   /// The text began with an object.
   bool IsObject() const { return mIsObject; }

@@ -1,6 +1,7 @@
 #include "services/cashier/bank_form.h"
 
 #include "core/page.h"
+#include "engine/widgets/recycled_list.h"
 #include "services/labels.h"
 
 namespace quill {
@@ -121,24 +122,29 @@ void BankForm::DrawEntries() {
 }
 
 void BankForm::DrawHistory() {
-  mHistoryItemContent->DestroyChildren();
-  for (const bankStatusTran& row : mState->History()) {
-    FillLabels(
-        Clone(mHistoryItemTemplate, mHistoryItemContent),
-        {{"time", row.time}, {"depositWithdraw", row.ket}, {"amount", row.nominal}, {"status", row.status}});
-  }
-  mHistoryEmpty->SetActive(mState->History().empty());
+  const auto& rows = mState->History();
+  mHistoryItemContent->GetComponentInParent<RecycledList>()->SetItems(
+      static_cast<int>(rows.size()), [this](const Ref<Node>& item, int index) {
+        const bankStatusTran& row = mState->History().at(static_cast<std::size_t>(index));
+        FillLabels(item, {{"time", row.time},
+                          {"depositWithdraw", row.ket},
+                          {"amount", row.nominal},
+                          {"status", row.status}});
+      });
+  mHistoryEmpty->SetActive(rows.empty());
 }
 
 void BankForm::DrawBonus() {
   if (!mDepositBonusPage) return;
-  mBonusItemContent->DestroyChildren();
-  for (const bankBonusRow& row : mState->Bonus()) {
-    FillLabels(
-        Clone(mBonusItemTemplate, mBonusItemContent),
-        {{"date", row.time}, {"amount", std::to_string(row.amount)}, {"bonus", std::to_string(row.bonus)}});
-  }
-  mBonusEmpty->SetActive(mState->Bonus().empty());
+  const auto& rows = mState->Bonus();
+  mBonusItemContent->GetComponentInParent<RecycledList>()->SetItems(
+      static_cast<int>(rows.size()), [this](const Ref<Node>& item, int index) {
+        const bankBonusRow& row = mState->Bonus().at(static_cast<std::size_t>(index));
+        FillLabels(item, {{"date", row.time},
+                          {"amount", std::to_string(row.amount)},
+                          {"bonus", std::to_string(row.bonus)}});
+      });
+  mBonusEmpty->SetActive(rows.empty());
 }
 
 void BankForm::MarkTab(int index) {

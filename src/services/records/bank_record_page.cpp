@@ -1,7 +1,7 @@
 #include "services/records/bank_record_page.h"
 
 #include "core/page.h"
-#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/recycled_list.h"
 #include "model/game_manager.h"
 #include "model/lobby_manager.h"
 #include "model/login_manager.h"
@@ -15,6 +15,9 @@ using namespace ClientProto;
 
 constexpr int kRowsPerPage = 10;
 constexpr std::string_view kNoResult = "0";
+
+/// The list whose rows are built in `content`.
+Ref<RecycledList> ListOf(const Ref<Node>& content) { return content->GetComponentInParent<RecycledList>(); }
 
 /// Adds the whole part of a decimal text; one that is no number, or would overflow the sum, adds nothing.
 void AddAmount(std::int64_t& sum, std::string_view text) {
@@ -72,41 +75,46 @@ void UIBankRecordPage::HandleQueryTransEvent(const EventArgs_QueryTrans& answer)
 }
 
 void UIBankRecordPage::ProcessQueryBank(const SC_CMD_QUERY_TRANS_ALL_body& days) {
-  mTransItemContent->DestroyChildren();
+  mDays = days.info;
   std::int64_t deposited = 0;
   std::int64_t withdrawn = 0;
   std::int64_t won = 0;
-  for (const transAllInfo& day : days.info) {
-    const Ref<Node> row = Clone(mTransItemTemplate, mTransItemContent);
-    FillLabels(row,
-               {{"time", day.transdate}, {"deposit", day.dep}, {"withdraw", day.wd}, {"winlose", day.wl}});
-    row->Find("Link")->SetActive(day.wl != kNoResult);
+  for (const transAllInfo& day : mDays) {
     AddAmount(deposited, day.dep);
     AddAmount(withdrawn, day.wd);
     AddAmount(won, day.wl);
   }
   SetBottleTotal(deposited, withdrawn, won);
+  ListOf(mTransItemContent)
+      ->SetItems(static_cast<int>(mDays.size()), [this](const Ref<Node>& row, int index) {
+        const transAllInfo& day = mDays.at(static_cast<std::size_t>(index));
+        FillLabels(
+            row, {{"time", day.transdate}, {"deposit", day.dep}, {"withdraw", day.wd}, {"winlose", day.wl}});
+        row->Find("Link")->SetActive(day.wl != kNoResult);
+      });
 }
 
 void UIBankRecordPage::ProcessQueryBank(const SC_CMD_QUERY_TRANS_WINLOSE_body& hands) {
   mWinLoseWindow->SetActive(true);
-  mWlItemContent->DestroyChildren();
   nowPage = hands.hal;
   queryDate = hands.queryDate;
   mWinLoseDateText->SetText(queryDate);
-  for (const transWinLoseInfo& hand : hands.info) {
-    FillLabels(Clone(mWlItemTemplate, mWlItemContent), {{"time", hand.time},
-                                                        {"periode", hand.periode},
-                                                        {"table", hand.table},
-                                                        {"sit", hand.chair},
-                                                        {"category", hand.category},
-                                                        {"before", hand.before},
-                                                        {"change", hand.change},
-                                                        {"after", hand.after},
-                                                        {"ref", hand.refStr},
-                                                        {"card", DescribeCards(hand)}});
-  }
-  mWlItemContent->GetComponentInParent<ScrollView>()->SetNormalizedPosition({0, 1});
+  mHands = hands.info;
+  const Ref<RecycledList> list = ListOf(mWlItemContent);
+  list->SetItems(static_cast<int>(mHands.size()), [this](const Ref<Node>& row, int index) {
+    const transWinLoseInfo hand = mHands.at(static_cast<std::size_t>(index));
+    FillLabels(row, {{"time", hand.time},
+                     {"periode", hand.periode},
+                     {"table", hand.table},
+                     {"sit", hand.chair},
+                     {"category", hand.category},
+                     {"before", hand.before},
+                     {"change", hand.change},
+                     {"after", hand.after},
+                     {"ref", hand.refStr},
+                     {"card", DescribeCards(hand)}});
+  });
+  list->ScrollToStart();
 
   const std::int64_t pages = (std::int64_t{hands.totalrec} + kRowsPerPage - 1) / kRowsPerPage;
   preBtn->SetActive(!hands.info.empty() && nowPage != 1);

@@ -6,7 +6,8 @@
 
 namespace quill {
 
-/// The account's days, and for a chosen day its hands, ten to a page.
+/// The account's days, and for a chosen day its hands, ten to a page. The rows of the answers are kept here;
+/// each list builds rows only for those in view.
 class UIBankRecordPage : public Component {
  public:
   void OpenBankRecordPage();
@@ -38,6 +39,8 @@ class UIBankRecordPage : public Component {
   std::vector<Ref<Node>> oldApkThings;   ///< shown only there
   std::string queryDate;
   int nowPage = 1;
+  std::vector<ClientProto::transAllInfo> mDays;
+  ClientProto::PackedList<ClientProto::transWinLoseInfo> mHands;
 };
 
 /// On a day's win or loss: a tap asks for that day's hands.

@@ -49,8 +49,10 @@ void HistoryPage::OpenHistoryPage() {
 }
 
 void HistoryPage::HandleQueryHistoryEvent(const EventArgs_GameHistory& answer) {
-  mHistoryList.assign(answer.historyList.rbegin(), answer.historyList.rend());
-  mHistoryList.resize(std::min(mHistoryList.size(), kMostEntries));
+  // Newest first, and only those that the list has room for.
+  const auto newest = answer.historyList.rbegin();
+  mHistoryList.assign(
+      newest, newest + static_cast<std::ptrdiff_t>(std::min(answer.historyList.size(), kMostEntries)));
   mEmptyRoot->SetActive(mHistoryList.empty());
   mLeftRoot->SetActive(!mHistoryList.empty());
   mRightRoot->SetActive(false);

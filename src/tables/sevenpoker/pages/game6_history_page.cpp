@@ -57,13 +57,21 @@ void UIGame6HistoryPage::OpenHistoryPage(int gameId, int roomId) {
 void UIGame6HistoryPage::HandleQueryHistoryEvent(const EventArgs_GameHistory& answer) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   historyItemsLst.clear();
-  for (auto text = answer.historyList.rbegin(); text != answer.historyList.rend(); ++text) {
+  // Newest first; a game past the last button could never be shown, so it is not kept.
+  for (auto text = answer.historyList.rbegin();
+       text != answer.historyList.rend() && historyItemsLst.size() < mLeftButtonArray.size(); ++text) {
     const auto game = FromJson<Poker7Proto::GameHistory>(*text);
     if (!game) continue;
     const std::string date = ToCalendarTime(game->time).Format("dd-MM-yyyy    HH:mm");
     historyItemsLst.push_back(
         {game->name, game->tipe, game->bet, game->score, date, game->cardList, game->ShowKeyCard});
-    ShowMachineNumber(game->roomId);
+  }
+  // The header names the machine of the oldest game.
+  for (const std::string& text : answer.historyList) {
+    if (const auto game = FromJson<Poker7Proto::GameHistory>(text)) {
+      ShowMachineNumber(game->roomId);
+      break;
+    }
   }
   ShowPanes(!historyItemsLst.empty());
   mEmptyObj->SetActive(historyItemsLst.empty());
