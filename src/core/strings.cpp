@@ -11,6 +11,14 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
+/// U+2066 to U+2069, the left-to-right, right-to-left and first-strong isolates and their end, are E2 81 A6
+/// to E2 81 A9.
+bool IsIsolateMark(std::string_view text) {
+  if (!text.starts_with("\xE2\x81") || text.size() < 3) return false;
+  const auto last = static_cast<unsigned char>(text[2]);
+  return last >= 0xA6 && last <= 0xA9;
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   const std::string trimmed = Trim(text);
@@ -88,6 +96,24 @@ std::string Utf8Truncate(std::string_view text, std::size_t length) {
 
 std::string Utf8Substring(std::string_view text, std::size_t start, std::size_t length) {
   return Utf8Truncate(text.substr(ByteOffset(text, start)), length);
+}
+
+std::string Isolate(std::string_view text) {
+  if (text.empty()) return {};
+  return std::string(kIsolateStart).append(WithoutIsolates(text)).append(kIsolateEnd);
+}
+
+std::string WithoutIsolates(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (IsIsolateMark(text.substr(at))) {
+      at += kIsolateStart.size() - 1;
+    } else {
+      kept += text[at];
+    }
+  }
+  return kept;
 }
 
 }  // namespace quill

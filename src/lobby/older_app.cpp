@@ -69,7 +69,8 @@ void Offer() {
   box->SetSingleOkCaption(isInstalled ? KEY_DOWNLOAD_OLD_LINK_OPEN_BUTTON_TEXT
                                       : KEY_DOWNLOAD_OLD_LINK_BUTTON_TEXT);
   box->OpenMessageBox(enMessageBoxType_OK, texts.GetText(KEY_NOTICE_TITLE),
-                      texts.GetText(notice, {{"{LINK}", link}}), isInstalled ? StartOpenApp : StartOpenLink);
+                      texts.GetText(notice, {{"{LINK}", Outside{link}}}),
+                      isInstalled ? StartOpenApp : StartOpenLink);
 }
 
 }  // namespace quill::older_app

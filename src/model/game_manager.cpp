@@ -2,6 +2,7 @@
 
 #include "core/page.h"
 #include "core/pages/tips_page.h"
+#include "core/strings.h"
 #include "model/lobby_manager.h"
 #include "model/login_manager.h"
 
@@ -21,7 +22,8 @@ std::string GameManager::GetLocalTextByReason(std::string_view reason) {
 
 void GameManager::ShowReasonType(std::string_view reason, enMessageType messageType,
                                  std::string_view prefix) {
-  const std::string content = std::string(prefix) + GetLocalTextByReason(reason);
+  const std::string shown = GetLocalTextByReason(reason);
+  const std::string content = prefix.empty() ? shown : std::string(prefix) + Isolate(shown);
   if (messageType == enType_Box) {
     UGUITools::PopIfTop(UGUITools::S_MESSAGEBOX());
     ShowNotice(content);

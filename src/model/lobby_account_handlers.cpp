@@ -1,6 +1,7 @@
 // LobbyManager: the answers about the session, the profile, the balance, the cashier and mail.
 
 #include "core/page.h"
+#include "core/strings.h"
 #include "model/game_manager.h"
 #include "model/lobby_manager.h"
 #include "model/login_manager.h"
@@ -74,7 +75,7 @@ void HandChangePasswordEvent(const JsonMessage& message) {
   const auto reply = message.Parse<SC_CMD_CHANGE_PASSWD>();
   if (!reply) return;
   if (!reply->body.result)
-    return ShowTips(GetText(enLanguage::KEY_PROFILE_CHANGE_PASSWORD_FAIL) + reply->body.errmsg);
+    return ShowTips(GetText(enLanguage::KEY_PROFILE_CHANGE_PASSWORD_FAIL) + Isolate(reply->body.errmsg));
   ShowTips(GetText(enLanguage::KEY_PROFILE_CHANGE_PASSWORD_OK));
   UGUITools::Pop(UGUITools::S_PRPFILEPAGE());
 }

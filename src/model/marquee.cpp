@@ -68,10 +68,14 @@ std::optional<std::string> WinText(const News& news) {
   } else if (news.gameid == kSevenPokerGameId) {
     pattern = enLanguage_7Poker::KEY_MARQUEE_MSG_JACKPOT;
   }
-  return LocManager::GetInstance().GetText(pattern, {{"{NAME}", parameters[kName]},
-                                                     {"{ROOMID}", parameters[kRoom]},
-                                                     {"{MONEY}", parameters[kMoney]},
-                                                     {"{CARDTYPE}", HandName(news)}});
+  // The machine's hand name comes as the server wrote it; the other tables' are our own texts.
+  const std::string hand = HandName(news);
+  const Placeholder handName = news.gameid == kSevenPokerGameId ? Placeholder{"{CARDTYPE}", Outside{hand}}
+                                                                : Placeholder{"{CARDTYPE}", hand};
+  return LocManager::GetInstance().GetText(pattern, {{"{NAME}", Outside{parameters[kName]}},
+                                                     {"{ROOMID}", Outside{parameters[kRoom]}},
+                                                     {"{MONEY}", Outside{parameters[kMoney]}},
+                                                     handName});
 }
 
 std::optional<std::string> FreeText(const News& news) {
@@ -79,8 +83,8 @@ std::optional<std::string> FreeText(const News& news) {
   if (parameters.empty()) return std::nullopt;
   if (news.gameid != kCodedTextId || parameters.size() < 2) return parameters[0];
   const std::string& code = parameters[1];
-  if (code == "0") return "00" + parameters[0];
-  return code == "24" || code == "36" || code == "50" ? code + parameters[0] : parameters[0];
+  if (code == "0") return "00" + Isolate(parameters[0]);
+  return code == "24" || code == "36" || code == "50" ? code + Isolate(parameters[0]) : parameters[0];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/game_config.h"
 #include "core/global_events.h"
+#include "core/strings.h"
 #include "core/text/drop_down.h"
 #include "core/text/loc_text.h"
 #include "engine/element.h"
@@ -105,6 +106,24 @@ TEST_F(TextTest, PlaceholdersAreFilledOnce) {
   EXPECT_EQ(LocManager::Fill("{{0}} {NAME} {MONEY} {0} {CARD} {",
                              {{"{NAME}", "{MONEY}"}, {"{MONEY}", "5"}, {"{0}", ""}}),
             "{} {MONEY} 5  {CARD} {");
+}
+
+TEST_F(TextTest, WhatCameFromOutsideIsSetApartFromItsSentence) {
+  EXPECT_EQ(
+      LocManager::Fill("{NAME} calls {MONEY}", {{"{NAME}", Outside{"\u202eevil"}}, {"{MONEY}", "1,250"}}),
+      "\u2068\u202eevil\u2069 calls 1,250");
+  // Its own isolate marks could close the isolate before its override ends, or leave it open.
+  const std::tuple<std::string, std::string> cases[] = {
+      {"\u2069\u202eevil", "\u2068\u202eevil\u2069"},
+      {"\u2067\u2066ok\u2068", "\u2068ok\u2069"},
+      {"\u202eP\u202c", "\u2068\u202eP\u202c\u2069"},
+      {"", ""},
+  };
+  for (const auto& [name, isolated] : cases) {
+    EXPECT_EQ(LocManager::Fill("{NAME}!", {{"{NAME}", Outside{name}}}), isolated + "!") << name;
+    EXPECT_EQ(WithoutIsolates(isolated), WithoutIsolates(name));
+  }
+  EXPECT_EQ(WithoutIsolates("a\u2068b\u2069\xE2\x81"), "ab\xE2\x81") << "a cut letter stays as it is";
 }
 
 TEST_F(TextTest, TheWordingKeepsWhatTheTablesRelyOn) {

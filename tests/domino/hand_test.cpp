@@ -187,10 +187,11 @@ TEST_F(DominoHandTest, AShowdownPaysThePilesPotByPot) {
   EXPECT_THAT(Hand(0), IsEmpty());
 
   const auto& lines = TableRoot::GetInstance()->GetMoveHistory().Lines();
-  EXPECT_THAT(Strings(lines.end() - 3, lines.end()),
-              ElementsAre("<color=#ffffff>  alice : </color>9/7",
-                          Text::Escape("<b>P1") + " wins a side pot of 450 (fee 9) 2/2 Four Doubles",
-                          "alice wins 700 (fee 0) 9/7 "));
+  EXPECT_THAT(
+      Strings(lines.end() - 3, lines.end()),
+      ElementsAre("<color=#ffffff>  \u2068alice\u2069 : </color>9/7",
+                  "\u2068" + Text::Escape("<b>P1") + "\u2069 wins a side pot of 450 (fee 9) 2/2 Four Doubles",
+                  "\u2068alice\u2069 wins 700 (fee 0) 9/7 "));
 }
 
 TEST_F(DominoHandTest, AResultThatCameWhileAwayPlaysOnlyWhatIsLeftOfIt) {

@@ -182,11 +182,11 @@ TEST_F(MachinePagesTest, HistoryListsTheNewestGameFirst) {
   EXPECT_EQ(game.Text("UIGame6HistoryPage.mPlayerText"), "new");
   EXPECT_EQ(game.Text("UIGame6HistoryPage.mScoreText"), "Score: 4,000");
   EXPECT_EQ(game.Get<Text>("UIGame6HistoryPage.mTypeText")->GetText(),
-            "Hand: <color=#FF0000FF>ROYAL</color>");
+            "Hand: <color=#FF0000FF>\u2068ROYAL\u2069</color>");
   EXPECT_FALSE(game.IsVisible("UIGame6HistoryPage.mCardImage"));
 
   game.TapWhenReady("UIGame6HistoryPage.mLeftButtonArray[1]");
-  EXPECT_EQ(game.Get<Text>("UIGame6HistoryPage.mTypeText")->GetText(), "Hand: FUL");
+  EXPECT_EQ(game.Get<Text>("UIGame6HistoryPage.mTypeText")->GetText(), "Hand: \u2068FUL\u2069");
   EXPECT_EQ(game.Text("UIGame6HistoryPage.mDateText"), "Date: 01-01-1970    07:00");
   std::vector<bool> white;
   for (const Ref<Node>& card : game.FindAll("UIGame6HistoryPage.mCardImage")) {

@@ -21,6 +21,7 @@ using testing::Not;
 struct Visit {
   bool isSeated = true;  ///< on chair 0, with 5,000 chips
   bool isFull = false;
+  std::string otherName = "Bob";  ///< of the other players, as JSON text
   std::string blinds = R"("smallStake":50,"bigStake":100)";
   std::string stakes = R"("buyjackpot1":100,"buyjackpot2":1500,"buyjackpot3":5000)";
   std::string hand = R"("gameStatus":1,"curOpChair":-1)";  ///< the running hand's members but its number
@@ -41,8 +42,8 @@ class ScriptedTable : public DriverTest {
     if (visit.isSeated)
       members.push_back(R"({"name":"alice","id":"1001","chair":0,"icon":"1","jetton":5000})");
     for (int chair = visit.isFull ? 0 : 1; chair < (visit.isFull ? 5 : 2); ++chair) {
-      members.push_back(
-          fmt::format(R"({{"name":"Bob","id":"p{0}","chair":{0},"icon":"x","jetton":7000}})", chair));
+      members.push_back(fmt::format(R"({{"name":"{1}","id":"p{0}","chair":{0},"icon":"x","jetton":7000}})",
+                                    chair, visit.otherName));
     }
     const std::string settings =
         fmt::format(R"({{"minGold":1000,"maxGold":100000,{},{},"royalFlushTimes":2000,)"

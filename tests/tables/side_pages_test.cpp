@@ -1,5 +1,7 @@
 #include "tables/domino/side_pages.h"
 
+#include "core/strings.h"
+#include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "model/game_manager.h"
 #include "tables/domino/top_tips_page.h"
@@ -142,6 +144,33 @@ TEST_P(SidePages, TheLogShowsTheNewestMovesAndItsTabIsRemembered) {
   Game().Frames(10);
   EXPECT_EQ(LogLines().back(), "Bob checks");
   EXPECT_NEAR(scroll->NormalizedPosition().y, IsDomino() ? 0 : 1, 0.001) << "only domino follows the newest";
+}
+
+// A name that turns the text after it around (U+202E) is set apart from its line: the amount after it still
+// reads in order, to the right of the name.
+TEST_P(SidePages, ANameCannotTurnTheAmountAfterItAround) {
+  Arrive({.otherName = R"(\u202eevil)"});
+  StartHand();
+  BobActs(TexaspokerProto::enTPBetState_CALL, 1250);
+  OpenChat();
+  Game().Tap("\"Moves\"");
+  const std::string amount = IsDomino() ? "1250" : "1,250";
+  EXPECT_EQ(LogLines().back(), "\u202eevil calls " + amount) << "a reader sees no isolate marks";
+
+  const auto log = Game().Get<Text>(Field("ChatPage.mGameMoveText"));
+  const std::string text = log->PlainText();
+  EXPECT_TRUE(Contains(text, "\u2068\u202eevil\u2069 calls " + amount)) << text;
+  // Where the letters stand on the line: the left edge of each.
+  const std::size_t name = text.rfind("evil");
+  const std::size_t money = text.find(amount, name);
+  ASSERT_NE(money, std::string::npos) << text;
+  const auto left = [&](std::size_t byte) { return log->Shaped().Caret(byte).min.x; };
+  float rightmostOfName = 0;
+  for (std::size_t letter = name; letter < name + 4; ++letter)
+    rightmostOfName = std::max(rightmostOfName, left(letter));
+  EXPECT_LT(rightmostOfName, left(money)) << "the amount stands before the name";
+  for (std::size_t digit = money + 1; digit < money + amount.size(); ++digit)
+    EXPECT_LT(left(digit - 1), left(digit)) << "the amount reads backwards at its letter " << digit - money;
 }
 
 TEST_P(SidePages, WithoutChatOnlyTheMovesAreOffered) {

@@ -1,3 +1,4 @@
+#include "core/strings.h"
 #include "tables/common/table_root.h"
 #include "texas/holdem_table.h"
 
@@ -6,7 +7,13 @@ namespace {
 
 class HandTest : public HoldEmTableTest {
  protected:
-  static const std::deque<std::string>& Moves() { return TableRoot::GetInstance()->GetMoveHistory().Lines(); }
+  /// As a player reads them, without the isolate marks around the names.
+  static Strings Moves() {
+    Strings moves;
+    for (const std::string& line : TableRoot::GetInstance()->GetMoveHistory().Lines())
+      moves.push_back(WithoutIsolates(line));
+    return moves;
+  }
   bool IsPeeking() { return Game().HasPage(UGUITools::S_CHECKCARD); }
   void OpenPeek() {
     Enter({});

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> Read(const std::vector<Ref<Text>>& labels) {
   std::vector<std::string> texts;
-  for (const Ref<Text>& label : labels) texts.push_back(label->PlainText());
+  for (const Ref<Text>& label : labels) texts.push_back(SeenText(*label));
   return texts;
 }
 
@@ -38,7 +38,7 @@ bool Driver::IsVisible(const Target& target) { return !FindAll(target).empty(); 
 std::string Driver::Text(const Target& target) {
   const Ref<Node> node = Find(target);
   if (const auto field = node->GetComponent<InputField>()) return field->GetText();
-  if (const auto label = node->GetComponent<quill::Text>()) return label->PlainText();
+  if (const auto label = node->GetComponent<quill::Text>()) return SeenText(*label);
   return fmt::format("{}", fmt::join(Texts(node), " "));
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/strings.h"
 #include "engine/binder.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
@@ -81,7 +82,7 @@ std::vector<Ref<Node>> Target::Candidates() const {
   ForEachShown(Engine::Get().Root(), [&](Node& node) {
     if (mKind == Kind::Name) {
       if (node.Name() == mText) found.emplace_back(&node);
-    } else if (const Ref<Text> label = node.GetComponent<Text>(); label && label->PlainText() == mText) {
+    } else if (const Ref<Text> label = node.GetComponent<Text>(); label && SeenText(*label) == mText) {
       found.emplace_back(&node);
     }
   });
@@ -143,6 +144,8 @@ std::vector<Sighting> SightAll(const Target& target) {
   }
   return seen;
 }
+
+std::string SeenText(const Text& label) { return WithoutIsolates(label.PlainText()); }
 
 std::vector<Ref<Text>> VisibleLabels(const Node& root) {
   std::vector<Ref<Text>> labels;

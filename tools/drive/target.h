@@ -67,6 +67,9 @@ struct Sighting {
 std::vector<Sighting> SightAll(const Target& target);
 /// The visible labels with a text, not an icon, on or below `root`, back to front.
 std::vector<Ref<Text>> VisibleLabels(const Node& root);
+/// What a player reads on the label: its text without markup and without the isolate marks around names,
+/// which draw as nothing.
+std::string SeenText(const Text& label);
 
 /// Reads a text in double quotes, with the escapes \" \\ and \n, off the front of `rest`.
 std::string TakeQuoted(std::string_view& rest);

@@ -39,7 +39,7 @@ std::string TextOf(const std::vector<Ref<Node>>& nodes) {
   Names texts;
   for (const Ref<Node>& node : nodes) {
     for (const Ref<Text>& label : node->IsShown() ? VisibleLabels(*node) : std::vector<Ref<Text>>())
-      texts.push_back(label->PlainText());
+      texts.push_back(SeenText(*label));
   }
   return Joined(texts);
 }
@@ -47,7 +47,7 @@ std::string TextOf(const std::vector<Ref<Node>>& nodes) {
 /// Also while it is off the screen, as it may be in a layout that turns.
 std::string LabelOf(const Target& target) {
   Names texts;
-  for (const Ref<Node>& node : target.Candidates()) texts.push_back(node->GetComponent<Text>()->PlainText());
+  for (const Ref<Node>& node : target.Candidates()) texts.push_back(SeenText(*node->GetComponent<Text>()));
   return Joined(texts);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/strings.h"
 #include "core/text/drop_down.h"
 
 namespace quill {
@@ -104,7 +105,11 @@ std::string LocManager::Fill(std::string_view text, std::initializer_list<Placeh
     const auto* known = std::ranges::find_if(
         values, [text](const Placeholder& value) { return text.starts_with(value.name); });
     const Placeholder replaced = known == values.end() ? Placeholder{"{", "{"} : *known;
-    filled += replaced.value;
+    if (replaced.isOutside) {
+      filled += Isolate(replaced.value);
+    } else {
+      filled += replaced.value;
+    }
     text.remove_prefix(replaced.name.size());
   }
   return filled += text;

@@ -15,9 +15,22 @@ namespace quill {
 /// A text of any of the three tables.
 using TextId = std::variant<enLanguage, enLanguage_Domino, enLanguage_7Poker>;
 
+/// A text that came from outside the client: a player's name, a chat line, a mail title, a server's reason
+/// or parameter. Filled into a sentence it is isolated (`Isolate`), so that it cannot reorder the words and
+/// amounts around it.
+struct Outside {
+  std::string_view text;
+};
+
 struct Placeholder {
+  /// Our own value: an amount we formatted, a number, one of our texts.
+  constexpr Placeholder(std::string_view name, std::string_view value) : name(name), value(value) {}
+  constexpr Placeholder(std::string_view name, Outside value)
+      : name(name), value(value.text), isOutside(true) {}
+
   std::string_view name;  ///< with its braces: "{NAME}", "{0}"
   std::string_view value;
+  bool isOutside = false;
 };
 
 /// Turns text ids into texts of the current language, and sound ids into clip names.
@@ -34,7 +47,7 @@ class LocManager : public QuillMonoSingleton<LocManager> {
   /// starts with "domino:" or "7poker:".
   TextId GetTextId(std::string_view key);
   /// Replaces every placeholder that `values` names. A value is never searched in turn, so a player called
-  /// "{MONEY}" keeps that name.
+  /// "{MONEY}" keeps that name; an `Outside` value is isolated.
   static std::string Fill(std::string_view text, std::initializer_list<Placeholder> values);
 
   /// "xx", which is no clip, when the table has no such row.

@@ -31,7 +31,7 @@ void MoveHistory::AddAddChipsHistory(const std::string& playerName, std::int64_t
 void MoveHistory::AddWinHistory(TextId moveType, const TexaspokerProto::CmpPlayer& winner,
                                 const std::string& cards, const std::string& handName) {
   AddMoveHistoryStr(LocManager::GetInstance().GetText(
-      moveType, {{MOVEHIS_KEY_NAME, Shown(winner.nickName)},
+      moveType, {{MOVEHIS_KEY_NAME, Outside{Shown(winner.nickName)}},
                  {MOVEHIS_KEY_MONEY, MoneyConvert::GetThousandsSeparator(winner.winJetton)},
                  {MOVEHIS_KEY_FEE, MoneyConvert::GetThousandsSeparator(winner.feeJetton)},
                  {MOVEHIS_KEY_CARDTYPE, handName},
@@ -44,8 +44,8 @@ std::string MoveHistory::Shown(const std::string& playerName) const {
 
 void MoveHistory::AddLine(TextId text, const std::string& playerName, const std::string& amount) {
   const std::string name = Shown(playerName);
-  AddMoveHistoryStr(
-      LocManager::GetInstance().GetText(text, {{MOVEHIS_KEY_NAME, name}, {MOVEHIS_KEY_MONEY, amount}}));
+  AddMoveHistoryStr(LocManager::GetInstance().GetText(
+      text, {{MOVEHIS_KEY_NAME, Outside{name}}, {MOVEHIS_KEY_MONEY, amount}}));
 }
 
 }  // namespace quill

@@ -12,6 +12,8 @@ namespace {
 constexpr float kBannerDelay = 0.5f;
 constexpr float mPkWaitTime = 1;
 constexpr float kJackpotPageTime = 3;
+/// The start of the line of a player's dominoes in the moves log, which is drawn with markup.
+constexpr std::string_view kPlayCardsLine = "<color=#ffffff>  {NAME} : </color>";
 
 }  // namespace
 
@@ -74,7 +76,7 @@ void UIGame5Root::ShowJackPotWin(const JackpotRes& jackpotRes, std::int64_t /*fi
 
 void UIGame5Root::AddPlayCardHistory(const CmpPlayer& player) {
   if (player.cardList.empty() || player.cardType == DominoProto::CT_INVALID) return;
-  std::string line = fmt::format("<color=#ffffff>  {} : </color>", Text::Escape(player.nickName));
+  std::string line = LocManager::Fill(kPlayCardsLine, {{"{NAME}", Outside{Text::Escape(player.nickName)}}});
   if (player.cardType == DominoProto::CT_SINGLE) line += PairPointsText(player.cardList);
   if (const auto special = UIGame5CardTypeJudgeLogic::FromServer(player.cardType))
     line += LocManager::GetInstance().GetText(*special);

@@ -1,5 +1,6 @@
 #include "tables/sevenpoker/machine_room.h"
 
+#include "core/strings.h"
 #include "model/login_manager.h"
 #include "tables/sevenpoker/game6_config.h"
 
@@ -28,7 +29,7 @@ void MachineRoom::StartGame(const Poker7Proto::ChairStatus& player, int gameUniq
 }
 
 void MachineRoom::ShowLabels() const {
-  mRoomIdText->SetText(MachineText(enLanguage_7Poker::KEY_GAME6_INFO_ROOM) + " " + mRoomId);
+  mRoomIdText->SetText(MachineText(enLanguage_7Poker::KEY_GAME6_INFO_ROOM) + " " + Isolate(mRoomId));
   mPlayerNameText->SetText(mPlayer.playerNickName);
   mUniqueIdText->SetText("P: " + std::to_string(mUniqueId));
 }

@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/page.h"
+#include "core/strings.h"
 #include "engine/widgets/scroll_view.h"
 #include "model/event_args.h"
 #include "net/network_manager.h"
@@ -21,7 +22,7 @@ constexpr Color kSpareCard = Color::Grey(0.5f);
 constexpr std::array<std::string_view, 7> kPlainResults{"m4K", "m4Kf", "4K", "4Kf", "FUL", "JP4K", "JP4Kf"};
 
 std::string ResultMarkup(const std::string& tipe) {
-  const std::string text = Text::Escape(tipe);
+  const std::string text = Isolate(Text::Escape(tipe));
   return std::ranges::count(kPlainResults, tipe) > 0 ? text : "<color=#FF0000FF>" + text + "</color>";
 }
 
