@@ -100,7 +100,12 @@ std::string Utf8Substring(std::string_view text, std::size_t start, std::size_t 
 
 std::string Isolate(std::string_view text) {
   if (text.empty()) return {};
-  return std::string(kIsolateStart).append(WithoutIsolates(text)).append(kIsolateEnd);
+  // Line feed, vertical tab, form feed, carriage return, next line, and the line and paragraph separators:
+  // within a sentence a break would let the text begin a line of its own.
+  constexpr std::string_view kBreaks[] = {"\n", "\v", "\f", "\r", "\u0085", "\u2028", "\u2029"};
+  std::string kept = WithoutIsolates(text);
+  for (const std::string_view lineBreak : kBreaks) kept = Replace(kept, lineBreak, " ");
+  return std::string(kIsolateStart).append(kept).append(kIsolateEnd);
 }
 
 std::string WithoutIsolates(std::string_view text) {

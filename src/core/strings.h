@@ -41,7 +41,7 @@ inline constexpr std::string_view kIsolateEnd = "\u2069";
 /// `text` set apart from what stands around it, so that the direction of its letters, and any embedding or
 /// override that it opens, ends with it: a name that ends in a right-to-left override cannot turn the amount
 /// after it around. Isolate marks of its own, which could close the isolate early or leave it open, are left
-/// out. Nothing for an empty text.
+/// out, and a line break is a blank. Nothing for an empty text.
 std::string Isolate(std::string_view text);
 /// What a reader sees of `text`: without isolate marks (U+2066 to U+2069), which draw as nothing.
 std::string WithoutIsolates(std::string_view text);

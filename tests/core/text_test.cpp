@@ -124,6 +124,12 @@ TEST_F(TextTest, WhatCameFromOutsideIsSetApartFromItsSentence) {
     EXPECT_EQ(WithoutIsolates(isolated), WithoutIsolates(name));
   }
   EXPECT_EQ(WithoutIsolates("a\u2068b\u2069\xE2\x81"), "ab\xE2\x81") << "a cut letter stays as it is";
+  // A break in a name cannot start a line of its own, such as a made-up move in the history.
+  const std::tuple<std::string, std::string> breaks[] = {
+      {"Ann\nBob wins 9,000,000", "\u2068Ann Bob wins 9,000,000\u2069"},
+      {"a\r\nb\u2028c\u2029d\u0085e\vf\fg", "\u2068a  b c d e f g\u2069"},
+  };
+  for (const auto& [name, isolated] : breaks) EXPECT_EQ(Isolate(name), isolated) << name;
 }
 
 TEST_F(TextTest, TheWordingKeepsWhatTheTablesRelyOn) {
