@@ -19,7 +19,12 @@ void Driver::PostPointer(Phase phase) {
 }
 
 void Driver::Grab(const Target& target) {
-  const Sighting sighting = Sight(target);
+  Sighting sighting = Sight(target);
+  for (const double end = Now() + kPatience;
+       sighting.Obstacle().empty() && Controls::SettlingAt(sighting.center) > 0 && Now() < end;
+       sighting = Sight(target)) {
+    Frames(1);
+  }
   if (const std::string obstacle = sighting.Obstacle(); !obstacle.empty())
     Fail(target.Name() + " " + obstacle);
   const Ref<CanvasScaler> scaler = sighting.node->GetComponentInParent<CanvasScaler>();
@@ -64,6 +69,20 @@ void Driver::Release() {
 void Driver::Tap(const Target& target) {
   Grab(target);
   Release();
+}
+
+void Driver::DoubleClick(const Target& target, double gap, const std::function<void()>& meanwhile) {
+  Grab(target);
+  if (meanwhile) meanwhile();
+  // The first press was handled in the frame that has just run; the second is handled `gap` later.
+  const double second = Now() + gap - Engine::kFrameTime / 2;
+  PostPointer(Phase::Up);
+  Advance(1);
+  while (Now() + Engine::kFrameTime < second) Advance(1);
+  PostPointer(Phase::Down);
+  Advance(1);
+  LetGo();
+  Frames(0);
 }
 
 void Driver::TapWhenReady(const Target& target, double seconds) {
