@@ -48,6 +48,8 @@ struct Row {
   std::function<void(DoubleClickTest&)> check;
 };
 
+void PrintTo(const Row& row, std::ostream* out) { *out << row.where; }
+
 class DoubleClickRowTest : public DoubleClickTest, public testing::WithParamInterface<Row> {};
 
 TEST_P(DoubleClickRowTest, TheSecondClickTakesNothingThatTheFirstBroughtUp) {
@@ -206,6 +208,8 @@ struct Screen {
   DriverOptions options;
   std::function<void(Driver&)> reach;
 };
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 class DoubleClickSweepTest : public testing::TestWithParam<Screen> {};
 
