@@ -71,6 +71,9 @@ class Driver {
   /// Waits, as a person looks before pressing, until a control that has only just come up would take the
   /// press.
   void Tap(const Target& target);
+  /// Runs frames until a press at the target's centre would be taken; false when the target went out of
+  /// reach meanwhile.
+  bool Settle(const Target& target, double seconds = kPatience);
   /// Two clicks `gap` seconds apart, press to press, where the target is: the second goes to whatever lies
   /// under the pointer by then, at once. `meanwhile` runs once the first press has been handled, and what it
   /// injects arrives in the next frame.

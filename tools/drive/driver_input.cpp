@@ -18,13 +18,18 @@ void Driver::PostPointer(Phase phase) {
   mWindow->Post(PointerInput{.phase = phase, .position = ToWindow(mPointer), .finger = finger});
 }
 
-void Driver::Grab(const Target& target) {
-  Sighting sighting = Sight(target);
-  for (const double end = Now() + kPatience;
-       sighting.Obstacle().empty() && Controls::SettlingAt(sighting.center) > 0 && Now() < end;
-       sighting = Sight(target)) {
-    Frames(1);
+bool Driver::Settle(const Target& target, double seconds) {
+  GetEngine();
+  for (const double end = Now() + seconds;; Frames(1)) {
+    const std::vector<Sighting> seen = SightAll(target);
+    if (seen.empty() || !seen.back().Obstacle().empty()) return false;
+    if (Controls::SettlingAt(seen.back().center) == 0 || Now() >= end) return true;
   }
+}
+
+void Driver::Grab(const Target& target) {
+  Settle(target);
+  const Sighting sighting = Sight(target);
   if (const std::string obstacle = sighting.Obstacle(); !obstacle.empty())
     Fail(target.Name() + " " + obstacle);
   const Ref<CanvasScaler> scaler = sighting.node->GetComponentInParent<CanvasScaler>();
