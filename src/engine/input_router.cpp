@@ -58,6 +58,11 @@ Ref<Node> NodeAt(const std::vector<Placement>& placed, Vec2 point) {
   return {};
 }
 
+/// The surface that the wheel scrolls the node on, if any.
+Ref<Node> ScrollerOf(const Ref<Node>& node) {
+  return node ? NearestWith<WheelHandler>(node->Parent()) : nullptr;
+}
+
 /// When the node's press handlers were last shown.
 double ShownSince(const Node& node) {
   double latest = 0;
@@ -199,8 +204,11 @@ void InputRouter::WatchForArrivals() {
   for (Watch* watch : watches) {
     const Ref<Node> receiver = NearestWith<PressHandler>(NodeAt(placed, watch->point));
     if (receiver == watch->receiver) continue;
+    // One row taking another's place in a list is the player's own scrolling.
+    const Ref<Node> scroller = ScrollerOf(receiver);
+    const bool scrolled = scroller && watch->receiver && scroller == ScrollerOf(watch->receiver);
     watch->receiver = receiver;
-    if (receiver) mArrivals.push_back({receiver, now});
+    if (receiver && !scrolled) mArrivals.push_back({receiver, now});
   }
 }
 

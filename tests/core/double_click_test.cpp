@@ -233,12 +233,14 @@ TEST_P(DoubleClickSweepTest, ADoubleClickDoesWhatOneClickDoesWhereTheClickBrings
       const Ref<Node> control = Follow(game, path);
       const std::optional<Vec2> centre = control ? CentreOf(control) : std::nullopt;
       if (!centre) continue;
-      name = control->Name();
+      name = (control->Parent() ? control->Parent()->Name() + "/" : "") + control->Name();
       const double start = game.Now();
       game.Tap(control);
+      // Where the control is still under the pointer when a second click would come, that click is the
+      // player's own.
+      const bool replaced = ReceiverAt(*centre) != control;
       once = Outcome(game, start);
-      // A control that stays in its place takes a second click as the player's own.
-      if (ReceiverAt(*centre) == control) continue;
+      if (!replaced) continue;
     }
     SCOPED_TRACE(name);
     Driver game(screen.options);
@@ -267,6 +269,20 @@ const Screen kScreens[] = {
        game.TapWhenReady("@4");
        game.Until("UIRoomPage.mHomeButton");
        game.Wait(1);
+       game.Requests();
+     }},
+    {"Machine",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       SignIn(game);
+       // The first tap brings the game to the middle, the second opens its list.
+       game.TapWhenReady("@6");
+       game.Wait(1);
+       game.TapWhenReady("@6");
+       game.TapWhenReady("UIMessageBoxPage.mSingleOkButton");
+       game.Tap(game.FindAll(Label("Play")).at(0));
+       game.Until("UIGame6Root.mExitButton");
+       game.Wait(2);
        game.Requests();
      }},
 };
