@@ -32,6 +32,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Between `OnShown` and `OnHidden`.
   bool IsShown() const { return mShown; }
+  /// The real time of the last `OnShown`.
+  double ShownSince() const { return mShownSince; }
 
   /// Runs `sequence` up to its first wait. It ends when the node is hidden; on a hidden node it never starts.
   SequenceHandle StartSequence(Sequence sequence);
@@ -92,6 +94,7 @@ class Component : public Object {
 
   Ref<Node> mNode;
   unsigned mSequenceEpoch = 0;
+  double mShownSince = 0;
   bool mEnabled = true;
   bool mCreated = false;
   bool mShown = false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/node.h"
@@ -46,7 +47,10 @@ class Engine {
   /// Draws when something has changed since the last drawing, and says whether it did.
   bool Draw();
   /// Notes that the picture has changed.
-  void Invalidate() { mInvalid = true; }
+  void Invalidate() { mInvalid = mChanged = true; }
+  /// Whether the picture has changed since the last call: the input router then looks again at what lies
+  /// under the pointer.
+  bool TakeChange() { return std::exchange(mChanged, false); }
   void Quit() { mQuit = true; }
   bool HasQuit() const { return mQuit; }
 
@@ -95,6 +99,7 @@ class Engine {
   std::string mSceneName;
   double mFixedDebt = 0;
   bool mInvalid = true;
+  bool mChanged = true;
   bool mQuit = false;
 };
 

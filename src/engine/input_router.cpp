@@ -2,13 +2,13 @@
 
 #include "engine/canvas.h"
 #include "engine/engine.h"
+#include "platform/log.h"
 
 namespace quill {
 namespace {
 
 /// In design units: a press that strays further becomes a drag.
 constexpr float kDragThreshold = 8;
-constexpr double kDoubleClickTime = 0.3;
 
 Vec2 ToScreenPoint(Vec2 windowPixel) { return {windowPixel.x, Screen::Size().y - windowPixel.y}; }
 
@@ -47,6 +47,32 @@ bool TakesPointer(const Node& node) {
          Has<WheelHandler>(node) || Has<SelectHandler>(node);
 }
 
+Ref<Node> NodeAt(const std::vector<Placement>& placed, Vec2 point) {
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    Node& node = *it->node;
+    if (it->clip.Contains(point) && node.LocalRect().Contains(it->toScreen.Inverse() * point) &&
+        TakesPointer(node)) {
+      return &node;
+    }
+  }
+  return {};
+}
+
+/// The surface that the wheel scrolls the node on, if any.
+Ref<Node> ScrollerOf(const Ref<Node>& node) {
+  return node ? NearestWith<WheelHandler>(node->Parent()) : nullptr;
+}
+
+/// When the node's press handlers were last shown.
+double ShownSince(const Node& node) {
+  double latest = 0;
+  for (const auto& component : node.Components()) {
+    if (component->IsShown() && dynamic_cast<PressHandler*>(component.get()))
+      latest = std::max(latest, component->ShownSince());
+  }
+  return latest;
+}
+
 }  // namespace
 
 InputRouter& InputRouter::Get() { return Engine::Get().State<InputRouter>(); }
@@ -54,9 +80,16 @@ InputRouter& InputRouter::Get() { return Engine::Get().State<InputRouter>(); }
 void InputRouter::Handle(const PointerInput& input) {
   using Phase = PointerInput::Phase;
   Pointer& pointer = mPointers[input.finger];
-  if (input.phase == Phase::Leave) return Hover(pointer, {});
+  if (input.phase == Phase::Leave) {
+    pointer.inside = false;
+    return Hover(pointer, {});
+  }
+  const Vec2 position = ToScreenPoint(input.position);
+  // Back over the window where it left: it is where the player put it.
+  if (!std::exchange(pointer.inside, true) && position == pointer.event.position)
+    pointer.resting = {position, NearestWith<PressHandler>(Controls::NodeAt(position))};
 
-  Move(pointer, ToScreenPoint(input.position));
+  Move(pointer, position);
   if (input.phase == Phase::Down && !pointer.down) Press(pointer, input.button);
   if (input.phase == Phase::Up && pointer.down && input.button == pointer.event.button) {
     Release(pointer, true);
@@ -72,7 +105,10 @@ void InputRouter::Move(Pointer& pointer, Vec2 position) {
   if (position == event.position) return;
   event.delta = position - event.position;
   event.position = position;
-  Hover(pointer, Controls::NodeAt(position));
+  const Ref<Node> under = Controls::NodeAt(position);
+  Hover(pointer, under);
+  // The pointer went to this one: it did not come to the pointer.
+  pointer.resting = {position, NearestWith<PressHandler>(under)};
   if (!pointer.draggable) return;
 
   if (!event.dragging && (position - event.pressPosition).Length() > kDragThreshold * DefaultScaleFactor()) {
@@ -88,22 +124,33 @@ void InputRouter::Move(Pointer& pointer, Vec2 position) {
 void InputRouter::Press(Pointer& pointer, PointerButton button) {
   const Vec2 position = pointer.event.position;
   const Ref<Node> target = Controls::NodeAt(position);
-  const bool again = target == mLastPressed && Time::Real() - mLastPressTime < kDoubleClickTime;
+  const double now = Time::Real();
+  const bool again = target == mLastPressed && now - mLastPressTime < Controls::kDoubleClickTime;
   mClickCount = again ? mClickCount + 1 : 1;
   mLastPressed = target;
-  mLastPressTime = Time::Real();
+  mLastPressTime = now;
 
+  const Ref<Node> receiver = NearestWith<PressHandler>(target);
+  mLastPress = Watch{position, receiver};
   pointer.down = true;
+  pointer.pressTime = now;
   pointer.event = {.position = position,
                    .pressPosition = position,
                    .button = button,
                    .clickCount = mClickCount,
                    .target = target};
-  pointer.pressed = NearestWith<PressHandler>(target);
   pointer.draggable = NearestWith<DragHandler>(target);
   Hover(pointer, target);
-  Select(NearestWith<SelectHandler>(target));
-  Tell(pointer.pressed, &PressHandler::OnPointerDown, pointer.event);
+  // A control that has just come up under the pointer was not what the player aimed at. The press may
+  // still become a drag, which is no accident.
+  if (const double wait = receiver ? SettlingFor(*receiver) : 0; wait > 0) {
+    LogInfo("Press on {} {:.0f} ms after it came up: not taken", receiver->Name(),
+            (Controls::kDoubleClickTime - wait) * 1000);
+  } else {
+    pointer.pressed = receiver;
+    Select(NearestWith<SelectHandler>(target));
+    Tell(pointer.pressed, &PressHandler::OnPointerDown, pointer.event);
+  }
   Tell(pointer.draggable, &DragHandler::OnMayDrag, pointer.event);
 }
 
@@ -113,8 +160,10 @@ void InputRouter::Release(Pointer& pointer, bool mayClick) {
   const Ref<Node> draggable = std::exchange(pointer.draggable, {});
   pointer.down = pointer.event.dragging = false;
 
-  const bool clicks =
-      mayClick && !event.dragging && pressed == NearestWith<PressHandler>(Controls::NodeAt(event.position));
+  // A control that came up during the press is not the one pressed, even where it is the same node.
+  const bool clicks = mayClick && !event.dragging && pressed &&
+                      pressed == NearestWith<PressHandler>(Controls::NodeAt(event.position)) &&
+                      std::max(ShownSince(*pressed), ArrivedAt(*pressed)) <= pointer.pressTime;
   Tell(pressed, &PressHandler::OnPointerUp, event);
   if (clicks) Tell(pressed, &PressHandler::OnPointerClick, event);
   if (event.dragging) Tell(draggable, &DragHandler::OnEndDrag, event);
@@ -131,6 +180,49 @@ void InputRouter::Hover(Pointer& pointer, const Ref<Node>& under) {
     if (std::ranges::find(before, node) == before.end())
       Tell(node, &HoverHandler::OnPointerEnter, pointer.event);
   }
+}
+
+void InputRouter::BeginFrame() {
+  mPressedKeys.clear();
+  WatchForArrivals();
+}
+
+void InputRouter::WatchForArrivals() {
+  const double now = Time::Real();
+  std::erase_if(mArrivals, [now](const Arrival& arrival) {
+    return !arrival.node || now - arrival.time >= Controls::kDoubleClickTime;
+  });
+  if (!Engine::Get().TakeChange()) return;
+
+  std::vector<Watch*> watches;
+  if (const auto mouse = mPointers.find(-1); mouse != mPointers.end() && mouse->second.inside)
+    watches.push_back(&mouse->second.resting);
+  if (mLastPress) watches.push_back(&*mLastPress);
+  if (watches.empty()) return;
+
+  const std::vector<Placement> placed = PlaceNodes(Engine::Get().Root());
+  for (Watch* watch : watches) {
+    const Ref<Node> receiver = NearestWith<PressHandler>(NodeAt(placed, watch->point));
+    if (receiver == watch->receiver) continue;
+    // One row taking another's place in a list is the player's own scrolling.
+    const Ref<Node> scroller = ScrollerOf(receiver);
+    const bool scrolled = scroller && watch->receiver && scroller == ScrollerOf(watch->receiver);
+    watch->receiver = receiver;
+    if (receiver && !scrolled) mArrivals.push_back({receiver, now});
+  }
+}
+
+double InputRouter::ArrivedAt(const Node& receiver) const {
+  double latest = 0;
+  for (const Arrival& arrival : mArrivals) {
+    if (arrival.node == &receiver) latest = std::max(latest, arrival.time);
+  }
+  return latest;
+}
+
+double InputRouter::SettlingFor(const Node& receiver) const {
+  const double cameUp = std::max(ShownSince(receiver), ArrivedAt(receiver));
+  return std::max(0.0, cameUp + Controls::kDoubleClickTime - Time::Real());
 }
 
 void InputRouter::CancelPresses() {
@@ -183,16 +275,11 @@ int Controls::TouchCount() { return InputRouter::Get().TouchCount(); }
 Ref<Node> Controls::Selected() { return InputRouter::Get().Selected(); }
 void Controls::Select(const Ref<Node>& node) { InputRouter::Get().Select(node); }
 
-Ref<Node> Controls::NodeAt(Vec2 point) {
-  const std::vector<Placement> placed = PlaceNodes(Engine::Get().Root());
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    Node& node = *it->node;
-    if (it->clip.Contains(point) && node.LocalRect().Contains(it->toScreen.Inverse() * point) &&
-        TakesPointer(node)) {
-      return &node;
-    }
-  }
-  return {};
+Ref<Node> Controls::NodeAt(Vec2 point) { return quill::NodeAt(PlaceNodes(Engine::Get().Root()), point); }
+
+double Controls::SettlingAt(Vec2 point) {
+  const Ref<Node> receiver = NearestWith<PressHandler>(NodeAt(point));
+  return receiver ? InputRouter::Get().SettlingFor(*receiver) : 0;
 }
 
 }  // namespace quill

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/pointer.h"
@@ -12,7 +13,8 @@ class InputRouter {
  public:
   static InputRouter& Get();
 
-  void BeginFrame() { mPressedKeys.clear(); }
+  /// Also looks again at what lies under the pointer, when the picture has changed since the last frame.
+  void BeginFrame();
   void Handle(const PointerInput& input);
   void Handle(const WheelInput& input);
   void Handle(const KeyInput& input);
@@ -25,11 +27,21 @@ class InputRouter {
   int TouchCount() const;
   const Ref<Node>& Selected() const { return mSelected; }
   void Select(const Ref<Node>& node);
+  /// Seconds until `receiver`, a node with a press handler, takes a press.
+  double SettlingFor(const Node& receiver) const;
 
  private:
+  /// A point where the next press is likely to land, and the node that would take it.
+  struct Watch {
+    Vec2 point;
+    Ref<Node> receiver;
+  };
   struct Pointer {
     PointerEvent event;
     bool down = false;
+    bool inside = false;  ///< the mouse is over the window
+    double pressTime = 0;
+    Watch resting;  ///< where the mouse is
     Ref<Node> pressed;
     Ref<Node> draggable;
     std::vector<Ref<Node>> hovered;
@@ -39,10 +51,21 @@ class InputRouter {
   void Move(Pointer& pointer, Vec2 position);
   void Release(Pointer& pointer, bool mayClick);
   void Hover(Pointer& pointer, const Ref<Node>& under);
+  /// Notes the controls that came under a point that the pointer rests on or last pressed.
+  void WatchForArrivals();
+  double ArrivedAt(const Node& receiver) const;
+
+  /// A control that came under a watched point without the pointer moving to it.
+  struct Arrival {
+    Ref<Node> node;
+    double time = 0;
+  };
 
   std::map<int, Pointer> mPointers;
   std::vector<Key> mPressedKeys;
   Ref<Node> mSelected;
+  std::optional<Watch> mLastPress;
+  std::vector<Arrival> mArrivals;
   Ref<Node> mLastPressed;
   double mLastPressTime = 0;
   int mClickCount = 0;

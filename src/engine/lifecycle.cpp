@@ -65,6 +65,7 @@ void Lifecycle::ShowOrHide(Component& component) {
   const bool shown = component.mCreated && component.mEnabled && component.mNode->mShown;
   if (shown == component.mShown) return;
   component.mShown = shown;
+  if (shown) component.mShownSince = Time::Real();
   if (shown && !component.mStarted) mToStart.push_back(&component);
   if (shown && component.mWantsLayout) mToLayOut.push_back(&component);
   Engine::Get().Guard([&] { shown ? component.OnShown() : component.OnHidden(); });

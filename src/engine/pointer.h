@@ -73,12 +73,21 @@ class SelectHandler {
 /// The keyboard and the pointer, as scripts ask for them.
 namespace Controls {
 
+/// The system's double-click time, in seconds of real time. Two presses on one node closer than this are a
+/// double click, and a control takes no press until this long after it came up: shown, put on screen by a
+/// page that opened, or brought under the pointer by whatever covered it going or by its own move. So the
+/// second click of a double click never lands on what the first one brought up.
+inline constexpr double kDoubleClickTime = 0.4;
+
 /// Whether the key went down in this frame.
 bool WasPressed(Key key);
 /// Fingers on the screen; the mouse is none.
 int TouchCount();
 /// The topmost node that takes the pointer at a screen point.
 Ref<Node> NodeAt(Vec2 point);
+/// How long a press at a screen point must still wait before the control there takes it; 0 when it would
+/// now, or when nothing there takes presses.
+double SettlingAt(Vec2 point);
 Ref<Node> Selected();
 /// An empty node selects nothing.
 void Select(const Ref<Node>& node);

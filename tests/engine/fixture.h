@@ -29,8 +29,14 @@ class EngineTest : public testing::Test {
 
   /// A world position as the window counts it.
   Vec2 Pixel(Vec2 world) const { return window->PixelSize() / 2 + Vec2{world.x, -world.y}; }
+  /// A press waits, as a person does, until what has just come up under it would take it.
   void Pointer(PointerInput::Phase phase, Vec2 world) {
-    window->Post(PointerInput{phase, Pixel(world)});
+    const Vec2 pixel = Pixel(world);
+    const Vec2 point{pixel.x, window->PixelSize().y - pixel.y};
+    for (int frame = 0; phase == PointerInput::Phase::Down && Controls::SettlingAt(point) > 0 && frame < 60;
+         ++frame)
+      Frames();
+    window->Post(PointerInput{phase, pixel});
     Frames();
   }
   void Tap(Vec2 world) {

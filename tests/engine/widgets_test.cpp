@@ -369,6 +369,22 @@ TEST_F(ScrollTest, AFlingCoastsToRestAndClicksNothing) {
   EXPECT_TRUE(IsStill());
 }
 
+TEST_F(ScrollTest, ARowThatTheWheelBringsUnderThePointerTakesTheClickAtOnce) {
+  Open();
+  const auto buttons = page->GetComponentsInChildren<Button>();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->onClick.Add(&owner, [this, i] { events.push_back(fmt::format("row {}", i)); });
+  window->Post(PointerInput{Phase::Move, Pixel({0, 50})});
+  Wait(1);
+  window->Post(WheelInput{Pixel({0, 50}), {0, -2}});
+  Wait(0.2);
+  // The player scrolled it there: it did not come up by itself.
+  window->Post(PointerInput{Phase::Down, Pixel({0, 50})});
+  window->Post(PointerInput{Phase::Up, Pixel({0, 50})});
+  Frames();
+  EXPECT_THAT(events, ElementsAre("row 2"));
+}
+
 TEST_F(ScrollTest, TheEndsStretchOrHold) {
   for (const bool elastic : {true, false}) {
     Open(elastic ? "" : R"(movement="clamped")");

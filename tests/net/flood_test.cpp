@@ -20,7 +20,11 @@ std::string Mail(int id) { return fmt::format(R"({{"cmd":40,"body":{{"mailId":"{
 
 class FloodTest : public DriverTest {
  protected:
-  void SetUp() override { ReachLoginPage(Start({.peer = Peer::Script})); }
+  /// The login page has settled, so a tap during a flood is taken at once.
+  void SetUp() override {
+    ReachLoginPage(Start({.peer = Peer::Script}));
+    Game().Wait(Controls::kDoubleClickTime);
+  }
   VirtualClock& Clock() { return dynamic_cast<VirtualClock&>(*Game().GetPlatform().clock); }
   int Toasts() { return static_cast<int>(std::ranges::count(Game().Pages(), UGUITools::S_TIPSPAGE())); }
   /// What each toast shows, from the oldest.

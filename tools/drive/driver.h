@@ -44,6 +44,7 @@ class Driver {
  public:
   static constexpr double kPatience = 30;
   static constexpr double kDragSeconds = 0.5;
+  static constexpr double kDoubleClickGap = 0.05;
 
   explicit Driver(DriverOptions options = {});
   /// A further client on the peer and the clock of `other`. Whichever of them runs frames, all do.
@@ -67,7 +68,17 @@ class Driver {
 
   // Input. Each of these runs three more frames, which is enough for a change of state and of scene.
 
+  /// Waits, as a person looks before pressing, until a control that has only just come up would take the
+  /// press.
   void Tap(const Target& target);
+  /// Runs frames until a press at the target's centre would be taken; false when the target went out of
+  /// reach meanwhile.
+  bool Settle(const Target& target, double seconds = kPatience);
+  /// Two clicks `gap` seconds apart, press to press, where the target is: the second goes to whatever lies
+  /// under the pointer by then, at once. `meanwhile` runs once the first press has been handled, and what it
+  /// injects arrives in the next frame.
+  void DoubleClick(const Target& target, double gap = kDoubleClickGap,
+                   const std::function<void()>& meanwhile = {});
   /// Waits until the target is visible, uncovered and at rest, and taps it.
   void TapWhenReady(const Target& target, double seconds = kPatience);
   /// In design units, y up.

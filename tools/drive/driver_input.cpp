@@ -18,7 +18,17 @@ void Driver::PostPointer(Phase phase) {
   mWindow->Post(PointerInput{.phase = phase, .position = ToWindow(mPointer), .finger = finger});
 }
 
+bool Driver::Settle(const Target& target, double seconds) {
+  GetEngine();
+  for (const double end = Now() + seconds;; Frames(1)) {
+    const std::vector<Sighting> seen = SightAll(target);
+    if (seen.empty() || !seen.back().Obstacle().empty()) return false;
+    if (Controls::SettlingAt(seen.back().center) == 0 || Now() >= end) return true;
+  }
+}
+
 void Driver::Grab(const Target& target) {
+  Settle(target);
   const Sighting sighting = Sight(target);
   if (const std::string obstacle = sighting.Obstacle(); !obstacle.empty())
     Fail(target.Name() + " " + obstacle);
@@ -64,6 +74,20 @@ void Driver::Release() {
 void Driver::Tap(const Target& target) {
   Grab(target);
   Release();
+}
+
+void Driver::DoubleClick(const Target& target, double gap, const std::function<void()>& meanwhile) {
+  Grab(target);
+  if (meanwhile) meanwhile();
+  // The first press was handled in the frame that has just run; the second is handled `gap` later.
+  const double second = Now() + gap - Engine::kFrameTime / 2;
+  PostPointer(Phase::Up);
+  Advance(1);
+  while (Now() + Engine::kFrameTime < second) Advance(1);
+  PostPointer(Phase::Down);
+  Advance(1);
+  LetGo();
+  Frames(0);
 }
 
 void Driver::TapWhenReady(const Target& target, double seconds) {

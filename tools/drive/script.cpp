@@ -89,6 +89,7 @@ std::function<void()> Parse(Arguments& in, Driver& driver, std::ostream& out) {
 
   if (name == "wait") return [&, seconds = in.Seconds()] { driver.Wait(seconds); };
   if (name == "tap") return [&, target = in.TakeTarget()] { driver.Tap(target); };
+  if (name == "doubleclick") return [&, target = in.TakeTarget()] { driver.DoubleClick(target); };
   if (name == "key") return [&, key = ParseKey(in.Word("the key"))] { driver.PressKey(key); };
   if (name == "text") return [&, target = in.TakeTarget()] { Print(out, "text", {driver.Text(target)}); };
   if (name == "texts") return [&] { Print(out, "text", driver.Texts()); };

@@ -134,10 +134,12 @@ bool Player::TapOneOf(std::vector<Ref<Node>> nodes) {
   mStage.random.Shuffle(nodes);
   const auto node = std::ranges::find_if(nodes, IsInReach);
   if (node == nodes.end()) return false;
+  // What has just come up is looked at before it is pressed, and may be gone by then.
+  if (!mStage.game.Settle(*node)) return true;
   do {
     NoteInput("tap " + PathOf(*node));
     mStage.game.Tap(*node);
-  } while (mStage.random.Percent(kDoubleTapPercent) && IsInReach(*node));
+  } while (mStage.random.Percent(kDoubleTapPercent) && IsInReach(*node) && mStage.game.Settle(*node));
   return true;
 }
 
@@ -149,7 +151,7 @@ void Player::TapAnything() {
   if (nodes.empty() || !mStage.random.Percent(kDragPercent)) return void(TapOneOf(std::move(nodes)));
 
   const Ref<Node> node = mStage.random.Pick(nodes);
-  if (!IsInReach(node)) return;
+  if (!IsInReach(node) || !mStage.game.Settle(node)) return;
   const auto distance = [this] {
     return static_cast<float>(mStage.random.Between(-kLongestDrag, kLongestDrag));
   };

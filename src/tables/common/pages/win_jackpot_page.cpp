@@ -19,7 +19,8 @@ void WinJackpotPage::OnCreated() { mCloseMask->onClick.Add(this, &WinJackpotPage
 void WinJackpotPage::OpenWinJackpotPage(std::int64_t iValue, float fAnimationTime) {
   mShowMoney = iValue;
   mShowNumberStartTime = Time::Real();
-  mShowNumberEndTime = mShowNumberStartTime + fAnimationTime - kHoldTime;
+  // Grouped so that a count with no time to run ends where it starts, whatever the clock reads.
+  mShowNumberEndTime = mShowNumberStartTime + (fAnimationTime - kHoldTime);
   ShowNumber();
   After(fAnimationTime, [this] { Close(); });
 }

@@ -1,0 +1,296 @@
+// A double click does what one click does wherever the first click brings something new under the
+// pointer: a page, or another control in the clicked one's place.
+
+#include "engine/widgets/button.h"
+#include "services/store/checkout_page.h"
+#include "sevenpoker/machine_fixture.h"
+
+namespace quill {
+namespace {
+
+constexpr int kRoomEnter = 31;
+constexpr int kAddChips = 96;
+
+/// A result with a win, from a credit of 460.
+constexpr std::string_view kWin =
+    R"("cardList":[9,25,41,2,57,20,45],"ShowKeyCard":[9,25,41,57],"nowPlayer":{"totalJetton":460,)"
+    R"("winJetton":5000},"cardType":7,"jPCardType":0)";
+
+Snapshot AtShowdown(int state = 9, std::string result = "{}") {
+  return {.state = state,
+          .player = R"("playerid":"1001","totalJetton":460,"allPacketJetton":9000,"betLists":[10,10,10,10],)"
+                    R"("holeCards":[9,25,41,2,57,20,45])",
+          .result = std::move(result)};
+}
+
+class DoubleClickTest : public ScriptedMachineTest {
+ public:
+  using ScriptedMachineTest::Asked;
+  using ScriptedMachineTest::Enter;
+  using ScriptedMachineTest::Game;
+  using ScriptedMachineTest::Say;
+  using ScriptedMachineTest::Start;
+
+  /// The machine's next numbered message, for `Link::Inject`.
+  std::string Next(int sub, std::string_view members) {
+    return GameFrame("6", sub, fmt::format(R"({{{},"logicSeq":{}}})", members, mSeq += 2));
+  }
+};
+
+/// One place where the first click of a double click brings up a control under the pointer.
+struct Row {
+  const char* where;
+  /// Brings the client to the moment of the first click, and gives what that click aims at.
+  std::function<std::string(DoubleClickTest&)> reach;
+  /// What the server says just after the first click, if anything.
+  std::function<void(DoubleClickTest&)> meanwhile;
+  /// Checks that what followed is what one click does.
+  std::function<void(DoubleClickTest&)> check;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.where; }
+
+class DoubleClickRowTest : public DoubleClickTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(DoubleClickRowTest, TheSecondClickTakesNothingThatTheFirstBroughtUp) {
+  const Row& row = GetParam();
+  const std::string first = row.reach(*this);
+  Game().DoubleClick(first, Driver::kDoubleClickGap, [&] {
+    if (row.meanwhile) row.meanwhile(*this);
+  });
+  Game().Wait(1);
+  row.check(*this);
+}
+
+const Row kRows[] = {
+    {"MachineStopDuringTheCount",
+     [](DoubleClickTest& test) {
+       test.Enter(AtShowdown(11, fmt::format("{{{}}}", kWin)));
+       test.Game().Wait(0.3);
+       return std::string(kStop);
+     },
+     // The next game starts at once, and BET comes up where STOP was.
+     [](DoubleClickTest& test) {
+       test.Game().GetLink().Inject(test.Next(
+           9,
+           R"("nowPlayer":{"playerid":"1001","totalJetton":5460},"gameStatus":1,"murniWinGet":[0,0,0,0])"));
+     },
+     [](DoubleClickTest& test) {
+       EXPECT_EQ(test.Asked(), Strings{R"(14 {"card":0})"});
+       EXPECT_TRUE(test.Game().IsVisible(kBet));
+     }},
+    {"MachineSaveAfterAWin",
+     [](DoubleClickTest& test) {
+       test.Enter(AtShowdown());
+       test.Say(7, kWin);
+       test.Game().UntilTrue([&] { return test.Game().Text(kBet) == "SAVE"; });
+       return std::string(kBet);
+     },
+     // The save's answer starts the count, and STOP comes up where SAVE was.
+     [](DoubleClickTest& test) { test.Game().GetLink().Inject(test.Next(8, kWin)); },
+     [](DoubleClickTest& test) {
+       EXPECT_EQ(test.Asked(), Strings{R"(8 {"betType":0})"});
+       EXPECT_TRUE(test.Game().IsVisible(kStop));
+     }},
+    {"StoreOkOfTheBuyBox",
+     [](DoubleClickTest& test) {
+       Driver& game =
+           test.Start({.peer = Peer::Script, .client = {.appId = "org.example.parlor", .device = true}});
+       SignIn(game, "alice", {.id = "1001", .flags = R"("isChips":true,"gameId":[4,5,6])"});
+       game.TapWhenReady("UILobby.mCashierButton");
+       game.Wait(0.5);
+       game.Tap(game.FindAll("UIStorePageItem.m_BuyButton").at(0));
+       game.Until("UIMessageBoxPage.mOkButton");
+       game.Sent();
+       return std::string("UIMessageBoxPage.mOkButton");
+     },
+     {},
+     // The payment sheet waits for a click of its own.
+     [](DoubleClickTest& test) {
+       Driver& game = test.Game();
+       EXPECT_TRUE(game.HasPage(SandboxCheckoutPage::kPath));
+       EXPECT_EQ(game.Sent(kAddChips), Strings{});
+       game.Tap("SandboxCheckoutPage.mPayButton");
+       EXPECT_EQ(game.UntilSent(kAddChips).substr(0, 9), R"({"cmd":96)");
+     }},
+    {"LobbyTheCentredGame",
+     [](DoubleClickTest& test) {
+       Driver& game = test.Start();
+       SignIn(game);
+       game.Until("@4");
+       game.Wait(1);
+       game.Sent();
+       return std::string("@4");
+     },
+     {},
+     // The room list that opened waits for a click of its own.
+     [](DoubleClickTest& test) {
+       Driver& game = test.Game();
+       EXPECT_TRUE(game.HasPage(UGUITools::S_ROOMPAGE_TEXAS));
+       EXPECT_EQ(game.Sent(kRoomEnter), Strings{});
+       EXPECT_EQ(game.State(), kStateHome);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DoubleClickRowTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) {
+                           return std::string(info.param.where);
+                         });
+
+// The sweep: every control of a screen that brings up something else in its place, clicked once by one
+// client and twice by another from the same start.
+
+/// A node's place in the tree, as child indexes from the root: the same in every client of one script.
+using Path = std::vector<int>;
+
+Path PathOf(Ref<Node> node) {
+  Path path;
+  for (; node; node = node->Parent()) path.insert(path.begin(), node->SiblingIndex());
+  return path;
+}
+
+Ref<Node> Follow(Driver& game, const Path& path) {
+  Ref<Node> node = &game.GetEngine().Root();
+  for (const int index : path) node = node ? node->Child(index) : nullptr;
+  return node;
+}
+
+bool TakesPresses(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return component->IsShown() && dynamic_cast<PressHandler*>(component.get());
+  });
+}
+
+/// The node that a press at the target's centre goes to, or none.
+Ref<Node> ReceiverAt(Vec2 point) {
+  Ref<Node> node = Controls::NodeAt(point);
+  while (node && !TakesPresses(*node)) node = node->Parent();
+  return node;
+}
+
+std::optional<Vec2> CentreOf(const Ref<Node>& node) {
+  const std::vector<Sighting> seen = SightAll(node);
+  if (seen.empty() || !seen.back().Obstacle().empty()) return std::nullopt;
+  return seen.back().center;
+}
+
+void Collect(Node& node, std::vector<Ref<Node>>& found) {
+  if (!node.IsShown()) return;
+  if (TakesPresses(node)) found.push_back(&node);
+  for (const Ref<Node>& child : node.Children()) Collect(*child, found);
+}
+
+/// The controls that a click at their centre reaches.
+std::vector<Path> ControlsOf(Driver& game) {
+  std::vector<Ref<Node>> found;
+  Collect(game.GetEngine().Root(), found);
+  std::vector<Path> controls;
+  for (const Ref<Node>& node : found) {
+    const std::optional<Vec2> centre = CentreOf(node);
+    if (centre && ReceiverAt(*centre) == node) controls.push_back(PathOf(node));
+  }
+  return controls;
+}
+
+/// What the client asked of the server and where it stood `kLook` seconds after `start`.
+constexpr double kLook = 1.5;
+
+Strings Outcome(Driver& game, double start) {
+  game.Wait(start + kLook - game.Now());
+  Strings outcome = game.Requests();
+  outcome.push_back("state: " + game.State());
+  for (const std::string& page : game.Pages()) outcome.push_back("page: " + page);
+  return outcome;
+}
+
+struct Screen {
+  const char* name;
+  DriverOptions options;
+  std::function<void(Driver&)> reach;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+class DoubleClickSweepTest : public testing::TestWithParam<Screen> {};
+
+TEST_P(DoubleClickSweepTest, ADoubleClickDoesWhatOneClickDoesWhereTheClickBringsUpSomethingNew) {
+  const Screen& screen = GetParam();
+  std::vector<Path> controls;
+  {
+    Driver game(screen.options);
+    screen.reach(game);
+    controls = ControlsOf(game);
+  }
+  ASSERT_FALSE(controls.empty());
+
+  Strings swept;
+  for (const Path& path : controls) {
+    Strings once;
+    std::string name;
+    {
+      Driver game(screen.options);
+      screen.reach(game);
+      const Ref<Node> control = Follow(game, path);
+      const std::optional<Vec2> centre = control ? CentreOf(control) : std::nullopt;
+      if (!centre) continue;
+      name = (control->Parent() ? control->Parent()->Name() + "/" : "") + control->Name();
+      const double start = game.Now();
+      game.Tap(control);
+      // Where the control is still under the pointer when a second click would come, that click is the
+      // player's own.
+      const bool replaced = ReceiverAt(*centre) != control;
+      once = Outcome(game, start);
+      if (!replaced) continue;
+    }
+    SCOPED_TRACE(name);
+    Driver game(screen.options);
+    screen.reach(game);
+    const double start = game.Now();
+    game.DoubleClick(Follow(game, path));
+    EXPECT_EQ(Outcome(game, start), once);
+    swept.push_back(name);
+  }
+  EXPECT_FALSE(swept.empty());
+  RecordProperty("swept", fmt::format("{}", fmt::join(swept, " ")));
+}
+
+const Screen kScreens[] = {
+    {"Lobby",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       SignIn(game);
+       game.Wait(1);
+       game.Requests();
+     }},
+    {"RoomList",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       SignIn(game);
+       game.TapWhenReady("@4");
+       game.Until("UIRoomPage.mHomeButton");
+       game.Wait(1);
+       game.Requests();
+     }},
+    {"Machine",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       SignIn(game);
+       // The first tap brings the game to the middle, the second opens its list.
+       game.TapWhenReady("@6");
+       game.Wait(1);
+       game.TapWhenReady("@6");
+       game.TapWhenReady("UIMessageBoxPage.mSingleOkButton");
+       game.Tap(game.FindAll(Label("Play")).at(0));
+       game.Until("UIGame6Root.mExitButton");
+       game.Wait(2);
+       game.Requests();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoubleClickSweepTest, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace quill
