@@ -123,6 +123,22 @@ TEST(Decode, UnwrapsAGameMessage) {
   EXPECT_EQ(FromJson<Poker7Proto::SC_SUBS_ROOM_BACKLOBBY>(outer->body.privatedata)->reason, "a\"b\\");
 }
 
+TEST(Decode, KeepsAMachinesHistoryOneByteACode) {
+  const auto machine = FromJson<Poker7Proto::oneRoom>(
+      R"({"roomId":3,"hisToday":[8,16,0,24,-1,25,null,2147483647],"hisYesterday":[]})");
+  ASSERT_TRUE(machine);
+  constexpr char kNoHand = Poker7Proto::HandCodes::kNoHand;
+  EXPECT_EQ(machine->hisToday.codes, std::string({8, 16, 0, 24, kNoHand, kNoHand, 0, kNoHand}));
+  EXPECT_EQ(machine->hisYesterday.codes, "");
+  EXPECT_EQ(ToJson(*machine),
+            R"({"roomId":3,"nowName":"","royal":0,"k5":0,"str":0,"k4":0,"hisToday":[8,16,0,24,25,25,0,25],)"
+            R"("hisYesterday":[]})");
+  // A code is a 32-bit number, as before: one beyond that, or of another kind, refuses the machine.
+  for (const char* codes : {"[2147483648]", "[\"8\"]", "[1.5]", "8"}) {
+    EXPECT_FALSE(FromJson<Poker7Proto::oneRoom>(fmt::format(R"({{"hisToday":{}}})", codes))) << codes;
+  }
+}
+
 TEST(Decode, RefusesWhatDoesNotFit) {
   const std::string bad[] = {"",
                              "hello",
