@@ -196,6 +196,40 @@ TEST(JsonObject, ReadsTheOuterMembersAndThoseOfTheObjectsInIt) {
   }
 }
 
+TEST(JsonObject, AnObjectGivenTwiceIsTheLastAlone) {
+  const auto object = JsonObject::Parse(
+      R"({"body":{"result":true,"room":"7","data":"a"},"cmd":1,"body":{"room":"8"},"body\u001fdata":"b"})");
+  ASSERT_TRUE(object);
+  EXPECT_FALSE(object->GetBool({"body", "result"}));
+  EXPECT_EQ(object->GetString({"body", "room"}), "8");
+  EXPECT_FALSE(object->GetText({"body", "data"}));
+  EXPECT_EQ(object->GetText({"body\x1f"
+                             "data"}),
+            "b");
+  const auto replaced = JsonObject::Parse(R"({"body":{"privatedata":"{}"},"body":5})");
+  ASSERT_TRUE(replaced);
+  EXPECT_FALSE(replaced->GetText({"body", "privatedata"}));
+  EXPECT_EQ(replaced->GetInt("body"), 5);
+}
+
+TEST(JsonObject, TakesAnInnerTextWhereItLiesAndKeepsNoLongText) {
+  std::string text =
+      R"({"body":{"privatedata":"old"},"cmd":11,"body":{"priv\u0061tedata":"{\"name\":\"a\\\"b\u00e9\\u00e9\"}",)"
+      R"("gameid":"5"}})";
+  const auto object = JsonObject::Parse(text, 8);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->GetString({"body", "gameid"}), "5");
+  EXPECT_FALSE(object->GetText({"body", "privatedata"}));  // longer than it keeps
+  EXPECT_EQ(object->TakeText(text, "body", "privatedata"), R"({"name":"a\"bé\u00e9"})");
+
+  for (std::string other : {R"({"body":{"privatedata":5}})", R"({"body":"x","privatedata":"y"})",
+                            R"({"body":{"privatedata":"x"},"body":{}})", R"({"cmd":1})"}) {
+    const std::string before = other;
+    EXPECT_FALSE(JsonObject::Parse(other)->TakeText(other, "body", "privatedata")) << before;
+    EXPECT_EQ(other, before);
+  }
+}
+
 TEST(MailList, ReadsEachRowAndLeavesOutTheBadOnes) {
   const std::string longText(40'000, 'x');
   const auto reply = FromJson<SC_CMD_QUERY_MAILBOX>(
