@@ -5,6 +5,9 @@
 // 19 (EVENT_CMD_QUERY_QUICKSEAT_INFO) have none; 25 (EVENT_CMD_QUERY_LOBBY_WORD_7POKER) has a std::string.
 // Those of event 9 are in game_event_args.h.
 
+#include <memory>
+#include <vector>
+
 #include "net/protocol/client_rooms.h"
 #include "net/protocol/client_services.h"
 #include "net/protocol/poker7_proto.h"
@@ -82,7 +85,10 @@ struct EventArgs_QueryTrans {
 
 /// EVENT_CMD_QUERY_ROOMLIST_GAME6
 struct EventArgs_QueryRoomList_Game6 {
+  /// The answer without its machines, which are in `rooms`: both copies of the page keep that one list.
   Poker7Proto::SC_SUBS_QUERY_ROOMLIST mQueryRoomListRes;
+  /// None when the answer had no list.
+  std::shared_ptr<const std::vector<Poker7Proto::oneRoom>> rooms;
 };
 
 /// EVENT_CMD_QUERY_MAIL_ISREAD

@@ -22,7 +22,14 @@ void HandQueryRoomListEvent(const JsonMessage& message) {
 void HandQueryRoomListEvent_Game6(const JsonMessage& message) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
   auto reply = message.ParseGame<Poker7Proto::SC_SUBS_QUERY_ROOMLIST>();
-  if (reply) RaiseEvent(EVENT_CMD_QUERY_ROOMLIST_GAME6, EventArgs_QueryRoomList_Game6{std::move(*reply)});
+  if (!reply) return;
+  EventArgs_QueryRoomList_Game6 args;
+  if (reply->roomList) {
+    args.rooms = std::make_shared<const std::vector<Poker7Proto::oneRoom>>(std::move(*reply->roomList));
+    reply->roomList.reset();
+  }
+  args.mQueryRoomListRes = std::move(*reply);
+  RaiseEvent(EVENT_CMD_QUERY_ROOMLIST_GAME6, std::move(args));
 }
 
 void HandQueryRoomMessageBoxEvent_Game6(const SC_SUBS_LOBBY_WORD_7POKER& reply) {

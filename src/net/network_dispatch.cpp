@@ -19,24 +19,34 @@ std::string ForLog(std::string_view text) {
   return line;
 }
 
+/// Longer than any command, id or flag that the dispatch reads.
+constexpr std::size_t kLongestKeptText = 64 * 1024;
+
 template <class Map>
-void Deliver(const Map& handlers, const typename Map::key_type& key, int cmd, const std::string& strMsg) {
+void Deliver(const Map& handlers, const typename Map::key_type& key, const JsonMessage& message) {
   const auto entry = handlers.find(key);
   if (entry == handlers.end()) return;
-  Engine::Get().Guard([&] { entry->second(JsonMessage{static_cast<ClientProto::command>(cmd), strMsg}); });
+  Engine::Get().Guard([&] { entry->second(message); });
 }
 
-void Dispatch(const NetworkState& net, const JsonObject& message, const std::string& strMsg) {
+void Dispatch(const NetworkState& net, const JsonObject& message, std::string strMsg) {
   LogInfo("jsonNode : {}:{}", LogTime(), ForLog(strMsg));
   const std::optional<int> cmd = message.GetInt("cmd");
   if (!cmd) return LogError("Dropped a message without a command");
   if (*cmd == ClientProto::CMD_HEARTBEAT) return;
-  if (*cmd != ClientProto::CMD_GAME_MESSAGE) return Deliver(net.mJsonMessageDelegateMap, *cmd, *cmd, strMsg);
+  const auto command = static_cast<ClientProto::command>(*cmd);
+  if (command != ClientProto::CMD_GAME_MESSAGE) {
+    return Deliver(net.mJsonMessageDelegateMap, *cmd, JsonMessage{command, strMsg});
+  }
 
   const std::optional<int> sub = message.GetInt("subcmd");
   const std::optional<std::string> gameId = message.GetString("gameid");
   if (!sub || !gameId) return LogError("Dropped a game message without a sub-command or a game");
-  Deliver(net.mJsonMessageDelegateMapGS, {*gameId, *sub}, *cmd, strMsg);
+  // The game's record is read where it lies in the text, its escapes undone there, so that a long list is not
+  // held twice over while it is read.
+  const std::optional<std::string_view> record = message.TakeText(strMsg, "body", "privatedata");
+  Deliver(net.mJsonMessageDelegateMapGS, {*gameId, *sub},
+          JsonMessage{command, record ? std::string_view() : strMsg, record});
 }
 
 /// What a good room-enter shares with the one that it replaces: the table is rebuilt whole from the later,
@@ -75,11 +85,13 @@ std::string LogTime() {
   return fmt::format("{}:{}", milliseconds / 1000 % 60, milliseconds % 1000);
 }
 
-void NetworkState::OnWebSocketRcvStringMsg(const std::string& strMsg) {
+void NetworkState::OnWebSocketRcvStringMsg(std::string& received) {
   if (!connection.IsReceiving()) return;
+  std::string strMsg = std::move(received);
   Step(ConnectionState::Received{});
   if (strMsg.empty()) return LogError("OnWebSocketRcvStringMsg rev null msg !!!!");
-  std::optional<JsonObject> message = JsonObject::Parse(strMsg);
+  // Only its commands, ids and flags are read: a game's record is taken from the text itself.
+  std::optional<JsonObject> message = JsonObject::Parse(strMsg, kLongestKeptText);
   if (!message) return LogError("Dropped a message that is no JSON object: {}", ForLog(strMsg));
 
   // A flood of room-enters rebuilds the table once, from the last of those in a row.
@@ -90,15 +102,15 @@ void NetworkState::OnWebSocketRcvStringMsg(const std::string& strMsg) {
   }
   HandleHeld();
   if (key) {
-    mHeldRoomEnter = std::make_unique<HeldRoomEnter>(std::move(*key), std::move(*message), strMsg);
+    mHeldRoomEnter = std::make_unique<HeldRoomEnter>(std::move(*key), std::move(*message), std::move(strMsg));
     return;
   }
-  Dispatch(*this, *message, strMsg);
+  Dispatch(*this, *message, std::move(strMsg));
 }
 
 void NetworkState::HandleHeld() {
   if (const std::unique_ptr<HeldRoomEnter> held = std::move(mHeldRoomEnter)) {
-    Dispatch(*this, held->message, held->text);
+    Dispatch(*this, held->message, std::move(held->text));
   }
 }
 

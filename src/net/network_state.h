@@ -18,7 +18,8 @@ struct NetworkState : Object {
 
   void OnWebSocketConnectResult(const std::string& strResult);
   void OnWebSocketError(const std::string& strErrMsg);
-  void OnWebSocketRcvStringMsg(const std::string& strMsg);
+  /// Takes the text.
+  void OnWebSocketRcvStringMsg(std::string& received);
   /// Hands on the room-enter that the last message taken was, if any. Call it once the frame's messages are
   /// taken.
   void HandleHeld();

@@ -80,7 +80,7 @@ void WebSocketImp::RunWebSocket(double deadline) {
   if (!transport.mIsOpen || FailOnError()) return;
   const Listeners& listeners = transport.mListeners;
   for (const unsigned generation = transport.mGeneration; transport.mGeneration == generation;) {
-    const std::optional<std::string> payload = transport.mWebSocket->Receive();
+    std::optional<std::string> payload = transport.mWebSocket->Receive();
     if (!payload) return;
     (transport.mUseByte ? listeners.mRecvByteEvent : listeners.mRecvStringEvent)(*payload);
     if (Time::Real() >= deadline) return;

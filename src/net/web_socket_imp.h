@@ -18,8 +18,9 @@ class WebSocketImp {
     Signal<const std::string&> mConnectEvent;
     /// An open connection failed. Messages that were still queued are lost with it.
     Signal<const std::string&> mErrorEvent;
-    Signal<const std::string&> mRecvStringEvent;
-    Signal<const std::string&> mRecvByteEvent;
+    /// A message: the listener may take the text, so that a long one is let go as soon as it is read.
+    Signal<std::string&> mRecvStringEvent;
+    Signal<std::string&> mRecvByteEvent;
   };
   static Listeners& Events();
 

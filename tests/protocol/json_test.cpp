@@ -123,6 +123,22 @@ TEST(Decode, UnwrapsAGameMessage) {
   EXPECT_EQ(FromJson<Poker7Proto::SC_SUBS_ROOM_BACKLOBBY>(outer->body.privatedata)->reason, "a\"b\\");
 }
 
+TEST(Decode, KeepsAMachinesHistoryOneByteACode) {
+  const auto machine = FromJson<Poker7Proto::oneRoom>(
+      R"({"roomId":3,"hisToday":[8,16,0,24,-1,25,null,2147483647],"hisYesterday":[]})");
+  ASSERT_TRUE(machine);
+  constexpr char kNoHand = Poker7Proto::HandCodes::kNoHand;
+  EXPECT_EQ(machine->hisToday.codes, std::string({8, 16, 0, 24, kNoHand, kNoHand, 0, kNoHand}));
+  EXPECT_EQ(machine->hisYesterday.codes, "");
+  EXPECT_EQ(ToJson(*machine),
+            R"({"roomId":3,"nowName":"","royal":0,"k5":0,"str":0,"k4":0,"hisToday":[8,16,0,24,25,25,0,25],)"
+            R"("hisYesterday":[]})");
+  // A code is a 32-bit number, as before: one beyond that, or of another kind, refuses the machine.
+  for (const char* codes : {"[2147483648]", "[\"8\"]", "[1.5]", "8"}) {
+    EXPECT_FALSE(FromJson<Poker7Proto::oneRoom>(fmt::format(R"({{"hisToday":{}}})", codes))) << codes;
+  }
+}
+
 TEST(Decode, RefusesWhatDoesNotFit) {
   const std::string bad[] = {"",
                              "hello",
@@ -177,6 +193,40 @@ TEST(JsonObject, ReadsTheOuterMembersAndThoseOfTheObjectsInIt) {
   for (const char* text : {"[1]", "5", R"("text")", "", R"({"cmd":1} x)", R"({"cmd":1,"body":[1,)",
                            R"({"cmd":1}{"cmd":2})", "{\"cmd\":\"\xff\"}"}) {
     EXPECT_FALSE(JsonObject::Parse(text)) << text;
+  }
+}
+
+TEST(JsonObject, AnObjectGivenTwiceIsTheLastAlone) {
+  const auto object = JsonObject::Parse(
+      R"({"body":{"result":true,"room":"7","data":"a"},"cmd":1,"body":{"room":"8"},"body\u001fdata":"b"})");
+  ASSERT_TRUE(object);
+  EXPECT_FALSE(object->GetBool({"body", "result"}));
+  EXPECT_EQ(object->GetString({"body", "room"}), "8");
+  EXPECT_FALSE(object->GetText({"body", "data"}));
+  EXPECT_EQ(object->GetText({"body\x1f"
+                             "data"}),
+            "b");
+  const auto replaced = JsonObject::Parse(R"({"body":{"privatedata":"{}"},"body":5})");
+  ASSERT_TRUE(replaced);
+  EXPECT_FALSE(replaced->GetText({"body", "privatedata"}));
+  EXPECT_EQ(replaced->GetInt("body"), 5);
+}
+
+TEST(JsonObject, TakesAnInnerTextWhereItLiesAndKeepsNoLongText) {
+  std::string text =
+      R"({"body":{"privatedata":"old"},"cmd":11,"body":{"priv\u0061tedata":"{\"name\":\"a\\\"b\u00e9\\u00e9\"}",)"
+      R"("gameid":"5"}})";
+  const auto object = JsonObject::Parse(text, 8);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->GetString({"body", "gameid"}), "5");
+  EXPECT_FALSE(object->GetText({"body", "privatedata"}));  // longer than it keeps
+  EXPECT_EQ(object->TakeText(text, "body", "privatedata"), R"({"name":"a\"bé\u00e9"})");
+
+  for (std::string other : {R"({"body":{"privatedata":5}})", R"({"body":"x","privatedata":"y"})",
+                            R"({"body":{"privatedata":"x"},"body":{}})", R"({"cmd":1})"}) {
+    const std::string before = other;
+    EXPECT_FALSE(JsonObject::Parse(other)->TakeText(other, "body", "privatedata")) << before;
+    EXPECT_EQ(other, before);
   }
 }
 

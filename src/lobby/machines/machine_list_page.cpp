@@ -15,7 +15,7 @@
 namespace quill {
 namespace {
 
-using Machine = ListedMachine;
+using Machine = Poker7Proto::oneRoom;
 
 /// Without a list of types in the answer, the tabs below this one are hidden.
 constexpr int HideTypeButton = 2;
@@ -127,7 +127,7 @@ void UIRoomSevenPage::HandleHomeEvent() {
 void UIRoomSevenPage::HandleQueryRoomListEvent(const EventArgs_QueryRoomList_Game6& args) {
   const auto& answer = args.mQueryRoomListRes;
   if (!IsPortraitCopy()) ShowListNotice(answer.willShowMessage);
-  SetData(answer);
+  SetData(args);
   SetDefaultSort();
   MarkChoice(mRoomTypeButton, TabOfRoomType(answer.roomType), kWhiteWhenChosen);
   RaiseEvent(EVENT_CMD_CHANGE_HEAD_CHIPS);
@@ -138,13 +138,11 @@ void UIRoomSevenPage::HandleLobbyBoxShowEvent(const std::string& word) {
   ShowClosingBox(enMessageBoxType_OK, MachineText(enLanguage_7Poker::KEY_GAME6_LOBBY_BOX_TITLE), word);
 }
 
-void UIRoomSevenPage::SetData(const Poker7Proto::SC_SUBS_QUERY_ROOMLIST& answer) {
-  if (!answer.roomList) return LogError("null room");
-  CurRoomIndex = TabOfRoomType(answer.roomType);
-  ShowTabs(answer.roomTypeList);
-  mRoomAllLst.clear();
-  mRoomAllLst.reserve(answer.roomList->size());
-  for (const Poker7Proto::oneRoom& machine : *answer.roomList) mRoomAllLst.emplace_back(machine);
+void UIRoomSevenPage::SetData(const EventArgs_QueryRoomList_Game6& args) {
+  if (!args.rooms) return LogError("null room");
+  CurRoomIndex = TabOfRoomType(args.mQueryRoomListRes.roomType);
+  ShowTabs(args.mQueryRoomListRes.roomTypeList);
+  mRoomAllLst = args.rooms;
   Filter("");
 }
 
@@ -188,7 +186,7 @@ void UIRoomSevenPage::SearchRoom(const std::string& ending) {
 
 void UIRoomSevenPage::Filter(std::string_view ending) {
   mRoomCatchLst.clear();
-  for (const Machine& machine : mRoomAllLst) {
+  for (const Machine& machine : *mRoomAllLst) {
     if (std::to_string(machine.roomId).ends_with(ending)) mRoomCatchLst.push_back(&machine);
   }
 }

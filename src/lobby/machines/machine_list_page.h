@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class UIRoomSevenPage : public Component, public SwitchedRoomList {
   void Bind(Binder& binder) override;
 
  private:
-  using Machine = ListedMachine;
+  using Machine = Poker7Proto::oneRoom;
 
   void OnBound() override;
   void SetTitleTextWidth();
@@ -39,7 +40,7 @@ class UIRoomSevenPage : public Component, public SwitchedRoomList {
   void HandleQueryRoomListEvent(const EventArgs_QueryRoomList_Game6& args);
   void HandleLobbyBoxShowEvent(const std::string& word);
   void HandleRoomSortEvent(int column);
-  void SetData(const Poker7Proto::SC_SUBS_QUERY_ROOMLIST& answer);
+  void SetData(const EventArgs_QueryRoomList_Game6& args);
   void SetDefaultSort();
   void SortList();
   void SearchRoom(const std::string& ending);
@@ -59,8 +60,8 @@ class UIRoomSevenPage : public Component, public SwitchedRoomList {
   Ref<Node> mEmptyState;
 
   int mGameId = 6;
-  /// In the answer's order.
-  std::vector<Machine> mRoomAllLst;
+  /// In the answer's order, as the server's answer brought them; never null.
+  std::shared_ptr<const std::vector<Machine>> mRoomAllLst = std::make_shared<const std::vector<Machine>>();
   /// Those of `mRoomAllLst` that the table shows, in its order.
   std::vector<const Machine*> mRoomCatchLst;
   int CurRoomIndex = 0;

@@ -26,16 +26,7 @@ struct FontStep {
 constexpr std::array<FontStep, 7> kHistoryFonts{
     {{31, 20}, {63, 18}, {81, 16}, {88, 15}, {94, 14}, {111, 12}, {191, 10}}};
 
-/// Stands for any code that names no hand.
-constexpr char kNoHand = static_cast<char>(std::size(kAbbreviations));
-
-std::string Letters(const std::vector<int>& codes) {
-  std::string letters(codes.size(), kNoHand);
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    if (codes[i] >= 0 && codes[i] < std::ssize(kAbbreviations)) letters[i] = static_cast<char>(codes[i]);
-  }
-  return letters;
-}
+static_assert(std::size(kAbbreviations) == Poker7Proto::HandCodes::kNoHand);
 
 std::string_view HistoryTrans(char code) {
   const auto index = static_cast<unsigned char>(code);
@@ -55,16 +46,6 @@ std::string DayText(std::string_view codes) {
 
 }  // namespace
 
-ListedMachine::ListedMachine(const Poker7Proto::oneRoom& machine)
-    : roomId(machine.roomId),
-      nowName(machine.nowName),
-      royal(machine.royal),
-      k5(machine.k5),
-      str(machine.str),
-      k4(machine.k4),
-      hisToday(Letters(machine.hisToday)),
-      hisYesterday(Letters(machine.hisYesterday)) {}
-
 QUILL_SCRIPT(UIRoomSevenPageItem)
 
 void UIRoomSevenPageItem::Bind(Binder& binder) {
@@ -78,7 +59,7 @@ void UIRoomSevenPageItem::OnCreated() {
   OnClick(mHistoryButton, this, &UIRoomSevenPageItem::HandleHistoryEvent, click);
 }
 
-void UIRoomSevenPageItem::SetDisplay(int gameId, const ListedMachine& machine) {
+void UIRoomSevenPageItem::SetDisplay(int gameId, const Poker7Proto::oneRoom& machine) {
   mGameId = gameId;
   mRoomId = machine.roomId;
   GetNode()->SetName(std::to_string(mRoomId));
@@ -98,9 +79,10 @@ void UIRoomSevenPageItem::SetDisplay(int gameId, const ListedMachine& machine) {
 
 void UIRoomSevenPageItem::SetStriped(bool isStriped) { GetNode()->Find("Bkg")->SetActive(isStriped); }
 
-void UIRoomSevenPageItem::ShowHistory(const ListedMachine& machine) {
-  const std::string yesterday = machine.hisYesterday.empty() ? "" : " / " + DayText(machine.hisYesterday);
-  mHistoryText->SetText(DayText(machine.hisToday) + yesterday);
+void UIRoomSevenPageItem::ShowHistory(const Poker7Proto::oneRoom& machine) {
+  const std::string yesterday =
+      machine.hisYesterday.codes.empty() ? "" : " / " + DayText(machine.hisYesterday.codes);
+  mHistoryText->SetText(DayText(machine.hisToday.codes) + yesterday);
   const std::size_t letters = mHistoryText->PlainText().size();
   const auto* step = std::ranges::lower_bound(kHistoryFonts, letters, {}, &FontStep::mostLetters);
   if (step != kHistoryFonts.end()) mHistoryText->SetFontSize(step->size);

@@ -128,15 +128,19 @@ class Text {
   std::size_t Offset(std::string_view part) const {
     return static_cast<std::size_t>(part.data() - mText.data());
   }
-  /// The string that starts at `at`, its escapes undone.
-  void Unescape(std::size_t at, std::string& target) const;
+  /// The string that starts at `at`, its escapes undone, into a `std::string` or an `InPlace`.
+  template <class Target>
+  void Unescape(std::size_t at, Target& target) const;
+  /// Where the value of the last member named `wanted` of the object at `at` starts.
+  std::optional<std::size_t> LastMember(std::size_t at, std::string_view wanted) const;
 
  private:
   std::string_view mText;
 };
 
 /// Appends `code` as UTF-8.
-void AppendUtf8(std::uint32_t code, std::string& target) {
+template <class Target>
+void AppendUtf8(std::uint32_t code, Target& target) {
   if (code < 0x80) {
     target += static_cast<char>(code);
   } else if (code < 0x800) {
@@ -154,7 +158,8 @@ void AppendUtf8(std::uint32_t code, std::string& target) {
   }
 }
 
-void Text::Unescape(std::size_t at, std::string& target) const {
+template <class Target>
+void Text::Unescape(std::size_t at, Target& target) const {
   const std::size_t end = SkipString(at) - 1;
   target.clear();
   const auto hex = [this](std::size_t from) {
@@ -188,6 +193,42 @@ void Text::Unescape(std::size_t at, std::string& target) const {
       default: target += escaped;
     }
   }
+}
+
+/// Writes a text's unescaped form over the text itself: what an escape stands for is never longer than the
+/// escape, so that the writing never overtakes the reading.
+class InPlace {
+ public:
+  explicit InPlace(char* start) : mStart(start), mEnd(start) {}
+  void clear() { mEnd = mStart; }
+  void append(std::string_view part) {
+    std::memmove(mEnd, part.data(), part.size());
+    mEnd += part.size();
+  }
+  InPlace& operator+=(char letter) {
+    *mEnd++ = letter;
+    return *this;
+  }
+  std::string_view Written() const { return {mStart, static_cast<std::size_t>(mEnd - mStart)}; }
+
+ private:
+  char* mStart;
+  char* mEnd;
+};
+
+std::optional<std::size_t> Text::LastMember(std::size_t at, std::string_view wanted) const {
+  if (At(at) != '{') return std::nullopt;
+  std::optional<std::size_t> found;
+  std::string unescaped;
+  ForEach(at, [&](std::string_view written, std::size_t value) {
+    std::string_view name = written;
+    if (written.find('\\') != std::string_view::npos) {
+      Unescape(Offset(written) - 1, unescaped);
+      name = unescaped;
+    }
+    if (name == wanted) found = value;
+  });
+  return found;
 }
 
 /// A whole number in the range of 64 bits, written without fraction or exponent, as the parser takes it.
@@ -365,25 +406,20 @@ namespace {
 
 /// `std::monostate` for a value of another kind, such as a list.
 using Scalar = std::variant<std::monostate, std::int64_t, std::string, bool>;
-/// A member of an object inside the outer one is named by both names, joined by `kJoin`.
-using Scalars = std::vector<std::pair<std::string, Scalar>>;
-constexpr char kJoin = '\x1f';
-
-std::string JoinedName(JsonObject::Path path) {
+/// A member of the outer object, or of an object that is a member of it.
+struct Member {
   std::string name;
-  bool first = true;
-  for (const std::string_view part : path) {
-    if (!std::exchange(first, false)) name += kJoin;
-    name.append(part);
-  }
-  return name;
-}
+  /// For a member of an inner object, its name there; `name` is then the inner object's.
+  std::optional<std::string> inner;
+  Scalar value;
+};
+using Scalars = std::vector<Member>;
 
 /// Collects the numbers, texts and truths of the outer object, and of the objects that are its members,
 /// while the parser checks the whole text.
 class OuterMembers : public Checker {
  public:
-  explicit OuterMembers(Scalars& target) : mTarget(target) {}
+  OuterMembers(Scalars& target, std::size_t longestText) : mTarget(target), mLongestText(longestText) {}
 
   bool on_object_begin(Error&) {
     mIsObject = mIsObject || mOpen.empty();
@@ -404,15 +440,16 @@ class OuterMembers : public Checker {
     if (!IsKept()) return true;
     if (mOpen.size() == 1) {
       mOuterKey = mKey;
-      mTarget.emplace_back(std::exchange(mKey, {}), std::monostate{});
+      mTarget.push_back({std::exchange(mKey, {}), std::nullopt, std::monostate{}});
     } else {
-      mTarget.emplace_back(mOuterKey + kJoin + std::exchange(mKey, {}), std::monostate{});
+      mTarget.push_back({mOuterKey, std::exchange(mKey, {}), std::monostate{}});
     }
     return true;
   }
-  bool on_string_part(View part, std::size_t, Error&) { return Append(mText, part); }
+  bool on_string_part(View part, std::size_t, Error&) { return AppendText(part); }
   bool on_string(View part, std::size_t, Error&) {
-    Append(mText, part);
+    AppendText(part);
+    if (std::exchange(mIsTooLong, false)) return true;
     return !IsKept() || Keep(std::exchange(mText, {}));
   }
   bool on_int64(std::int64_t number, View, Error&) { return !IsKept() || Keep(number); }
@@ -433,12 +470,24 @@ class OuterMembers : public Checker {
     if (IsKept()) target.append(part.data(), part.size());
     return true;
   }
+  /// A text beyond the longest kept is read as a value of another kind.
+  bool AppendText(View part) {
+    if (mIsTooLong || !IsKept()) return true;
+    if (mText.size() + part.size() > mLongestText) {
+      mIsTooLong = true;
+      mText = {};
+      return true;
+    }
+    return Append(mText, part);
+  }
   bool Keep(Scalar value) {
-    mTarget.back().second = std::move(value);
+    mTarget.back().value = std::move(value);
     return true;
   }
 
   Scalars& mTarget;
+  std::size_t mLongestText;
+  bool mIsTooLong = false;
   /// Whether each open value, outermost first, is an object (or else a list).
   std::vector<bool> mOpen;
   bool mIsObject = false;
@@ -455,18 +504,25 @@ class OuterMembers : public Checker {
 struct JsonObject::Members {
   Scalars members;
 
+  /// A name given twice means its last value, as in a parsed document: the members of an inner object that a
+  /// later one of the same name replaced are gone with it.
   const Scalar* Find(Path path) const {
-    const std::string name = JoinedName(path);
-    // A name given twice means its last value, as in a parsed document.
-    const auto found = std::find_if(members.rbegin(), members.rend(),
-                                    [&](const auto& member) { return member.first == name; });
-    return found == members.rend() ? nullptr : &found->second;
+    if (path.size() == 0 || path.size() > 2) return nullptr;
+    const std::string_view outer = *path.begin();
+    const std::optional<std::string_view> inner =
+        path.size() == 2 ? std::optional(path.begin()[1]) : std::nullopt;
+    for (auto member = members.rbegin(); member != members.rend(); ++member) {
+      if (member->name != outer) continue;
+      if (!member->inner) return inner ? nullptr : &member->value;
+      if (inner && *member->inner == *inner) return &member->value;
+    }
+    return nullptr;
   }
 };
 
-std::optional<JsonObject> JsonObject::Parse(std::string_view text) {
+std::optional<JsonObject> JsonObject::Parse(std::string_view text, std::size_t longestText) {
   auto members = std::make_shared<Members>();
-  boost::json::basic_parser<OuterMembers> parser(boost::json::parse_options{}, members->members);
+  boost::json::basic_parser<OuterMembers> parser(boost::json::parse_options{}, members->members, longestText);
   boost::json::error_code syntax;
   const std::size_t read = parser.write_some(false, text.data(), text.size(), syntax);
   if (syntax || read != text.size() || !parser.handler().IsObject()) return std::nullopt;
@@ -484,9 +540,25 @@ std::optional<int> JsonObject::GetInt(std::string_view name) const {
 }
 
 std::optional<std::string> JsonObject::GetString(Path path) const {
+  const std::optional<std::string_view> text = GetText(path);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<std::string_view> JsonObject::TakeText(std::string& text, std::string_view object,
+                                                     std::string_view member) const {
+  const Text checked(text);
+  const std::optional<std::size_t> outer = checked.LastMember(checked.SkipSpace(0), object);
+  const std::optional<std::size_t> at = outer ? checked.LastMember(*outer, member) : std::nullopt;
+  if (!at || checked.At(*at) != '"') return std::nullopt;
+  InPlace target(text.data() + *at);
+  checked.Unescape(*at, target);
+  return target.Written();
+}
+
+std::optional<std::string_view> JsonObject::GetText(Path path) const {
   const Scalar* member = mMembers->Find(path);
   const auto* text = member ? std::get_if<std::string>(member) : nullptr;
-  return text ? std::optional(*text) : std::nullopt;
+  return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
 std::optional<bool> JsonObject::GetBool(Path path) const {

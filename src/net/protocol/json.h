@@ -37,8 +37,10 @@ template <class T>
 /// A parsed JSON object whose members are read by name, for text whose record is not known yet.
 class JsonObject {
  public:
-  /// None unless `text` is one well-formed object.
-  [[nodiscard]] static std::optional<JsonObject> Parse(std::string_view text);
+  /// None unless `text` is one well-formed object. A text longer than `longestText` is read as a value of
+  /// another kind.
+  [[nodiscard]] static std::optional<JsonObject> Parse(std::string_view text,
+                                                       std::size_t longestText = std::string_view::npos);
 
   /// Names a member of this object, or of an object that is a member of it: `{"body", "result"}`.
   using Path = std::initializer_list<std::string_view>;
@@ -47,6 +49,13 @@ class JsonObject {
   std::optional<int> GetInt(std::string_view name) const;
   std::optional<std::string> GetString(std::string_view name) const { return GetString({name}); }
   std::optional<std::string> GetString(Path path) const;
+  /// The same without a copy, valid while this object or a copy of it lives.
+  std::optional<std::string_view> GetText(Path path) const;
+  /// The text of `member` of the object that is the member `object`, its escapes undone where it lies in
+  /// `text`, the text that this object was parsed from, which is then no longer JSON. None, with `text` as it
+  /// was, when that member is no text. It costs no copy, however long the text.
+  [[nodiscard]] std::optional<std::string_view> TakeText(std::string& text, std::string_view object,
+                                                         std::string_view member) const;
   std::optional<bool> GetBool(Path path) const;
 
  private:

@@ -238,6 +238,24 @@ struct SC_SUBS_ROOM_BACKLOBBY {
 
 using SC_SUBS_REFRESH_BALANCE = SC_SUBS_CALL_IN;
 
+/// A machine's big hands of one day, as `enCardShortStr` values of one byte each, so that a long history
+/// stays small. It travels as a list of numbers; a code that names no hand is kept as `kNoHand`.
+struct HandCodes {
+  static constexpr char kNoHand = enShort_JP_JPROYALf + 1;
+  std::string codes;
+};
+
+inline void VisitContainer(json::Codec& codec, HandCodes& list) {
+  const std::size_t size = codec.BeginList(list.codes.size());
+  if (codec.IsReading()) list.codes.assign(size, HandCodes::kNoHand);
+  for (std::size_t i = 0; i < size; ++i) {
+    int code = codec.IsReading() ? 0 : static_cast<unsigned char>(list.codes[i]);
+    codec.Item(i, code);
+    if (codec.IsReading())
+      list.codes[i] = code >= 0 && code < HandCodes::kNoHand ? static_cast<char>(code) : HandCodes::kNoHand;
+  }
+}
+
 /// One machine of the list.
 struct oneRoom {
   int roomId = 0;
@@ -246,8 +264,8 @@ struct oneRoom {
   std::int64_t k5 = 0;
   std::int64_t str = 0;
   std::int64_t k4 = 0;
-  std::vector<int> hisToday;  ///< enCardShortStr values
-  std::vector<int> hisYesterday;
+  HandCodes hisToday;
+  HandCodes hisYesterday;
   QUILL_FIELDS(roomId, nowName, royal, k5, str, k4, hisToday, hisYesterday)
 };
 

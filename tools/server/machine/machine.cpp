@@ -28,6 +28,13 @@ constexpr std::size_t kResultsListed = 3;
 /// Results that a machine may have had before the server started.
 constexpr std::array kEarlierResults{3, 7, 11, 14, 15, 16, 16, 17, 18};
 
+/// A day's results as the list sends them, one byte each; the machine's codes all name a hand.
+HandCodes Listed(const std::vector<int>& day) {
+  HandCodes listed;
+  for (const int code : day) listed.codes += static_cast<char>(code);
+  return listed;
+}
+
 }  // namespace
 
 Machine::Machine(Floor& floor, const RoomPlan& plan, Random random)
@@ -43,8 +50,10 @@ Machine::Machine(Floor& floor, const RoomPlan& plan, Random random)
 }
 
 oneRoom Machine::Listing() const {
-  return {mPlan.id,  mOwner ? mOwner->ShownName() : "", mMurni[3], mMurni[2], mMurni[1], mMurni[0], mToday,
-          mYesterday};
+  return {mPlan.id,       mOwner ? mOwner->ShownName() : "",
+          mMurni[3],      mMurni[2],
+          mMurni[1],      mMurni[0],
+          Listed(mToday), Listed(mYesterday)};
 }
 
 void Machine::HandleGameMessage(Account& sender, int subcommand, std::string_view record) {
