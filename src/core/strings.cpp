@@ -100,9 +100,11 @@ std::string Utf8Substring(std::string_view text, std::size_t start, std::size_t 
 
 std::string Isolate(std::string_view text) {
   if (text.empty()) return {};
-  // Line feed, vertical tab, form feed, carriage return, next line, and the line and paragraph separators:
-  // within a sentence a break would let the text begin a line of its own.
-  constexpr std::string_view kBreaks[] = {"\n", "\v", "\f", "\r", "\u0085", "\u2028", "\u2029"};
+  // Line feed, vertical tab, form feed, carriage return, the file, group and record separators, next line,
+  // and the line and paragraph separators: within a sentence a break would let the text begin a line of its
+  // own, and a paragraph's end would end the isolate with it.
+  constexpr std::string_view kBreaks[] = {"\n",   "\v",   "\f",     "\r",     "\x1c",
+                                          "\x1d", "\x1e", "\u0085", "\u2028", "\u2029"};
   std::string kept = WithoutIsolates(text);
   for (const std::string_view lineBreak : kBreaks) kept = Replace(kept, lineBreak, " ");
   return std::string(kIsolateStart).append(kept).append(kIsolateEnd);

@@ -107,6 +107,9 @@ void LobbyManager::HandRoomEnterEvent(const JsonMessage& message) {
   }
   // The id becomes the name of the scene to load.
   if (!IsKnownGame(reply->body.gameid)) return LogError("Dropped a room entry for an unknown game");
+  if (!LoginManager::GetInstance().OffersGame(reply->body.gameid)) {
+    return LogError("Dropped a room entry for a game not on offer:{}", reply->body.gameid);
+  }
 
   const bool isSameGame = roomEnterBody && roomEnterBody->gameid == reply->body.gameid;
   roomEnterBody = std::make_shared<SC_CMD_ROOM_ENTER_body>(std::move(reply->body));

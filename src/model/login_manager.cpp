@@ -137,6 +137,11 @@ void LoginManager::EndSession() {
 
 void LoginManager::OnSessionResumed() { mIsRoomQueryAwaited = false; }
 
+bool LoginManager::OffersGame(std::string_view gameId) const {
+  return GameId.empty() ||
+         std::ranges::any_of(GameId, [gameId](int game) { return std::to_string(game) == gameId; });
+}
+
 void LoginManager::HandLoginEvent(const JsonMessage& message) {
   std::optional<SC_CMD_LOGIN> reply = message.Parse<SC_CMD_LOGIN>();
   if (!reply) return HandRefusedLogin({.errmsg = std::to_string(static_cast<int>(kUnreadableReply))});

@@ -79,6 +79,8 @@ class LoginManager : public QuillMonoSingleton<LoginManager> {
 
   /// The games that the lobby offers; empty means all.
   std::vector<int> GameId;
+  /// Whether `GameId` offers the game of this id, as the wire writes it ("4").
+  bool OffersGame(std::string_view gameId) const;
   /// Shown once by the login page when the client returns to it.
   std::string mBackLoginReason;
   /// The advert is asked for once in a run.

@@ -128,6 +128,7 @@ TEST_F(TextTest, WhatCameFromOutsideIsSetApartFromItsSentence) {
   const std::tuple<std::string, std::string> breaks[] = {
       {"Ann\nBob wins 9,000,000", "\u2068Ann Bob wins 9,000,000\u2069"},
       {"a\r\nb\u2028c\u2029d\u0085e\vf\fg", "\u2068a  b c d e f g\u2069"},
+      {"\x1c\u202eevil\x1d\x1e", "\u2068 \u202eevil  \u2069"},
   };
   for (const auto& [name, isolated] : breaks) EXPECT_EQ(Isolate(name), isolated) << name;
 }

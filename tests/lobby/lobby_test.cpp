@@ -53,6 +53,24 @@ TEST_F(LobbyTest, OffersTheAccountsGamesAndOpensTheCentredOneAtTheFirstTap) {
   }
 }
 
+TEST_F(LobbyTest, ARoomOfAGameThatIsNotOnOfferIsRefusedAndThePlayerStays) {
+  Driver& game = Arrive({.flags = R"("gameId":[4,5])"});
+  const auto room = [](std::string_view gameId) {
+    return fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"{}","roomid":"7","memberlist":[],)"
+                       R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9}}}}}})",
+                       gameId);
+  };
+  game.Recv(room("6"));
+  game.Wait(1);
+  EXPECT_EQ(game.GetLog().Count("not on offer"), 1);
+  EXPECT_TRUE(CStateMachine::IsIn(kStateHome));
+  EXPECT_EQ(game.GetEngine().SceneName(), "Lobby");
+  // What the account is offered still opens.
+  game.Recv(room("4"));
+  game.UntilState(kStateGame);
+  game.Until("UIGame4Root.mBackButton");
+}
+
 TEST_F(LobbyTest, RestylesAGameThatIsComingSoon) {
   Driver& game = Arrive();
   game.Wait(1);

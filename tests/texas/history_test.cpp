@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/strings.h"
 #include "core/text/drop_down.h"
 #include "holdem_table.h"
@@ -121,17 +123,21 @@ TEST_F(HistoryTest, BlindsAndTheJackpotBeyondThirtyTwoBitsShowWhole) {
 }
 
 TEST(HistoryBlinds, RoundHalvesDown) {
-  const std::pair<std::int64_t, std::string_view> cases[] = {{-5000, "-5000"},
-                                                             {999, "999"},
-                                                             {2000, "2k"},
-                                                             {1750, "1.7k"},
-                                                             {1760, "1.8k"},
-                                                             {1350, "1.4k"},
-                                                             {999'999, "1000k"},
-                                                             {1'500'000, "1.5m"},
-                                                             {2'000'000'000, "2b"},
-                                                             {4'500'000'000, "4.5b"},
-                                                             {300'000'000'000, "300b"}};
+  const std::pair<std::int64_t, std::string_view> cases[] = {
+      {-5000, "-5000"},
+      {999, "999"},
+      {2000, "2k"},
+      {1750, "1.7k"},
+      {1760, "1.8k"},
+      {1350, "1.3k"},
+      {1351, "1.4k"},
+      {1'250'000'001, "1.3b"},
+      {std::numeric_limits<std::int64_t>::max(), "9223372036.9b"},
+      {999'999, "1000k"},
+      {1'500'000, "1.5m"},
+      {2'000'000'000, "2b"},
+      {4'500'000'000, "4.5b"},
+      {300'000'000'000, "300b"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(UIHistoryPage::GetNumber(value), text);
 }
 

@@ -40,7 +40,7 @@ void TableRoot::UpdateRoomInfo() {
 void TableRoot::ShowRoomHeader(const ClientProto::FixRoomInfo& roomInfo, const RoomSettings& settings) {
   const std::optional<int> number = ParseInt(roomInfo.roomId);
   mTypeText->SetText(GetRoomType(roomInfo.roomtype) + " " +
-                     (number ? RoomNumberText(*number) : roomInfo.roomId));
+                     (number ? RoomNumberText(*number) : Isolate(roomInfo.roomId)));
   mChipsText->SetText(BlindsText(settings));
 }
 

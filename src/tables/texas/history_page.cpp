@@ -1,7 +1,5 @@
 #include "tables/texas/history_page.h"
 
-#include <cmath>
-
 #include "core/calendar.h"
 #include "core/page.h"
 #include "model/lobby_manager.h"
@@ -36,8 +34,11 @@ std::string UIHistoryPage::GetNumber(std::int64_t iValue) {
   constexpr std::pair<std::int64_t, char> kUnits[] = {{1'000'000'000, 'b'}, {1'000'000, 'm'}, {1'000, 'k'}};
   for (const auto& [unit, suffix] : kUnits) {
     if (iValue < unit) continue;
-    const double quotient = static_cast<float>(iValue) / static_cast<float>(unit);
-    return fmt::format("{}{}", std::ceil(quotient * 10 - 0.5) / 10, suffix);
+    // In whole tenths, so that every amount reads as its digits say; a half goes toward zero.
+    const std::int64_t rest = iValue % unit * 10;
+    const std::int64_t tenths = iValue / unit * 10 + rest / unit + (rest % unit * 2 > unit ? 1 : 0);
+    if (tenths % 10 == 0) return fmt::format("{}{}", tenths / 10, suffix);
+    return fmt::format("{}.{}{}", tenths / 10, tenths % 10, suffix);
   }
   return std::to_string(iValue);
 }
