@@ -62,6 +62,15 @@ TEST_P(DoubleClickRowTest, TheSecondClickTakesNothingThatTheFirstBroughtUp) {
   row.check(*this);
 }
 
+/// The double click on BET sent nothing; a tap of its own sends the request.
+std::function<void(DoubleClickTest&)> SentOnlyByATapOfItsOwn(std::string request) {
+  return [request](DoubleClickTest& test) {
+    EXPECT_EQ(test.Asked(), Strings{});
+    test.Game().Tap(kBet);
+    EXPECT_EQ(test.Asked(), Strings{request});
+  };
+}
+
 const Row kRows[] = {
     {"MachineStopDuringTheCount",
      [](DoubleClickTest& test) {
@@ -92,6 +101,30 @@ const Row kRows[] = {
        EXPECT_EQ(test.Asked(), Strings{R"(8 {"betType":0})"});
        EXPECT_TRUE(test.Game().IsVisible(kStop));
      }},
+    // A control that stays where it is but lights up, or does something else, is as new as one shown.
+    {"MachineDimmedBetLightsUpAsSave",
+     [](DoubleClickTest& test) {
+       test.Enter(AtShowdown());
+       test.Say(7, kWin);
+       return std::string(kBet);
+     },
+     // The result has been shown, and BET, dimmed till now, lights up as SAVE.
+     [](DoubleClickTest& test) {
+       test.Game().UntilTrue([&] { return test.Game().Text(kBet) == "SAVE" && IsLit(test.Game(), kBet); });
+     },
+     SentOnlyByATapOfItsOwn(R"(8 {"betType":0})")},
+    {"MachineDimmedBetLightsUpAfterTheDeal",
+     [](DoubleClickTest& test) {
+       Driver& game = test.Enter();
+       game.Tap(kBet);
+       test.Say(4, R"("betType":5,"betLists":[10],"totalJetton":490,"mGameState":2)");
+       test.Say(6, R"("cardList":[9,0,41])");
+       test.Asked();
+       return std::string(kBet);
+     },
+     // BET comes back a second after the deal began.
+     [](DoubleClickTest& test) { test.Game().UntilTrue([&] { return IsLit(test.Game(), kBet); }); },
+     SentOnlyByATapOfItsOwn(R"(4 {"betType":5})")},
     {"StoreOkOfTheBuyBox",
      [](DoubleClickTest& test) {
        Driver& game =
