@@ -212,6 +212,11 @@ void InputRouter::WatchForArrivals() {
   }
 }
 
+void InputRouter::CameUp(const Ref<Node>& control) {
+  if (const Ref<Node> receiver = NearestWith<PressHandler>(control))
+    mArrivals.push_back({receiver, Time::Real()});
+}
+
 double InputRouter::ArrivedAt(const Node& receiver) const {
   double latest = 0;
   for (const Arrival& arrival : mArrivals) {
@@ -276,6 +281,8 @@ Ref<Node> Controls::Selected() { return InputRouter::Get().Selected(); }
 void Controls::Select(const Ref<Node>& node) { InputRouter::Get().Select(node); }
 
 Ref<Node> Controls::NodeAt(Vec2 point) { return quill::NodeAt(PlaceNodes(Engine::Get().Root()), point); }
+
+void Controls::CameUp(const Ref<Node>& control) { InputRouter::Get().CameUp(control); }
 
 double Controls::SettlingAt(Vec2 point) {
   const Ref<Node> receiver = NearestWith<PressHandler>(NodeAt(point));

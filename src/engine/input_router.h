@@ -27,6 +27,8 @@ class InputRouter {
   int TouchCount() const;
   const Ref<Node>& Selected() const { return mSelected; }
   void Select(const Ref<Node>& node);
+  /// The control takes presses as if it had just been shown.
+  void CameUp(const Ref<Node>& control);
   /// Seconds until `receiver`, a node with a press handler, takes a press.
   double SettlingFor(const Node& receiver) const;
 

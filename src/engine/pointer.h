@@ -75,8 +75,9 @@ namespace Controls {
 
 /// The system's double-click time, in seconds of real time. Two presses on one node closer than this are a
 /// double click, and a control takes no press until this long after it came up: shown, put on screen by a
-/// page that opened, or brought under the pointer by whatever covered it going or by its own move. So the
-/// second click of a double click never lands on what the first one brought up.
+/// page that opened, brought under the pointer by whatever covered it going or by its own move, or given a
+/// new meaning in place (see `CameUp`). So the second click of a double click never lands on what the first
+/// one brought up.
 inline constexpr double kDoubleClickTime = 0.4;
 
 /// Whether the key went down in this frame.
@@ -85,6 +86,11 @@ bool WasPressed(Key key);
 int TouchCount();
 /// The topmost node that takes the pointer at a screen point.
 Ref<Node> NodeAt(Vec2 point);
+/// Tells that a control which stayed on screen is new to the player all the same: it now does something else
+/// (another action, caption or amount in its place), or it was dimmed and now lights up. It then takes no
+/// press for the double-click time, as if it had just been shown. A button does this itself when it is
+/// switched on.
+void CameUp(const Ref<Node>& control);
 /// How long a press at a screen point must still wait before the control there takes it; 0 when it would
 /// now, or when nothing there takes presses.
 double SettlingAt(Vec2 point);

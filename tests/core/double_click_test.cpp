@@ -1,9 +1,11 @@
-// A double click does what one click does wherever the first click brings something new under the
-// pointer: a page, or another control in the clicked one's place.
+// A double click does what one click does wherever the first click brings
+// something new under the pointer: a page, or another control in the clicked
+// one's place.
 
 #include "engine/widgets/button.h"
 #include "services/store/checkout_page.h"
 #include "sevenpoker/machine_fixture.h"
+#include "support/enter_room.h"
 
 namespace quill {
 namespace {
@@ -37,10 +39,12 @@ class DoubleClickTest : public ScriptedMachineTest {
   }
 };
 
-/// One place where the first click of a double click brings up a control under the pointer.
+/// One place where the first click of a double click brings up a control under
+/// the pointer.
 struct Row {
   const char* where;
-  /// Brings the client to the moment of the first click, and gives what that click aims at.
+  /// Brings the client to the moment of the first click, and gives what that
+  /// click aims at.
   std::function<std::string(DoubleClickTest&)> reach;
   /// What the server says just after the first click, if anything.
   std::function<void(DoubleClickTest&)> meanwhile;
@@ -60,6 +64,15 @@ TEST_P(DoubleClickRowTest, TheSecondClickTakesNothingThatTheFirstBroughtUp) {
   });
   Game().Wait(1);
   row.check(*this);
+}
+
+/// The double click on BET sent nothing; a tap of its own sends the request.
+std::function<void(DoubleClickTest&)> SentOnlyByATapOfItsOwn(std::string request) {
+  return [request](DoubleClickTest& test) {
+    EXPECT_EQ(test.Asked(), Strings{});
+    test.Game().Tap(kBet);
+    EXPECT_EQ(test.Asked(), Strings{request});
+  };
 }
 
 const Row kRows[] = {
@@ -92,6 +105,31 @@ const Row kRows[] = {
        EXPECT_EQ(test.Asked(), Strings{R"(8 {"betType":0})"});
        EXPECT_TRUE(test.Game().IsVisible(kStop));
      }},
+    // A control that stays where it is but lights up, or does something else,
+    // is as new as one shown.
+    {"MachineDimmedBetLightsUpAsSave",
+     [](DoubleClickTest& test) {
+       test.Enter(AtShowdown());
+       test.Say(7, kWin);
+       return std::string(kBet);
+     },
+     // The result has been shown, and BET, dimmed till now, lights up as SAVE.
+     [](DoubleClickTest& test) {
+       test.Game().UntilTrue([&] { return test.Game().Text(kBet) == "SAVE" && IsLit(test.Game(), kBet); });
+     },
+     SentOnlyByATapOfItsOwn(R"(8 {"betType":0})")},
+    {"MachineDimmedBetLightsUpAfterTheDeal",
+     [](DoubleClickTest& test) {
+       Driver& game = test.Enter();
+       game.Tap(kBet);
+       test.Say(4, R"("betType":5,"betLists":[10],"totalJetton":490,"mGameState":2)");
+       test.Say(6, R"("cardList":[9,0,41])");
+       test.Asked();
+       return std::string(kBet);
+     },
+     // BET comes back a second after the deal began.
+     [](DoubleClickTest& test) { test.Game().UntilTrue([&] { return IsLit(test.Game(), kBet); }); },
+     SentOnlyByATapOfItsOwn(R"(4 {"betType":5})")},
     {"StoreOkOfTheBuyBox",
      [](DoubleClickTest& test) {
        Driver& game =
@@ -137,10 +175,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, DoubleClickRowTest, testing::ValuesIn(kRows),
                            return std::string(info.param.where);
                          });
 
-// The sweep: every control of a screen that brings up something else in its place, clicked once by one
-// client and twice by another from the same start.
+// The sweep: every control of a screen that brings up something else in its
+// place, clicked once by one client and twice by another from the same start.
 
-/// A node's place in the tree, as child indexes from the root: the same in every client of one script.
+/// A node's place in the tree, as child indexes from the root: the same in
+/// every client of one script.
 using Path = std::vector<int>;
 
 Path PathOf(Ref<Node> node) {
@@ -180,10 +219,24 @@ void Collect(Node& node, std::vector<Ref<Node>>& found) {
   for (const Ref<Node>& child : node.Children()) Collect(*child, found);
 }
 
-/// The controls that a click at their centre reaches.
-std::vector<Path> ControlsOf(Driver& game) {
+/// The shown node that carries the script, or none.
+Ref<Node> ScriptNode(Node& node, std::string_view script) {
+  if (!node.IsShown()) return {};
+  for (const auto& component : node.Components()) {
+    if (component->TypeName() == script) return &node;
+  }
+  for (const Ref<Node>& child : node.Children()) {
+    if (const Ref<Node> found = ScriptNode(*child, script)) return found;
+  }
+  return {};
+}
+
+/// The controls that a click at their centre reaches, on the whole screen or
+/// below the script's node.
+std::vector<Path> ControlsOf(Driver& game, const char* within) {
   std::vector<Ref<Node>> found;
-  Collect(game.GetEngine().Root(), found);
+  const Ref<Node> root = within ? ScriptNode(game.GetEngine().Root(), within) : &game.GetEngine().Root();
+  if (root) Collect(*root, found);
   std::vector<Path> controls;
   for (const Ref<Node>& node : found) {
     const std::optional<Vec2> centre = CentreOf(node);
@@ -192,7 +245,8 @@ std::vector<Path> ControlsOf(Driver& game) {
   return controls;
 }
 
-/// What the client asked of the server and where it stood `kLook` seconds after `start`.
+/// What the client asked of the server and where it stood `kLook` seconds after
+/// `start`.
 constexpr double kLook = 1.5;
 
 Strings Outcome(Driver& game, double start) {
@@ -207,6 +261,10 @@ struct Screen {
   const char* name;
   DriverOptions options;
   std::function<void(Driver&)> reach;
+  /// The script whose controls are swept; all of the screen's without one.
+  const char* within = nullptr;
+  /// Controls that offer the same again in their own place, so that each click is one more of it.
+  std::vector<const char*> repeating = {};
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -219,7 +277,7 @@ TEST_P(DoubleClickSweepTest, ADoubleClickDoesWhatOneClickDoesWhereTheClickBrings
   {
     Driver game(screen.options);
     screen.reach(game);
-    controls = ControlsOf(game);
+    controls = ControlsOf(game, screen.within);
   }
   ASSERT_FALSE(controls.empty());
 
@@ -232,15 +290,20 @@ TEST_P(DoubleClickSweepTest, ADoubleClickDoesWhatOneClickDoesWhereTheClickBrings
       screen.reach(game);
       const Ref<Node> control = Follow(game, path);
       const std::optional<Vec2> centre = control ? CentreOf(control) : std::nullopt;
-      if (!centre) continue;
+      const auto repeats = [&](const char* target) {
+        const std::vector<Ref<Node>> found = game.FindAll(target);
+        return std::ranges::find(found, control) != found.end();
+      };
+      if (!centre || std::ranges::any_of(screen.repeating, repeats)) continue;
       name = (control->Parent() ? control->Parent()->Name() + "/" : "") + control->Name();
       const double start = game.Now();
       game.Tap(control);
-      // Where the control is still under the pointer when a second click would come, that click is the
-      // player's own.
+      // Where the control is still under the pointer when a second click would
+      // come, and stays there, that click is the player's own. One that goes,
+      // slides away or is covered soon after took the first click alone.
       const bool replaced = ReceiverAt(*centre) != control;
       once = Outcome(game, start);
-      if (!replaced) continue;
+      if (!replaced && control && ReceiverAt(*centre) == control) continue;
     }
     SCOPED_TRACE(name);
     Driver game(screen.options);
@@ -254,37 +317,158 @@ TEST_P(DoubleClickSweepTest, ADoubleClickDoesWhatOneClickDoesWhereTheClickBrings
   RecordProperty("swept", fmt::format("{}", fmt::join(swept, " ")));
 }
 
+/// Lets a screen that has just opened settle, and forgets what it asked.
+void Settled(Driver& game, double seconds = 1) {
+  game.Wait(seconds);
+  game.Requests();
+}
+
+void AtLobby(Driver& game) {
+  SignIn(game);
+  Settled(game);
+}
+
+/// Watching the hold'em or domino table of the practice room, or sitting there
+/// with the chips bought in.
+void AtTable(Driver& game, const std::string& gameId, bool seated = false) {
+  SignIn(game);
+  EnterRoom(game, gameId, gameId == "4" ? 2 : 1);
+  if (seated) {
+    game.TapWhenReady(fmt::format("UIGame{}Player.mSitdownButton", gameId));
+    game.TapWhenReady("UITakeCoinPage.mBuyBtn");
+  }
+  Settled(game);
+}
+
+/// Seated at the table, with what the button opened.
+std::function<void(Driver&)> SeatedThenTap(std::string gameId, std::string button) {
+  return [gameId, button](Driver& game) {
+    AtTable(game, gameId, true);
+    game.TapWhenReady(button);
+    Settled(game);
+  };
+}
+
+/// Seated at hold'em, on the player's turn, with the turn bar in.
+void AtHoldemTurn(Driver& game) {
+  AtTable(game, "4", true);
+  game.Until("UIGame4TurnBar.mTurnOperTapArray[3]", 60);
+  Settled(game, 0.8);
+}
+
+/// From the lobby, through the button, to a page of the account.
+std::function<void(Driver&)> LobbyPage(std::string button) {
+  return [button](Driver& game) {
+    AtLobby(game);
+    game.TapWhenReady(button);
+    Settled(game);
+  };
+}
+
+/// The mailbox, after a mail that the practice room has answered.
+void AtMailWithAReply(Driver& game) {
+  LobbyPage("UILobby.mMailButton")(game);
+  game.Tap("UIMailPage.mSendButton");
+  game.Type("UISendMailPage.mTitleInputField", "Hello");
+  game.Type("UISendMailPage.mContentField", "A question");
+  game.Tap("UISendMailPage.mSendButton");
+  game.Until("UIMailPageItem.mRedImage");
+  Settled(game);
+}
+
 const Screen kScreens[] = {
-    {"Lobby",
-     {.peer = Peer::Practice},
-     [](Driver& game) {
-       SignIn(game);
-       game.Wait(1);
-       game.Requests();
-     }},
+    {"Lobby", {.peer = Peer::Practice}, AtLobby},
     {"RoomList",
      {.peer = Peer::Practice},
      [](Driver& game) {
        SignIn(game);
        game.TapWhenReady("@4");
        game.Until("UIRoomPage.mHomeButton");
-       game.Wait(1);
-       game.Requests();
+       Settled(game);
      }},
     {"Machine",
      {.peer = Peer::Practice},
      [](Driver& game) {
        SignIn(game);
-       // The first tap brings the game to the middle, the second opens its list.
+       // The first tap brings the game to the middle, the second opens its
+       // list.
        game.TapWhenReady("@6");
        game.Wait(1);
        game.TapWhenReady("@6");
        game.TapWhenReady("UIMessageBoxPage.mSingleOkButton");
        game.Tap(game.FindAll(Label("Play")).at(0));
        game.Until("UIGame6Root.mExitButton");
-       game.Wait(2);
-       game.Requests();
+       Settled(game, 2);
+     },
+     {},
+     // Each click moves one more unit of cash into the credit; the coin-in button slides in where the
+     // convert button was, and does the same.
+     {"UIGame6UserBar.mConvertButton", "UIGame6UserBar.mCoinInButton"}},
+    // The tables: the seats, the menu and the side pages, the buy-in, the turn
+    // and the raise.
+    {"HoldemTable", {.peer = Peer::Practice}, [](Driver& game) { AtTable(game, "4"); }},
+    {"HoldemBuyIn",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       AtTable(game, "4");
+       game.TapWhenReady("UIGame4Player.mSitdownButton");
+       game.Until("UITakeCoinPage.mBuyBtn");
+       Settled(game);
+     },
+     "UITakeCoinPage"},
+    {"HoldemMenu",
+     {.peer = Peer::Practice},
+     SeatedThenTap("4", "UIGame4Root.mBackButton"),
+     "UIGame4BackPage"},
+    {"HoldemChat",
+     {.peer = Peer::Practice},
+     SeatedThenTap("4", "UIGame4Root.mChatButton"),
+     "UIGame4ChatPage"},
+    {"HoldemTurn", {.peer = Peer::Practice}, AtHoldemTurn, "UIGame4TurnBar"},
+    {"HoldemRaise",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       AtHoldemTurn(game);
+       game.Tap("UIGame4TurnBar.mTurnOperTapArray[5]");
+       game.Until("UIGame4ConfirmPage.mConfirmButton");
+       Settled(game);
+     },
+     "UIGame4ConfirmPage"},
+    // Seated while another player acts, with the pre-selection bar up.
+    {"HoldemSeated",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       AtHoldemTurn(game);
+       game.Tap(game.IsVisible("@CheckButton") ? "@CheckButton" : "@CallButton");
+       game.Until("UIGame4UserBar.mUserBarItemArray[1]");
+       Settled(game, 0.6);
      }},
+    {"DominoTable", {.peer = Peer::Practice}, [](Driver& game) { AtTable(game, "5"); }},
+    {"DominoMenu", {.peer = Peer::Practice}, SeatedThenTap("5", "@BackButton"), "UIGame5BackPage"},
+    // The account's pages.
+    {"Cashier",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       LobbyPage("UILobby.mCashierButton")(game);
+       game.TapWhenReady("BankForm.mAnnounceYesButton");
+       game.Until("BankForm.mInsertBankSubmit");
+       Settled(game);
+     }},
+    {"MailList", {.peer = Peer::Practice}, AtMailWithAReply},
+    {"MailRead",
+     {.peer = Peer::Practice},
+     [](Driver& game) {
+       AtMailWithAReply(game);
+       game.TapWhenReady("UIMailPageItem.mItemButton");
+       game.Until("UIMailPage.mReadCloseButton");
+       Settled(game);
+     }},
+    {"Records", {.peer = Peer::Practice}, LobbyPage("UILobby.mTransactionButton")},
+    {"Settings", {.peer = Peer::Practice}, LobbyPage("UILobby.mSettingButton")},
+    {"Profile", {.peer = Peer::Practice}, LobbyPage("UIPlayerInfo.mHeadButton")},
+    {"Store",
+     {.peer = Peer::Practice, .client = {.appId = "org.example.parlor", .device = true}},
+     LobbyPage("UILobby.mCashierButton")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, DoubleClickSweepTest, testing::ValuesIn(kScreens),

@@ -51,6 +51,11 @@ TEST_F(PressTimingTest, AControlTakesNoPressUntilTheDoubleClickTimeHasPassedSinc
          test.page->SetActive(true);
        },
        "Under"},
+      // It stayed where it was, but it is not what it was when the player aimed at it.
+      {"switched on",
+       [](PressTimingTest& test) { test.Get("Under")->GetComponent<Button>()->SetInteractable(true); },
+       "Under"},
+      {"given another meaning", [](PressTimingTest& test) { Controls::CameUp(test.Get("Under")); }, "Under"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -58,6 +63,7 @@ TEST_F(PressTimingTest, AControlTakesNoPressUntilTheDoubleClickTimeHasPassedSinc
     const std::string_view how = c.how;
     Get("Over")->SetActive(how == "uncovered" || how == "moved in");
     Get("Over")->SetLocalX(how == "moved in" ? 400 : 0);
+    Get("Under")->GetComponent<Button>()->SetInteractable(how != "switched on");
     Post(Phase::Move, {1, 1});
     Wait(1);
     clicks.clear();

@@ -7,6 +7,8 @@ namespace quill {
 QUILL_SCRIPT(Button)
 
 void Pressable::SetInteractable(bool interactable) {
+  // Switched on under the pointer, it is not what the player's click aimed at.
+  if (interactable && !mInteractable) Controls::CameUp(GetNode());
   mInteractable = interactable;
   ShowState();
 }

@@ -14,7 +14,11 @@ constexpr double kBetDelay = 1;
 constexpr float kParkedX = -200;
 constexpr float kSlideTimeScale = 6;
 
-void SetLit(const Ref<Button>& button, bool lit) { button->GetNode()->SetOpacity(lit ? 1 : kDimmed); }
+void SetLit(const Ref<Button>& button, bool lit) {
+  // Lit up under the pointer, it is not what the player's click aimed at.
+  if (lit && button->GetNode()->Opacity() < 1) Controls::CameUp(button->GetNode());
+  button->GetNode()->SetOpacity(lit ? 1 : kDimmed);
+}
 
 }  // namespace
 
@@ -64,8 +68,18 @@ void UIGame6UserBar::Init(UIGame6Root::GameState role) {
   SetCaption(KEY_GAME6_BUTTON_BET);
 }
 
+void UIGame6UserBar::SetMainAction(MainAction action) {
+  // What now bets or saves is new to the player, also where it stayed on screen.
+  if (action != MainAction::None && action != mMainAction) {
+    Controls::CameUp(mBetButton->GetNode());
+    Controls::CameUp(mLogoAsBetButton->GetNode());
+    for (const Ref<Button>& card : mCardAsBetButton) Controls::CameUp(card->GetNode());
+  }
+  mMainAction = action;
+}
+
 void UIGame6UserBar::ShowBetFoldButton(bool bet, bool fold) {
-  mMainAction = bet ? MainAction::Bet : MainAction::None;
+  SetMainAction(bet ? MainAction::Bet : MainAction::None);
   IsShowBet = bet;
   IsShowFold = fold;
   SetLit(mBetButton, bet);
@@ -81,7 +95,7 @@ void UIGame6UserBar::ShowSaveButton() {
   WillShowBetTime.reset();
   SetCaption(KEY_GAME6_BUTTON_SAVE);
   ShowBetFoldButton(true, false);
-  mMainAction = MainAction::Save;
+  SetMainAction(MainAction::Save);
 }
 
 void UIGame6UserBar::ShowBetFoldButtonAfterSendCard() {

@@ -52,6 +52,7 @@ class UIGame6UserBar : public Component {
   void OnCreated() override;
   void OnUpdate() override;
   void SetCaption(enLanguage_7Poker caption);
+  void SetMainAction(MainAction action);
   void DoButtonLocalMovexX(const Ref<Button>& button, float x, bool slide);
 
   void HandleMainEvent();
