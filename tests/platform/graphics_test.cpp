@@ -259,7 +259,8 @@ TEST_F(Graphics, ALongWordWrapsAsAShortOneDoes) {
 
   const auto longOne = mShaper->Shape({.text = digits, .wrapWidth = 200});
   EXPECT_EQ(static_cast<std::size_t>(longOne->LineCount()), (digits.size() + perLine - 1) / perLine);
-  for (int line = 0; line < longOne->LineCount(); ++line) EXPECT_EQ(lineStart(*longOne, line), line * perLine);
+  for (int line = 0; line < longOne->LineCount(); ++line)
+    EXPECT_EQ(lineStart(*longOne, line), line * perLine);
   EXPECT_LE(longOne->Size().x, 200);
 
   const auto cut = mShaper->Shape({.text = digits, .wrapWidth = 200, .maxHeight = 60});
