@@ -111,7 +111,8 @@ function(quill_doc_examples sources_var include_dir_var)
         string(STRIP "${name}" name)
         string(TOLOWER "${language}" lower)
         if(NOT language MATCHES "^(cpp|xml)$")
-          if(lower MATCHES "^(c|cc|cxx|c\\+\\+|cpp|h|hh|hpp|hxx|h\\+\\+|xml)$" OR lower MATCHES "^(cpp|c\\+\\+|xml)[^a-z]")
+          if(lower MATCHES "^(c|cc|cxx|c\\+\\+|cpp|h|hh|hpp|hxx|h\\+\\+|xml)$"
+             OR lower MATCHES "^(cpp|c\\+\\+|xml)[^a-z]")
             message(FATAL_ERROR "${shown}:${line}: a ${fence}${language} block is not built. Write ${fence}cpp "
               "(or ${fence}xml for a template)")
           endif()

@@ -26,17 +26,19 @@ set(bad_name_md "${fence}cpp ../outside.h\nint a;\n${fence}\n")
 set(bad_name_out "probe.md:1: \"../outside.h\" is no file of src/")
 set(twice_md "${fence}cpp x/y.h\nint a;\n${fence}\n\n${fence}cpp x/y.h\nint b;\n${fence}\n")
 set(twice_out "probe.md:5: a second block of x/y.h")
-string(CONCAT built_md "a\n${fence}sh\nls\n${fence}\n\n${fence}\ntree\n${fence}\n\n${fence}cpp x/y.h\n#pragma once\n${fence}\n\n"
-  "${fence}cpp x/y.cpp\nint y;\n${fence}\n\n${fence}cpp\nint z;\n${fence}\n\n${fence}xml\n<node/>\n${fence}\n")
+string(CONCAT built_md "a\n${fence}sh\nls\n${fence}\n\n${fence}\ntree\n${fence}\n\n"
+  "${fence}cpp x/y.h\n#pragma once\n${fence}\n\n${fence}cpp x/y.cpp\nint y;\n${fence}\n\n"
+  "${fence}cpp\nint z;\n${fence}\n\n${fence}xml\n<node/>\n${fence}\n")
 set(built_out "built: include/doc_templates.h include/x/y.h probe_3.cpp src/x/y.cpp\n")
 set(product_md "${built_md}")
 set(product_src x/y.h x/y.cpp)
 string(CONCAT product_out "probe.md:10: src/x/y.h is built with the product; its block is not.*"
-  "probe.md:14: src/x/y.cpp is built with the product; its block is not.*built: include/doc_templates.h probe_3.cpp\n")
+  "probe.md:14: src/x/y.cpp is built with the product; its block is not.*"
+  "built: include/doc_templates.h probe_3.cpp\n")
 
 string(CONCAT project "cmake_minimum_required(VERSION 3.20)\nproject(probe NONE)\ninclude(${DOC_EXAMPLES})\n"
   "quill_doc_examples(sources headers \${PROJECT_SOURCE_DIR}/probe.md)\n"
-  "file(GLOB_RECURSE made RELATIVE \${CMAKE_CURRENT_BINARY_DIR}/doc_examples \${CMAKE_CURRENT_BINARY_DIR}/doc_examples/*)\n"
+  "set(out \${CMAKE_CURRENT_BINARY_DIR}/doc_examples)\nfile(GLOB_RECURSE made RELATIVE \${out} \${out}/*)\n"
   "list(SORT made)\nlist(JOIN made \" \" made)\nmessage(STATUS \"built: \${made}\")\n")
 
 set(failed)
