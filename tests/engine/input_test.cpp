@@ -153,6 +153,16 @@ TEST_F(PressTimingTest, APressThatBeganBeforeAControlCameUpNeverEndsOnIt) {
   Wait(0.5);
   Post(Phase::Up);
   Frames();
+  // Or when it moved away and back, however long the press is held after that.
+  Wait(1);
+  Post(Phase::Down);
+  Frames();
+  Get("Under")->SetLocalX(400);
+  Frames();
+  Get("Under")->SetLocalX(0);
+  Wait(0.5);
+  Post(Phase::Up);
+  Frames();
   EXPECT_THAT(clicks, ElementsAre());
 
   Click();
