@@ -85,6 +85,20 @@ std::optional<std::vector<Ref<Node>>> Binder::Read(Component& component, std::st
   return std::move(binder.mRead);
 }
 
+std::optional<std::string> Binder::FieldOf(Component& component, const Node& node) {
+  Binder names(Mode::Names, {});
+  component.Bind(names);
+  for (const std::string& name : names.mNames) {
+    Binder reader(Mode::Read, name);
+    component.Bind(reader);
+    const auto found =
+        std::ranges::find_if(reader.mRead, [&](const Ref<Node>& read) { return read == &node; });
+    if (found == reader.mRead.end()) continue;
+    return reader.mIsList ? fmt::format("{}[{}]", name, found - reader.mRead.begin()) : name;
+  }
+  return {};
+}
+
 bool Binder::Wants(std::string_view name) {
   if (mMatched || name != mName) return false;
   return mMatched = true;

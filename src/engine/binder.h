@@ -37,14 +37,25 @@ class Binder {
  public:
   /// The nodes that a component's field refers to; none when it has no such field.
   static std::optional<std::vector<Ref<Node>>> Read(Component& component, std::string_view field);
+  /// The field of the component that refers to the node, as a template binds it: "mOkButton" or
+  /// "mNumberButton[2]"; none when no field does.
+  static std::optional<std::string> FieldOf(Component& component, const Node& node);
 
   template <class T>
   void Field(std::string_view name, T& field) {
-    if (Wants(name)) Take(field);
+    if (mMode == Mode::Names) {
+      mNames.emplace_back(name);
+    } else if (Wants(name)) {
+      Take(field);
+    }
   }
   /// `names` lists the fields' names, with commas between them.
   template <class... T>
   void Fields(std::string_view names, T&... fields) {
+    if (mMode == Mode::Names) {
+      for (const std::string_view name : SplitList(names, ',')) mNames.emplace_back(name);
+      return;
+    }
     int skip = PositionIn(names);
     if (skip >= 0) ((skip-- == 0 ? Take(fields) : void()), ...);
   }
@@ -66,7 +77,7 @@ class Binder {
 
  private:
   friend class TemplateBuilder;
-  enum class Mode { Text, Node, Read };
+  enum class Mode { Text, Node, Read, Names };
 
   Binder(Mode mode, std::string_view name) : mMode(mode), mName(name) {}
   bool Wants(std::string_view name);
@@ -91,6 +102,7 @@ class Binder {
   template <class T>
   void Take(std::vector<T>& list) {
     if (mMode == Mode::Read) {
+      mIsList = true;
       for (T& item : list) Take(item);
     } else if (mMode == Mode::Node) {
       const std::size_t index = mIndex.value_or(list.size());
@@ -133,6 +145,8 @@ class Binder {
   Ref<Node> mNode;  ///< the node to bind, or the one from which "@Name" is looked up
   std::optional<std::size_t> mIndex;
   std::vector<Ref<Node>> mRead;
+  bool mIsList = false;  ///< what was read is a list
+  std::vector<std::string> mNames;
   bool mMatched = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/input_router.h"
 
+#include "engine/binder.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "platform/log.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// In design units: a press that strays further becomes a drag.
 constexpr float kDragThreshold = 8;
+/// In design units: a quick press further than a finger's width from the one before aims at something else.
+constexpr float kDoubleClickDistance = 48;
 
 Vec2 ToScreenPoint(Vec2 windowPixel) { return {windowPixel.x, Screen::Size().y - windowPixel.y}; }
 
@@ -73,6 +76,17 @@ double ShownSince(const Node& node) {
   return latest;
 }
 
+/// As scripts name it: `Class.field` or `Class.field[2]` after the template's binding, else `@Name`.
+std::string NameOf(const Node& node) {
+  for (const Node* holder = &node; holder; holder = holder->Parent().Get()) {
+    for (const auto& component : holder->Components()) {
+      if (const std::optional<std::string> field = Binder::FieldOf(*component, node))
+        return component->TypeName() + "." + *field;
+    }
+  }
+  return node.Name().find(' ') == std::string::npos ? "@" + node.Name() : fmt::format("@\"{}\"", node.Name());
+}
+
 }  // namespace
 
 InputRouter& InputRouter::Get() { return Engine::Get().State<InputRouter>(); }
@@ -128,6 +142,8 @@ void InputRouter::Press(Pointer& pointer, PointerButton button) {
   const bool again = target == mLastPressed && now - mLastPressTime < Controls::kDoubleClickTime;
   mClickCount = again ? mClickCount + 1 : 1;
   mLastPressed = target;
+  const bool quick = FollowsQuickly(position);
+  if (!quick) mBurstStart = now;
   mLastPressTime = now;
 
   const Ref<Node> receiver = NearestWith<PressHandler>(target);
@@ -141,17 +157,22 @@ void InputRouter::Press(Pointer& pointer, PointerButton button) {
                    .target = target};
   pointer.draggable = NearestWith<DragHandler>(target);
   Hover(pointer, target);
-  // A control that has just come up under the pointer was not what the player aimed at. The press may
-  // still become a drag, which is no accident.
-  if (const double wait = receiver ? SettlingFor(*receiver) : 0; wait > 0) {
-    LogInfo("Press on {} {:.0f} ms after it came up: not taken", receiver->Name(),
-            (Controls::kDoubleClickTime - wait) * 1000);
+  // The quick presses that follow a press aim where it aimed, not at what it brought up. The press may still
+  // become a drag, which is no accident.
+  if (const double cameUp = receiver ? CameUpAt(*receiver) : 0; quick && cameUp >= mBurstStart) {
+    LogInfo("Press on {} not taken: it came up {:.0f} ms after the first of these quick presses",
+            NameOf(*receiver), (cameUp - mBurstStart) * 1000);
   } else {
     pointer.pressed = receiver;
     Select(NearestWith<SelectHandler>(target));
     Tell(pointer.pressed, &PressHandler::OnPointerDown, pointer.event);
   }
   Tell(pointer.draggable, &DragHandler::OnMayDrag, pointer.event);
+}
+
+bool InputRouter::FollowsQuickly(Vec2 position) const {
+  return mLastPress && Time::Real() - mLastPressTime < Controls::kDoubleClickTime &&
+         (position - mLastPress->point).Length() <= kDoubleClickDistance * DefaultScaleFactor();
 }
 
 void InputRouter::Release(Pointer& pointer, bool mayClick) {
@@ -163,7 +184,7 @@ void InputRouter::Release(Pointer& pointer, bool mayClick) {
   // A control that came up during the press is not the one pressed, even where it is the same node.
   const bool clicks = mayClick && !event.dragging && pressed &&
                       pressed == NearestWith<PressHandler>(Controls::NodeAt(event.position)) &&
-                      std::max(ShownSince(*pressed), ArrivedAt(*pressed)) <= pointer.pressTime;
+                      CameUpAt(*pressed) <= pointer.pressTime;
   Tell(pressed, &PressHandler::OnPointerUp, event);
   if (clicks) Tell(pressed, &PressHandler::OnPointerClick, event);
   if (event.dragging) Tell(draggable, &DragHandler::OnEndDrag, event);
@@ -189,9 +210,13 @@ void InputRouter::BeginFrame() {
 
 void InputRouter::WatchForArrivals() {
   const double now = Time::Real();
-  std::erase_if(mArrivals, [now](const Arrival& arrival) {
-    return !arrival.node || now - arrival.time >= Controls::kDoubleClickTime;
-  });
+  // What came before the first of the quick presses under way, and before every press still held, refuses
+  // nothing any more.
+  double since = mLastPress && FollowsQuickly(mLastPress->point) ? mBurstStart : now;
+  for (const auto& [finger, pointer] : mPointers) {
+    if (pointer.down) since = std::min(since, pointer.pressTime);
+  }
+  std::erase_if(mArrivals, [since](const Arrival& arrival) { return !arrival.node || arrival.time < since; });
   if (!Engine::Get().TakeChange()) return;
 
   std::vector<Watch*> watches;
@@ -217,17 +242,17 @@ void InputRouter::CameUp(const Ref<Node>& control) {
     mArrivals.push_back({receiver, Time::Real()});
 }
 
-double InputRouter::ArrivedAt(const Node& receiver) const {
-  double latest = 0;
+double InputRouter::CameUpAt(const Node& receiver) const {
+  double latest = ShownSince(receiver);
   for (const Arrival& arrival : mArrivals) {
     if (arrival.node == &receiver) latest = std::max(latest, arrival.time);
   }
   return latest;
 }
 
-double InputRouter::SettlingFor(const Node& receiver) const {
-  const double cameUp = std::max(ShownSince(receiver), ArrivedAt(receiver));
-  return std::max(0.0, cameUp + Controls::kDoubleClickTime - Time::Real());
+double InputRouter::SettlingAt(Vec2 point, const Node& receiver) const {
+  if (!FollowsQuickly(point) || CameUpAt(receiver) < mBurstStart) return 0;
+  return mLastPressTime + Controls::kDoubleClickTime - Time::Real();
 }
 
 void InputRouter::CancelPresses() {
@@ -286,7 +311,7 @@ void Controls::CameUp(const Ref<Node>& control) { InputRouter::Get().CameUp(cont
 
 double Controls::SettlingAt(Vec2 point) {
   const Ref<Node> receiver = NearestWith<PressHandler>(NodeAt(point));
-  return receiver ? InputRouter::Get().SettlingFor(*receiver) : 0;
+  return receiver ? InputRouter::Get().SettlingAt(point, *receiver) : 0;
 }
 
 }  // namespace quill

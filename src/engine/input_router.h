@@ -29,8 +29,8 @@ class InputRouter {
   void Select(const Ref<Node>& node);
   /// The control takes presses as if it had just been shown.
   void CameUp(const Ref<Node>& control);
-  /// Seconds until `receiver`, a node with a press handler, takes a press.
-  double SettlingFor(const Node& receiver) const;
+  /// Seconds until `receiver`, a node with a press handler, takes a press at the point.
+  double SettlingAt(Vec2 point, const Node& receiver) const;
 
  private:
   /// A point where the next press is likely to land, and the node that would take it.
@@ -55,7 +55,10 @@ class InputRouter {
   void Hover(Pointer& pointer, const Ref<Node>& under);
   /// Notes the controls that came under a point that the pointer rests on or last pressed.
   void WatchForArrivals();
-  double ArrivedAt(const Node& receiver) const;
+  /// When the receiver was last shown, came under a watched point or was told to have come up.
+  double CameUpAt(const Node& receiver) const;
+  /// Whether a press there now comes soon after the last press and close to it, and so aims where it did.
+  bool FollowsQuickly(Vec2 position) const;
 
   /// A control that came under a watched point without the pointer moving to it.
   struct Arrival {
@@ -70,6 +73,8 @@ class InputRouter {
   std::vector<Arrival> mArrivals;
   Ref<Node> mLastPressed;
   double mLastPressTime = 0;
+  /// When the first of the presses that followed each other quickly came.
+  double mBurstStart = 0;
   int mClickCount = 0;
 };
 

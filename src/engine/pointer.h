@@ -74,10 +74,11 @@ class SelectHandler {
 namespace Controls {
 
 /// The system's double-click time, in seconds of real time. Two presses on one node closer than this are a
-/// double click, and a control takes no press until this long after it came up: shown, put on screen by a
-/// page that opened, brought under the pointer by whatever covered it going or by its own move, or given a
-/// new meaning in place (see `CameUp`). So the second click of a double click never lands on what the first
-/// one brought up.
+/// double click. A press that comes this soon after the press before, and close to it, aims where the first
+/// of such quick presses aimed: it is not taken by a control that came up since then, whether shown, put on
+/// screen by a page that opened, brought under the pointer by whatever covered it going or by its own move,
+/// or given a new meaning in place (see `CameUp`). So the second click of a double click never lands on what
+/// the first one brought up, while a press after a pause is taken at once.
 inline constexpr double kDoubleClickTime = 0.4;
 
 /// Whether the key went down in this frame.
@@ -87,12 +88,13 @@ int TouchCount();
 /// The topmost node that takes the pointer at a screen point.
 Ref<Node> NodeAt(Vec2 point);
 /// Tells that a control which stayed on screen is new to the player all the same: it now does something else
-/// (another action, caption or amount in its place), or it was dimmed and now lights up. It then takes no
-/// press for the double-click time, as if it had just been shown. A button does this itself when it is
+/// (another action, caption or amount in its place), or it was dimmed and now lights up. Quick presses that
+/// began before then do not take it, as if it had just been shown. A button does this itself when it is
 /// switched on.
 void CameUp(const Ref<Node>& control);
-/// How long a press at a screen point must still wait before the control there takes it; 0 when it would
-/// now, or when nothing there takes presses.
+/// How long a press at a screen point must still wait before the control there would take it, being one of
+/// the quick presses that began before the control came up; 0 when it would be taken now, or when nothing
+/// there takes presses.
 double SettlingAt(Vec2 point);
 Ref<Node> Selected();
 /// An empty node selects nothing.

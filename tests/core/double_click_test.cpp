@@ -1,17 +1,22 @@
 // A double click does what one click does wherever the first click brings
 // something new under the pointer: a page, or another control in the clicked
-// one's place.
+// one's place. A single press is taken at once, however new its control.
 
 #include "engine/widgets/button.h"
 #include "services/store/checkout_page.h"
 #include "sevenpoker/machine_fixture.h"
 #include "support/enter_room.h"
+#include "texas/holdem_table.h"
 
 namespace quill {
 namespace {
 
 constexpr int kRoomEnter = 31;
 constexpr int kAddChips = 96;
+
+/// The game after a win, from the credit that the win made.
+constexpr std::string_view kNextGame =
+    R"("nowPlayer":{"playerid":"1001","totalJetton":5460},"gameStatus":1,"murniWinGet":[0,0,0,0])";
 
 /// A result with a win, from a credit of 460.
 constexpr std::string_view kWin =
@@ -39,6 +44,28 @@ class DoubleClickTest : public ScriptedMachineTest {
   }
 };
 
+/// At the machine, the first bet has been taken and its cards are being dealt:
+/// BET is dimmed.
+Driver& DealtAfterABet(DoubleClickTest& test) {
+  Driver& game = test.Enter();
+  game.Tap(kBet);
+  test.Say(4, R"("betType":5,"betLists":[10],"totalJetton":490,"mGameState":2)");
+  test.Say(6, R"("cardList":[9,0,41])");
+  test.Asked();
+  return game;
+}
+
+/// In the store edition on a phone, BUY of the first chips has been tapped.
+Driver& OpenTheBuyBox(DoubleClickTest& test) {
+  Driver& game =
+      test.Start({.peer = Peer::Script, .client = {.appId = "org.example.parlor", .device = true}});
+  SignIn(game, "alice", {.id = "1001", .flags = R"("isChips":true,"gameId":[4,5,6])"});
+  game.TapWhenReady("UILobby.mCashierButton");
+  game.Wait(0.5);
+  game.Tap(game.FindAll("UIStorePageItem.m_BuyButton").at(0));
+  return game;
+}
+
 /// One place where the first click of a double click brings up a control under
 /// the pointer.
 struct Row {
@@ -54,16 +81,36 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.where; }
 
-class DoubleClickRowTest : public DoubleClickTest, public testing::WithParamInterface<Row> {};
+template <class T>
+std::string NameOfRow(const testing::TestParamInfo<T>& info) {
+  return info.param.where;
+}
 
-TEST_P(DoubleClickRowTest, TheSecondClickTakesNothingThatTheFirstBroughtUp) {
-  const Row& row = GetParam();
-  const std::string first = row.reach(*this);
-  Game().DoubleClick(first, Driver::kDoubleClickGap, [&] {
-    if (row.meanwhile) row.meanwhile(*this);
-  });
-  Game().Wait(1);
-  row.check(*this);
+class RowTest : public DoubleClickTest, public testing::WithParamInterface<Row> {
+ protected:
+  void DoubleClickThere() {
+    const Row& row = GetParam();
+    const std::string first = row.reach(*this);
+    Game().DoubleClick(first, Driver::kDoubleClickGap, [&] {
+      if (row.meanwhile) row.meanwhile(*this);
+    });
+    Game().Wait(1);
+    row.check(*this);
+  }
+};
+
+class DoubleClickRowTest : public RowTest {};
+
+TEST_P(DoubleClickRowTest, TheSecondClickTakesNothingThatTheFirstBroughtUp) { DoubleClickThere(); }
+
+/// Waits until the control lights up, soon enough for the next click to be the
+/// second of a double click.
+std::function<void(DoubleClickTest&)> LightsUpSoon(std::function<bool(Driver&)> lit) {
+  return [lit](DoubleClickTest& test) {
+    const double start = test.Game().Now();
+    test.Game().UntilTrue([&] { return lit(test.Game()); });
+    EXPECT_LT(test.Game().Now() - start, Driver::kDoubleClickGap + 0.2);
+  };
 }
 
 /// The double click on BET sent nothing; a tap of its own sends the request.
@@ -83,11 +130,7 @@ const Row kRows[] = {
        return std::string(kStop);
      },
      // The next game starts at once, and BET comes up where STOP was.
-     [](DoubleClickTest& test) {
-       test.Game().GetLink().Inject(test.Next(
-           9,
-           R"("nowPlayer":{"playerid":"1001","totalJetton":5460},"gameStatus":1,"murniWinGet":[0,0,0,0])"));
-     },
+     [](DoubleClickTest& test) { test.Game().GetLink().Inject(test.Next(9, kNextGame)); },
      [](DoubleClickTest& test) {
        EXPECT_EQ(test.Asked(), Strings{R"(14 {"card":0})"});
        EXPECT_TRUE(test.Game().IsVisible(kBet));
@@ -111,33 +154,25 @@ const Row kRows[] = {
      [](DoubleClickTest& test) {
        test.Enter(AtShowdown());
        test.Say(7, kWin);
+       // SAVE comes a second after the result.
+       test.Game().Wait(0.9);
        return std::string(kBet);
      },
      // The result has been shown, and BET, dimmed till now, lights up as SAVE.
-     [](DoubleClickTest& test) {
-       test.Game().UntilTrue([&] { return test.Game().Text(kBet) == "SAVE" && IsLit(test.Game(), kBet); });
-     },
+     LightsUpSoon([](Driver& game) { return game.Text(kBet) == "SAVE" && IsLit(game, kBet); }),
      SentOnlyByATapOfItsOwn(R"(8 {"betType":0})")},
     {"MachineDimmedBetLightsUpAfterTheDeal",
      [](DoubleClickTest& test) {
-       Driver& game = test.Enter();
-       game.Tap(kBet);
-       test.Say(4, R"("betType":5,"betLists":[10],"totalJetton":490,"mGameState":2)");
-       test.Say(6, R"("cardList":[9,0,41])");
-       test.Asked();
+       Driver& game = DealtAfterABet(test);
+       // BET comes back a second after the deal began.
+       game.Wait(0.9);
        return std::string(kBet);
      },
-     // BET comes back a second after the deal began.
-     [](DoubleClickTest& test) { test.Game().UntilTrue([&] { return IsLit(test.Game(), kBet); }); },
+     LightsUpSoon([](Driver& game) { return IsLit(game, kBet); }),
      SentOnlyByATapOfItsOwn(R"(4 {"betType":5})")},
     {"StoreOkOfTheBuyBox",
      [](DoubleClickTest& test) {
-       Driver& game =
-           test.Start({.peer = Peer::Script, .client = {.appId = "org.example.parlor", .device = true}});
-       SignIn(game, "alice", {.id = "1001", .flags = R"("isChips":true,"gameId":[4,5,6])"});
-       game.TapWhenReady("UILobby.mCashierButton");
-       game.Wait(0.5);
-       game.Tap(game.FindAll("UIStorePageItem.m_BuyButton").at(0));
+       Driver& game = OpenTheBuyBox(test);
        game.Until("UIMessageBoxPage.mOkButton");
        game.Sent();
        return std::string("UIMessageBoxPage.mOkButton");
@@ -170,10 +205,7 @@ const Row kRows[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, DoubleClickRowTest, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row>& info) {
-                           return std::string(info.param.where);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, DoubleClickRowTest, testing::ValuesIn(kRows), NameOfRow<Row>);
 
 // The sweep: every control of a screen that brings up something else in its
 // place, clicked once by one client and twice by another from the same start.
@@ -475,6 +507,156 @@ INSTANTIATE_TEST_SUITE_P(Screens, DoubleClickSweepTest, testing::ValuesIn(kScree
                          [](const testing::TestParamInfo<Screen>& info) {
                            return std::string(info.param.name);
                          });
+
+/// A control that comes up with no press just before: a press soon after is the
+/// player's own.
+struct QuickTap {
+  const char* where;
+  /// Brings up the control, and gives it.
+  std::function<std::string(DoubleClickTest&)> bringUp;
+  /// Checks that the press did what a click there does.
+  std::function<void(DoubleClickTest&)> check;
+};
+
+void PrintTo(const QuickTap& row, std::ostream* out) { *out << row.where; }
+
+class QuickTapTest : public DoubleClickTest, public testing::WithParamInterface<QuickTap> {};
+
+TEST_P(QuickTapTest, ASinglePressSoonAfterTheControlCameUpIsTaken) {
+  const QuickTap& row = GetParam();
+  const std::string target = row.bringUp(*this);
+  Game().Wait(0.25);
+  Game().Clicks(target, 1);
+  Game().Wait(0.5);
+  row.check(*this);
+}
+
+void AskedForABet(DoubleClickTest& test) { EXPECT_EQ(test.Asked(), Strings{R"(4 {"betType":5})"}); }
+
+const QuickTap kQuickTaps[] = {
+    {"MachineBetAfterANewGame",
+     [](DoubleClickTest& test) {
+       test.Enter(AtShowdown(11, fmt::format("{{{}}}", kWin)));
+       test.Game().Wait(1);
+       test.Game().GetLink().Inject(test.Next(9, kNextGame));
+       test.Game().Frames(1);
+       return std::string(kBet);
+     },
+     AskedForABet},
+    {"MachineBetLitAfterTheDeal",
+     [](DoubleClickTest& test) {
+       Driver& game = DealtAfterABet(test);
+       game.UntilTrue([&] { return IsLit(game, kBet); });
+       return std::string(kBet);
+     },
+     AskedForABet},
+    {"StoreOkOfTheBuyBox",
+     [](DoubleClickTest& test) {
+       OpenTheBuyBox(test);
+       return std::string("UIMessageBoxPage.mOkButton");
+     },
+     [](DoubleClickTest& test) { EXPECT_TRUE(test.Game().HasPage(SandboxCheckoutPage::kPath)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuickTapTest, testing::ValuesIn(kQuickTaps), NameOfRow<QuickTap>);
+
+class QuickTapAtHoldemTest : public HoldEmTableTest {};
+
+TEST_F(QuickTapAtHoldemTest, CallSoonAfterTheTurnBarSlidUnderThePointerIsTaken) {
+  PlayToFirstBet();
+  const std::string notice =
+      R"("iCharId":0,"remaindSec":9000,"callValue":100,"iAllInMost":5000,"iMyJetton":5000)";
+  const std::string call = GameFrame("4", 4, R"({"betType":4,"betCount":100})");
+  Send(3, notice);
+  Game().Until("@CallButton");
+  Game().Wait(1);
+  const Ref<Node> button = Game().Find("@CallButton");
+  const Vec2 place = CentreOf(button).value();
+  Game().Tap(button);
+  EXPECT_EQ(Game().UntilSent(11), call);
+  Bet(0, 4, 100, 4900);
+  Game().Wait(1);
+
+  // The next turn: the bar slides in under the place of the last press.
+  Send(3, notice);
+  Game().UntilTrue([&] { return ReceiverAt(place) == button; });
+  Game().Wait(0.25);
+  Game().Clicks(button, 1);
+  EXPECT_EQ(Game().UntilSent(11, 1), call);
+}
+
+TEST_F(DoubleClickTest, SaveOverAndOverSavesOnceAndAPauseLetsThePlayerGoOn) {
+  Enter(AtShowdown());
+  Say(7, kWin);
+  Game().UntilTrue([&] { return Game().Text(kBet) == "SAVE" && IsLit(Game(), kBet); });
+  Game().Wait(1);
+  // The server answers as soon as it is asked: a save with the count, a stop with the next game.
+  Strings asked;
+  const auto answer = [&](int) {
+    for (const std::string& request : Asked()) {
+      asked.push_back(request);
+      if (request.starts_with("8 ")) Game().GetLink().Inject(Next(8, kWin));
+      if (request.starts_with("14 ")) Game().GetLink().Inject(Next(9, kNextGame));
+    }
+  };
+  Game().Clicks(kBet, 9, 0.225, answer);
+  Game().Wait(0.1);
+  answer(9);
+  EXPECT_EQ(asked, Strings{R"(8 {"betType":0})"});
+  // STOP came up where SAVE was, and the log names it as a script would.
+  EXPECT_GT(Game().GetLog().Count("Press on UIGame6Root.mStopWinButoon"), 0);
+
+  Game().Wait(0.4);
+  Game().Clicks(kStop, 1);
+  EXPECT_EQ(Asked(), Strings{R"(14 {"card":0})"});
+}
+
+/// A control that offers the same again in its own place takes each click of a
+/// double click.
+class RepeatingTest : public RowTest {};
+
+TEST_P(RepeatingTest, ADoubleClickCountsTwice) { DoubleClickThere(); }
+
+/// A coin button of the machine's own game, which has just begun, and the
+/// server's answer to its command: each click asks for one unit.
+Row CoinButton(const char* where, std::string button, int command, std::string answer) {
+  return {
+      where,
+      [button](DoubleClickTest& test) {
+        test.Enter();
+        test.Say(9, kNextGame);
+        test.Game().Wait(2);
+        test.Asked();
+        return button;
+      },
+      [command, answer](DoubleClickTest& test) { test.Game().GetLink().Inject(test.Next(command, answer)); },
+      [command](DoubleClickTest& test) {
+        const Strings asked = test.Asked();
+        ASSERT_EQ(asked.size(), 2);
+        for (const std::string& request : asked)
+          EXPECT_TRUE(request.starts_with(fmt::format("{} ", command))) << request;
+      }};
+}
+
+const Row kRepeating[] = {
+    CoinButton("MachineCoinIn", "UIGame6UserBar.mCoinInButton", 1, R"("nowCoin":520,"allPacketJetton":8980)"),
+    CoinButton("MachineCoinOut", "UIGame6UserBar.mCoinOutButton", 2,
+               R"("nowCoin":480,"allPacketJetton":9020)"),
+    {"BuyInKeypadDigit",
+     [](DoubleClickTest& test) {
+       Driver& game = test.Start();
+       AtTable(game, "4");
+       game.TapWhenReady("UIGame4Player.mSitdownButton");
+       game.TapWhenReady("UITakeCoinPage.mShowInputBtn");
+       game.Until("UITakeCoinInputNumPage.mNumberButton[5]");
+       game.Wait(1);
+       return std::string("UITakeCoinInputNumPage.mNumberButton[5]");
+     },
+     {},
+     [](DoubleClickTest& test) { EXPECT_EQ(test.Game().Text("UITakeCoinInputNumPage.mNumText"), "55"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, RepeatingTest, testing::ValuesIn(kRepeating), NameOfRow<Row>);
 
 }  // namespace
 }  // namespace quill

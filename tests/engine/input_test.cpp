@@ -20,12 +20,14 @@ class PressTimingTest : public EngineTest {
     Wait(1);
   }
   using EngineTest::Frames;
+  using EngineTest::Wait;
   Ref<Node> Get(const char* name) const { return page->FindDescendant(name); }
   void Post(Phase phase, Vec2 world = {}) { window->Post(PointerInput{phase, Pixel(world)}); }
-  void Click() {
-    Post(Phase::Down);
+  /// The press moves the pointer there first.
+  void Click(Vec2 world = {}) {
+    Post(Phase::Down, world);
     Frames();
-    Post(Phase::Up);
+    Post(Phase::Up, world);
     Frames();
   }
 
@@ -34,49 +36,86 @@ class PressTimingTest : public EngineTest {
   std::vector<std::string> clicks;
 };
 
-TEST_F(PressTimingTest, AControlTakesNoPressUntilTheDoubleClickTimeHasPassedSinceItCameUp) {
-  struct Case {
-    const char* how;
-    std::function<void(PressTimingTest&)> bringUp;
-    const char* comesUp;
-  };
-  const Case cases[] = {
-      {"shown", [](PressTimingTest& test) { test.Get("Over")->SetActive(true); }, "Over"},
-      {"uncovered", [](PressTimingTest& test) { test.Get("Over")->SetActive(false); }, "Under"},
-      {"moved in", [](PressTimingTest& test) { test.Get("Over")->SetLocalX(0); }, "Over"},
+/// The ways in which a control comes up under a pointer that rests at the centre.
+struct ComingUp {
+  const char* how;
+  std::function<void(PressTimingTest&)> bringUp;
+  const char* comesUp;
+  /// What a click there takes before.
+  const char* before;
+};
+
+std::vector<ComingUp> WaysOfComingUp() {
+  return {
+      {"shown", [](PressTimingTest& test) { test.Get("Over")->SetActive(true); }, "Over", "Under"},
+      {"uncovered", [](PressTimingTest& test) { test.Get("Over")->SetActive(false); }, "Under", "Over"},
+      {"moved in", [](PressTimingTest& test) { test.Get("Over")->SetLocalX(0); }, "Over", "Under"},
       {"on a page that opened",
        [](PressTimingTest& test) {
          test.page->SetActive(false);
          test.Frames();
          test.page->SetActive(true);
        },
-       "Under"},
+       "Under", "Under"},
       // It stayed where it was, but it is not what it was when the player aimed at it.
       {"switched on",
        [](PressTimingTest& test) { test.Get("Under")->GetComponent<Button>()->SetInteractable(true); },
+       "Under", nullptr},
+      {"given another meaning", [](PressTimingTest& test) { Controls::CameUp(test.Get("Under")); }, "Under",
        "Under"},
-      {"given another meaning", [](PressTimingTest& test) { Controls::CameUp(test.Get("Under")); }, "Under"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.how);
-    // The pointer rests where the control comes up, and the player clicked there just before.
-    const std::string_view how = c.how;
-    Get("Over")->SetActive(how == "uncovered" || how == "moved in");
-    Get("Over")->SetLocalX(how == "moved in" ? 400 : 0);
-    Get("Under")->GetComponent<Button>()->SetInteractable(how != "switched on");
-    Post(Phase::Move, {1, 1});
-    Wait(1);
-    clicks.clear();
+}
 
+/// Lays out the two buttons as they are before the control comes up, with the pointer resting on them.
+void Prepare(PressTimingTest& test, const ComingUp& c) {
+  const std::string_view how = c.how;
+  test.Get("Over")->SetActive(how == "uncovered" || how == "moved in");
+  test.Get("Over")->SetLocalX(how == "moved in" ? 400 : 0);
+  test.Get("Under")->GetComponent<Button>()->SetInteractable(how != "switched on");
+  test.Post(Phase::Move, {1, 1});
+  test.Wait(1);
+  test.clicks.clear();
+}
+
+TEST_F(PressTimingTest, QuickPressesTakeNothingThatCameUpAfterTheFirstOfThem) {
+  for (const ComingUp& c : WaysOfComingUp()) {
+    SCOPED_TRACE(c.how);
+    Prepare(*this, c);
+    Click();
+    c.bringUp(*this);
+    // Each press comes within the double-click time of the one before, for longer than that time in all.
+    for (const double pause : {0.1, 0.3, 0.35}) {
+      Wait(pause);
+      Click();
+    }
+    std::vector<std::string> once;
+    if (c.before) once.emplace_back(c.before);
+    EXPECT_EQ(clicks, once);
+    Wait(0.45);
+    Click();
+    once.emplace_back(c.comesUp);
+    EXPECT_EQ(clicks, once);
+  }
+}
+
+TEST_F(PressTimingTest, APressAfterAPauseIsTakenAtOnceHoweverNewItsControl) {
+  for (const ComingUp& c : WaysOfComingUp()) {
+    SCOPED_TRACE(c.how);
+    Prepare(*this, c);
     c.bringUp(*this);
     Frames();
-    Wait(0.3);
-    Click();
-    EXPECT_THAT(clicks, ElementsAre());
-    Wait(0.1);
+    Wait(0.25);
     Click();
     EXPECT_THAT(clicks, ElementsAre(c.comesUp));
   }
+}
+
+TEST_F(PressTimingTest, ADoubleClickOnAControlThatStaysTheSameIsTwoClicks) {
+  Post(Phase::Move, {1, 1});
+  Click();
+  Wait(0.1);
+  Click();
+  EXPECT_THAT(clicks, ElementsAre("Under", "Under"));
 }
 
 TEST_F(PressTimingTest, ATapThatFollowsATapIsHeldToo) {
@@ -114,6 +153,16 @@ TEST_F(PressTimingTest, APressThatBeganBeforeAControlCameUpNeverEndsOnIt) {
   Wait(0.5);
   Post(Phase::Up);
   Frames();
+  // Or when it moved away and back, however long the press is held after that.
+  Wait(1);
+  Post(Phase::Down);
+  Frames();
+  Get("Under")->SetLocalX(400);
+  Frames();
+  Get("Under")->SetLocalX(0);
+  Wait(0.5);
+  Post(Phase::Up);
+  Frames();
   EXPECT_THAT(clicks, ElementsAre());
 
   Click();
@@ -125,18 +174,20 @@ TEST_F(PressTimingTest, TheControlThatThePointerWentToTakesThePressAtOnce) {
   Get("Over")->SetActive(true);
   Get("Over")->SetLocalX(300);
   Wait(1);
-  Post(Phase::Move, {-300, 0});
-  Frames();
-  Post(Phase::Down, {-300, 0});
-  Frames();
-  Post(Phase::Up, {-300, 0});
-  Frames();
-  Post(Phase::Move, {300, 0});
-  Frames();
-  Post(Phase::Down, {300, 0});
-  Frames();
-  Post(Phase::Up, {300, 0});
-  Frames();
+  Click({-300, 0});
+  Click({300, 0});
+  EXPECT_THAT(clicks, ElementsAre("Under", "Over"));
+}
+
+TEST_F(PressTimingTest, AQuickPressElsewhereIsAClickOfItsOwn) {
+  // The first click brings up the control that the second one aims at, an arm's length away.
+  Get("Under")->SetLocalX(-300);
+  Get("Over")->SetLocalX(300);
+  Get("Under")->GetComponent<Button>()->onClick.Add(&owner, [this] { Get("Over")->SetActive(true); });
+  Wait(1);
+  Click({-300, 0});
+  Wait(0.1);
+  Click({300, 0});
   EXPECT_THAT(clicks, ElementsAre("Under", "Over"));
 }
 

@@ -68,17 +68,22 @@ class Driver {
 
   // Input. Each of these runs three more frames, which is enough for a change of state and of scene.
 
-  /// Waits, as a person looks before pressing, until a control that has only just come up would take the
-  /// press.
+  /// Right after a press at the same place, first waits, as a person looks before pressing again, until a
+  /// control that came up since would take the press.
   void Tap(const Target& target);
-  /// Runs frames until a press at the target's centre would be taken; false when the target went out of
-  /// reach meanwhile.
+  /// Runs frames until a press at the target's centre would be taken, which is at once unless it would
+  /// follow the last press too quickly; false when the target went out of reach meanwhile.
   bool Settle(const Target& target, double seconds = kPatience);
   /// Two clicks `gap` seconds apart, press to press, where the target is: the second goes to whatever lies
   /// under the pointer by then, at once. `meanwhile` runs once the first press has been handled, and what it
   /// injects arrives in the next frame.
   void DoubleClick(const Target& target, double gap = kDoubleClickGap,
                    const std::function<void()>& meanwhile = {});
+  /// `count` clicks `gap` seconds apart, press to press, at the target's centre, the first of them at once,
+  /// as from a player who knows where to press and does not stop to look. Each later one goes to whatever
+  /// lies under the pointer by then. `meanwhile` runs once each press has been handled, with its index.
+  void Clicks(const Target& target, int count, double gap = kDoubleClickGap,
+              const std::function<void(int)>& meanwhile = {});
   /// Waits until the target is visible, uncovered and at rest, and taps it.
   void TapWhenReady(const Target& target, double seconds = kPatience);
   /// In design units, y up.
@@ -179,6 +184,8 @@ class Driver {
   void Advance(int frames);
   Sighting Sight(const Target& target);
   void PostPointer(PointerInput::Phase phase);
+  /// Puts the pointer at the target's centre; fails when that is off screen or covered.
+  void Aim(const Target& target);
   void Grab(const Target& target);
   void Slide(Vec2 by, double seconds);
   void LetGo();

@@ -27,14 +27,18 @@ bool Driver::Settle(const Target& target, double seconds) {
   }
 }
 
-void Driver::Grab(const Target& target) {
-  Settle(target);
+void Driver::Aim(const Target& target) {
   const Sighting sighting = Sight(target);
   if (const std::string obstacle = sighting.Obstacle(); !obstacle.empty())
     Fail(target.Name() + " " + obstacle);
   const Ref<CanvasScaler> scaler = sighting.node->GetComponentInParent<CanvasScaler>();
   mPointerScale = scaler ? scaler->ScaleFactor() : DefaultScaleFactor();
   mPointer = sighting.center;
+}
+
+void Driver::Grab(const Target& target) {
+  Settle(target);
+  Aim(target);
   PostPointer(Phase::Down);
   Advance(1);
 }
@@ -77,15 +81,25 @@ void Driver::Tap(const Target& target) {
 }
 
 void Driver::DoubleClick(const Target& target, double gap, const std::function<void()>& meanwhile) {
-  Grab(target);
-  if (meanwhile) meanwhile();
-  // The first press was handled in the frame that has just run; the second is handled `gap` later.
-  const double second = Now() + gap - Engine::kFrameTime / 2;
-  PostPointer(Phase::Up);
-  Advance(1);
-  while (Now() + Engine::kFrameTime < second) Advance(1);
-  PostPointer(Phase::Down);
-  Advance(1);
+  Settle(target);
+  Clicks(target, 2, gap, [&](int click) {
+    if (click == 0 && meanwhile) meanwhile();
+  });
+}
+
+void Driver::Clicks(const Target& target, int count, double gap, const std::function<void(int)>& meanwhile) {
+  Aim(target);
+  for (int click = 0; click < count; ++click) {
+    PostPointer(Phase::Down);
+    Advance(1);
+    // This press was handled in the frame that has just run; the next is handled `gap` later.
+    const double next = Now() + gap - Engine::kFrameTime / 2;
+    if (meanwhile) meanwhile(click);
+    if (click + 1 == count) break;
+    PostPointer(Phase::Up);
+    Advance(1);
+    while (Now() + Engine::kFrameTime < next) Advance(1);
+  }
   LetGo();
   Frames(0);
 }
