@@ -101,8 +101,9 @@ void CStateMachine::ExecuteChangeState() {
   Machine& machine = TheMachine();
   if (!machine.s_nextStateName) return;
   machine.s_curruntStateName = *std::exchange(machine.s_nextStateName, std::nullopt);
+  const bool isRestart = std::exchange(machine.s_isRestart, false);
   const State next = Registered(machine.s_curruntStateName);
-  if (!next || (next == TopState() && !std::exchange(machine.s_isRestart, false))) return;
+  if (!next || (next == TopState() && !isRestart)) return;
   PopState();
   Push(next);
 }

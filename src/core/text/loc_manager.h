@@ -31,6 +31,10 @@ struct Own {
   std::string_view text;
 };
 
+/// A number to write in decimal: neither a truth value nor a letter.
+template <typename T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
 /// One value for `LocManager::Fill`: our own text (`Own`, or a literal of the code), a whole number, which is
 /// written in decimal, or `Outside` text. A bare string does not compile, so that no outside text goes in
 /// without its isolation.
@@ -41,9 +45,8 @@ class Placeholder {
   constexpr Placeholder(std::string_view name, Own value) : name(name), mText(value.text) {}
   constexpr Placeholder(std::string_view name, Outside value)
       : name(name), mText(value.text), mKind(Kind::Outside) {}
-  template <std::integral Number>
-  requires(!std::same_as<Number, bool> &&
-           !std::same_as<Number, char>) constexpr Placeholder(std::string_view name, Number number)
+  template <WholeNumber Number>
+  constexpr Placeholder(std::string_view name, Number number)
       : name(name), mNumber(static_cast<std::int64_t>(number)), mKind(Kind::Number) {}
 
   /// Appends the value as it goes into a sentence.
