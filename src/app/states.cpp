@@ -39,29 +39,16 @@ class CStateLobby : public IState {
   }
 };
 
-/// The table of the room held. A room of another game than the open table's brings that game's table.
+/// The table of the room held. A room of another game than the open table's restarts this state.
 class CStateGame : public IState {
   void OnStateEnter() override {
     ReleaseIdleResources();
-    mGameId.clear();
-    if (!HeldGame()) return LogError("Invalid roomEnterBody");
-    UpdateState();
-  }
-  void UpdateState() override {
-    const std::string* gameId = HeldGame();
-    if (!gameId || *gameId == mGameId) return;
-    mGameId = *gameId;
-    LoadScene(mGameId);
+    const auto& room = LobbyManager::GetInstance().roomEnterBody;
+    // The id came over the wire, and must not name any other template.
+    if (!room || !IsKnownGame(room->gameid)) return LogError("Invalid roomEnterBody");
+    LoadScene(room->gameid);
   }
   void OnStateLeave() override { ReleaseIdleResources(); }
-
-  /// The id came over the wire, and must not name any other template.
-  static const std::string* HeldGame() {
-    const auto& room = LobbyManager::GetInstance().roomEnterBody;
-    return room && IsKnownGame(room->gameid) ? &room->gameid : nullptr;
-  }
-
-  std::string mGameId;  ///< whose table was loaded last
 };
 
 }  // namespace

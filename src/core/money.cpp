@@ -1,54 +1,38 @@
 #include "core/money.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace quill {
 namespace {
 
 constexpr std::int64_t kSmallestShortened = 1'000;
-/// As many significant digits as a short form ever shows.
-constexpr int kMostDigits = 15;
-
-using Wide = __int128;
+constexpr int kMostDecimals = 15;
 
 struct ShortForm {
-  std::int64_t divisor;
+  double quotient;
   char suffix;
 };
 
-ShortForm Shorten(std::int64_t value) {
-  if (value >= 1'000'000'000) return {1'000'000'000, 'b'};
-  if (value >= 1'000'000) return {1'000'000, 'm'};
-  return {1'000, 'k'};
+/// The amount as the nearest float, divided as a float, then widened: the digits shown depend on it.
+template <typename Amount>
+ShortForm Shorten(Amount value) {
+  const auto amount = static_cast<float>(value);
+  if (value >= 1'000'000'000) return {static_cast<double>(amount / 1e9f), 'b'};
+  if (value >= 1'000'000) return {static_cast<double>(amount / 1e6f), 'm'};
+  return {static_cast<double>(amount / 1e3f), 'k'};
 }
 
-constexpr std::array<std::int64_t, kMostDigits + 1> kPowersOfTen = [] {
-  std::array<std::int64_t, kMostDigits + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
-int DigitCount(std::int64_t whole) { return static_cast<int>(std::to_string(whole).size()); }
-
-/// `value / divisor` to `decimals` places, with halves to the even digit, written without trailing zeros.
-/// Everything is whole numbers, so that every amount reads as its own digits say.
-std::string Quotient(std::int64_t value, std::int64_t divisor, int decimals) {
-  decimals = std::clamp(decimals, 0, std::max(0, kMostDigits - DigitCount(value / divisor)));
-  const std::int64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
-  const Wide scaled = Wide{value} * scale;
-  Wide rounded = scaled / divisor;
-  const Wide twiceLeft = 2 * (scaled % divisor);
-  if (twiceLeft > divisor || (twiceLeft == divisor && rounded % 2 != 0)) ++rounded;
-
-  std::string text = std::to_string(static_cast<std::int64_t>(rounded / scale));
-  auto fraction = static_cast<std::int64_t>(rounded % scale);
-  if (fraction == 0) return text;
-  std::string digits = std::to_string(fraction);
-  digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return text + "." + digits;
+/// Rounds the scaled quotient to a whole number, halves to the even one (the default rounding mode), and
+/// writes it back in the general form: at most 15 significant digits, no trailing zeros.
+template <typename Amount>
+std::string Rounded(Amount value, int decimals) {
+  if (value < kSmallestShortened) return std::to_string(value);
+  const auto [quotient, suffix] = Shorten(value);
+  const double scale = std::pow(10.0, std::clamp(decimals, 0, kMostDecimals));
+  return fmt::format("{:.15g}{}", std::nearbyint(quotient * scale) / scale, suffix);
 }
 
 }  // namespace
@@ -60,21 +44,20 @@ std::string MoneyConvert::GetThousandsSeparator(std::int64_t value) {
   return text;
 }
 
-std::string MoneyConvert::GetKg(std::int64_t value, int decimals) {
-  if (value < kSmallestShortened) return std::to_string(value);
-  const auto [divisor, suffix] = Shorten(value);
-  return Quotient(value, divisor, decimals) + suffix;
-}
+std::string MoneyConvert::GetKg(std::int32_t value) { return Rounded(value, 2); }
+
+std::string MoneyConvert::GetKg(std::int64_t value, int decimals) { return Rounded(value, decimals); }
 
 std::string MoneyConvert::GetKgNoDecimal(std::int64_t value) {
   if (value < kSmallestShortened) return std::to_string(value);
-  const auto [divisor, suffix] = Shorten(value);
-  return std::to_string(value / divisor) + suffix;
+  const auto [quotient, suffix] = Shorten(value);
+  // Truncated in 64 bits: the quotient of an amount above 2^31 billions does not fit 32.
+  return fmt::format("{}{}", static_cast<std::int64_t>(quotient), suffix);
 }
 
 std::string MoneyConvert::GetKgMostLength4(std::int64_t value) {
-  const std::string text = GetKg(value, 1);
-  return text.size() <= 4 ? text : GetKg(value, 0);
+  std::string text = GetKg(value, 1);
+  return text.size() < 5 ? text : GetKg(value, 0);
 }
 
 }  // namespace quill

@@ -13,6 +13,7 @@ struct Machine {
   std::vector<std::pair<std::string, CStateMachine::State>> s_registedStates;
   std::vector<CStateMachine::State> s_stateStack;
   std::optional<std::string> s_nextStateName;
+  bool s_isRestart = false;  ///< of the next state, when it is the current one
   std::string s_curruntStateName;
 };
 
@@ -86,15 +87,23 @@ void CStateMachine::Clear() {
 void CStateMachine::ChangeState(std::string_view nextStateName, bool changeImmediately) {
   if (nextStateName.empty()) return;
   TheMachine().s_nextStateName = nextStateName;
+  TheMachine().s_isRestart = false;
   if (changeImmediately) ExecuteChangeState();
+}
+
+void CStateMachine::RestartState(std::string_view nextStateName) {
+  if (nextStateName.empty()) return;
+  TheMachine().s_nextStateName = nextStateName;
+  TheMachine().s_isRestart = true;
 }
 
 void CStateMachine::ExecuteChangeState() {
   Machine& machine = TheMachine();
   if (!machine.s_nextStateName) return;
   machine.s_curruntStateName = *std::exchange(machine.s_nextStateName, std::nullopt);
+  const bool isRestart = std::exchange(machine.s_isRestart, false);
   const State next = Registered(machine.s_curruntStateName);
-  if (!next || next == TopState()) return;
+  if (!next || (next == TopState() && !isRestart)) return;
   PopState();
   Push(next);
 }

@@ -57,6 +57,9 @@ class CStateMachine {
 
   /// The last request of a frame wins.
   static void ChangeState(std::string_view nextStateName, bool changeImmediately = false);
+  /// As `ChangeState`, but leaves and enters the state again when it is the current one: the game state,
+  /// for a table of another game.
+  static void RestartState(std::string_view nextStateName);
   static void ExecuteChangeState();
   static void Update();
   /// Empty until the first change has been carried out.

@@ -93,7 +93,7 @@ void LobbyPage::HandleQueryMailReadEvent(const EventArgs_MailIsRead& answer) {
   if (!answer.mMailIsRead.isHaveUnreadMail) return;
   const LocManager& texts = LocManager::GetInstance();
   const std::string count = std::to_string(answer.mMailIsRead.unreadMailCount);
-  std::string content = texts.GetText(enLanguage::KEY_UNREAD_MESSAGE_CONTENT, {{"{0}", count}});
+  std::string content = texts.GetText(enLanguage::KEY_UNREAD_MESSAGE_CONTENT, {{"{0}", Own{count}}});
   // While the box is open, later word only brings its count up to date.
   if (const auto box = mUnreadMailBox ? mUnreadMailBox->GetComponent<UIMessageBoxPage>() : nullptr)
     return box->SetContent(std::move(content));

@@ -115,11 +115,11 @@ void LobbyManager::HandRoomEnterEvent(const JsonMessage& message) {
   roomEnterBody = std::make_shared<SC_CMD_ROOM_ENTER_body>(std::move(reply->body));
   if (CStateMachine::IsIn(kStateGame)) {
     if (!isSameGame) {
-      // The game state brings that game's table, which builds itself from this room. Until then the open
-      // table takes nothing of it for its own.
+      // The game state, entered again, brings that game's table, which builds itself from this room. Until
+      // then the open table takes nothing of it for its own.
       LogError("reEnter at another game:{}:{}", roomEnterBody->gameid, roomEnterBody->roomid);
       if (OpenTable* table = OpenTable::Get()) table->AwaitNewRoom();
-      return;
+      return CStateMachine::RestartState(kStateGame);
     }
     LogError("reEnter:{}", roomEnterBody->roomid);
     RaiseEvent(EVENT_CMD_ROOM_ENTER, EventArgs_RoomEnter{});

@@ -71,7 +71,7 @@ std::optional<std::string> WinText(const News& news) {
   // The machine's hand name comes as the server wrote it; the other tables' are our own texts.
   const std::string hand = HandName(news);
   const Placeholder handName = news.gameid == kSevenPokerGameId ? Placeholder{"{CARDTYPE}", Outside{hand}}
-                                                                : Placeholder{"{CARDTYPE}", hand};
+                                                                : Placeholder{"{CARDTYPE}", Own{hand}};
   return LocManager::GetInstance().GetText(pattern, {{"{NAME}", Outside{parameters[kName]}},
                                                      {"{ROOMID}", Outside{parameters[kRoom]}},
                                                      {"{MONEY}", Outside{parameters[kMoney]}},

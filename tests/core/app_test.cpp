@@ -130,6 +130,15 @@ TEST_F(CoreTest, AStateChangeWaitsAndTheLastRequestWins) {
   game.Frames(1);
   EXPECT_EQ(std::exchange(notes, ""), " leaveA resumeU overrideU enterB");
   CStateMachine::ChangeState("B", true);
+  EXPECT_EQ(std::exchange(notes, ""), "");
+  // A restart leaves and enters the current state again, once; a later plain request undoes it.
+  CStateMachine::RestartState("B");
+  game.Frames(2);
+  EXPECT_EQ(std::exchange(notes, ""), " leaveB resumeU overrideU enterB");
+  CStateMachine::RestartState("B");
+  CStateMachine::ChangeState("B");
+  game.Frames(1);
+  EXPECT_EQ(std::exchange(notes, ""), "");
   CStateMachine::Clear();
   EXPECT_EQ(notes, " leaveB leaveU");
 }

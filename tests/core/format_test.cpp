@@ -11,9 +11,11 @@ namespace {
 
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 
-TEST(Money, ShortFormsReadAsTheirDigitsSay) {
-  // Each line: two decimals, one decimal, none (truncated), and at most four characters. Halves go to the
-  // even digit; the suffix is chosen before rounding.
+TEST(Money, ShortFormsDivideInSinglePrecision) {
+  // Each line: two decimals, one decimal, none (truncated), and at most four characters. The amount becomes
+  // the nearest float and is divided as one, so the last digit shown is the float's: 12,345 lies just above
+  // 12.345 and 999,999,999 is exactly 1e9. Halves of the scaled quotient go to the even digit; the suffix is
+  // chosen from the amount before rounding.
   const std::pair<std::int64_t, std::string_view> cases[] = {
       {-kLargest - 1, "-9223372036854775808 -9223372036854775808 -9223372036854775808 -9223372036854775808"},
       {-5000, "-5000 -5000 -5000 -5000"},
@@ -24,29 +26,35 @@ TEST(Money, ShortFormsReadAsTheirDigitsSay) {
       {1250, "1.25k 1.2k 1k 1.2k"},
       {1500, "1.5k 1.5k 1k 1.5k"},
       {9999, "10k 10k 9k 10k"},
-      {12345, "12.34k 12.3k 12k 12k"},
-      {12355, "12.36k 12.4k 12k 12k"},
-      {99950, "99.95k 100k 99k 100k"},
+      {12345, "12.35k 12.3k 12k 12k"},
+      {99950, "99.95k 99.9k 99k 100k"},
       {100500, "100.5k 100.5k 100k 100k"},
       {999999, "1000k 1000k 999k 1000k"},
       {1000000, "1m 1m 1m 1m"},
       {12345678, "12.35m 12.3m 12m 12m"},
       {16777217, "16.78m 16.8m 16m 17m"},
       {25600000, "25.6m 25.6m 25m 26m"},
-      {999999999, "1000m 1000m 999m 1000m"},
+      {999999999, "1000m 1000m 1000m 1000m"},
       {1000000000, "1b 1b 1b 1b"},
       {1234567890, "1.23b 1.2b 1b 1.2b"},
       {2147483647, "2.15b 2.1b 2b 2.1b"},
-      {4999999999, "5b 5b 4b 5b"},
+      {4999999999, "5b 5b 5b 5b"},
       {5000000000, "5b 5b 5b 5b"},
-      {9007199254740993, "9007199.25b 9007199.3b 9007199b 9007199b"},
-      {kLargest, "9223372036.85b 9223372036.9b 9223372036b 9223372037b"},
+      // The nearest float to the largest amount is 2^63, whose quotient is the float 9,223,371,776.
+      {kLargest, "9223371776b 9223371776b 9223371776b 9223371776b"},
   };
   for (const auto& [value, forms] : cases) {
-    EXPECT_EQ(MoneyConvert::GetKg(value) + " " + MoneyConvert::GetKg(value, 1) + " " +
+    EXPECT_EQ(MoneyConvert::GetKg(value, 2) + " " + MoneyConvert::GetKg(value, 1) + " " +
                   MoneyConvert::GetKgNoDecimal(value) + " " + MoneyConvert::GetKgMostLength4(value),
-              forms);
+              forms)
+        << value;
   }
+  // The 32-bit form has two decimals and reads the same as the 64-bit one.
+  for (const std::int32_t value : {-5000, 999, 1250, 12345, 99950, 999999999, 2147483647}) {
+    EXPECT_EQ(MoneyConvert::GetKg(value), MoneyConvert::GetKg(std::int64_t{value}, 2)) << value;
+  }
+  EXPECT_EQ(MoneyConvert::GetKg(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+  EXPECT_EQ(MoneyConvert::GetThousandsSeparator(5'000'000'000), "5,000,000,000");
 }
 
 TEST(Money, FullForm) {

@@ -108,6 +108,24 @@ TEST_F(TextTest, PlaceholdersAreFilledOnce) {
             "{} {MONEY} 5  {CARD} {");
 }
 
+// A string worked out at run time goes in only as our own (`Own`) or as outside text (`Outside`).
+static_assert(!std::is_constructible_v<Placeholder, std::string_view, std::string>);
+static_assert(!std::is_constructible_v<Placeholder, std::string_view, std::string_view>);
+static_assert(!std::is_constructible_v<Placeholder, std::string_view, bool>);
+static_assert(std::is_constructible_v<Placeholder, std::string_view, Own>);
+static_assert(std::is_constructible_v<Placeholder, std::string_view, Outside>);
+
+TEST_F(TextTest, APlaceholderTakesOurTextANumberOrOutsideText) {
+  const std::string amount = "1,250";
+  const std::string name = "Bob";
+  EXPECT_EQ(LocManager::Fill("{0} {1} {2} {3} {4}", {{"{0}", Own{amount}},
+                                                     {"{1}", std::int64_t{-9'223'372'036'854'775'807} - 1},
+                                                     {"{2}", 7u},
+                                                     {"{3}", Outside{name}},
+                                                     {"{4}", "ours"}}),
+            "1,250 -9223372036854775808 7 \u2068Bob\u2069 ours");
+}
+
 TEST_F(TextTest, WhatCameFromOutsideIsSetApartFromItsSentence) {
   EXPECT_EQ(
       LocManager::Fill("{NAME} calls {MONEY}", {{"{NAME}", Outside{"\u202eevil"}}, {"{MONEY}", "1,250"}}),

@@ -43,6 +43,14 @@ TEST_F(AccountPagesTest, RecordsSumWhatIsANumberPageThroughADayAndOutlastARefusa
   EXPECT_FALSE(game.IsVisible("UIBankRecordPage.nextBtn"));
 }
 
+TEST_F(AccountPagesTest, TheRecordsTitleSetsThePlayersNameApart) {
+  SignIn(Start({.peer = Peer::Script}), "alice", {.nickname = "\u202eevil"});
+  Game().TapWhenReady("UILobby.mTransactionButton");
+  Game().Wait(0.5);
+  const Ref<Node> title = Game().Find("UIBankRecordPage.mTransforTitleText");
+  EXPECT_EQ(title->GetComponent<Text>()->GetText(), "Transactions of \u2068\u202eevil\u2069");
+}
+
 TEST(RecordedCardsTest, ReadsEachGameAndLeavesABadTextEmpty) {
   const auto describe = [](const char* game, const char* card) {
     return DescribeCards({.refStr = game, .chair = "3", .card = card});

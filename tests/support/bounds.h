@@ -43,6 +43,18 @@ inline Rect DrawnBounds(const Node& root) {
 }
 
 inline bool Overlap(const Rect& a, const Rect& b) { return !a.Intersect(b).IsEmpty(); }
+
+/// What is drawn of the dealer: her head and arms. The picture of her body reaches as far below her waist,
+/// where the rail hides her and nothing is drawn, as above it.
+inline Rect DealerBounds(const Node& dealer) {
+  Rect bounds = DrawnBounds(*dealer.Find("Body/Head"));
+  for (const char* arm : {"Body/Left", "Body/Right"}) {
+    const Rect drawn = DrawnBounds(*dealer.Find(arm));
+    bounds = {{std::min(bounds.min.x, drawn.min.x), std::min(bounds.min.y, drawn.min.y)},
+              {std::max(bounds.max.x, drawn.max.x), std::max(bounds.max.y, drawn.max.y)}};
+  }
+  return bounds;
+}
 inline bool Holds(const Rect& outer, const Rect& inner) { return outer.Intersect(inner) == inner; }
 
 }  // namespace quill

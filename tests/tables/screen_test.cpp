@@ -49,7 +49,7 @@ TEST_P(TableScreenTest, TheTurnsToastHidesNeitherTheDealerNorWhatLiesOnTheTable)
   const std::string toast = "UITipsPage.mContentImage";
   ASSERT_TRUE(Game().IsVisible(toast));
   const Rect tip = DrawnBounds(*Game().Find(toast));
-  EXPECT_FALSE(Overlap(tip, DrawnBounds(*Game().Find("@Dealer"))));
+  EXPECT_FALSE(Overlap(tip, DealerBounds(*Game().Find("@Dealer"))));
   for (const char* part : {"@DealerMark", "@BetMarker", "@Pot", "@Pots", "@Hand"}) {
     for (const Ref<Node>& node : Game().FindAll(part)) {
       if (node->IsShown()) {

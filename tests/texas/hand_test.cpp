@@ -1,4 +1,6 @@
 #include "core/strings.h"
+#include "core/text/drop_down.h"
+#include "support/bounds.h"
 #include "tables/common/table_root.h"
 #include "texas/holdem_table.h"
 
@@ -214,12 +216,45 @@ TEST_F(HandTest, TheTurnTipWritesItsAmountPlain) {
   Game().Until(Label("Your turn: go all-in for 1250000?"), 0.5);
 }
 
-TEST_F(HandTest, TheTurnBarsAmountsReadAsTheirDigitsSay) {
+TEST_F(HandTest, TheTurnTipStandsClearOfTheRoomLineTheBoardThePotAndTheSeatsInEveryLanguage) {
+  Enter({.size = 9, .others = {1, 2, 3, 4, 5, 6, 7, 8}});
+  StartHand();
+  Deal();
+  Game().Wait(2.2);
+  Send(12, R"("potList":[1250000])");
+  const std::string toast = "UITipsPage.mContentImage";
+  for (int language = 0; language < 3; ++language) {
+    UIDropDown::ChooseLanguage(language);
+    // A call, and the all-in, whose tip is the longest.
+    for (const char* turn : {R"("iCharId":0,"remaindSec":15000,"callValue":12500,"iMyJetton":50000)",
+                             R"("iCharId":0,"remaindSec":15000,"iAllInVal":1250000,"iMyJetton":1250000)"}) {
+      Send(3, turn);
+      Game().Until(toast, 0.5);
+      Game().Wait(0.5);
+      const Rect tip = DrawnBounds(*Game().Find(toast));
+      EXPECT_FALSE(Overlap(tip, DrawnBounds(*Game().Find("@RoomLine")))) << language;
+      EXPECT_FALSE(Overlap(tip, DrawnBounds(*Game().Find("@Board")))) << language;
+      EXPECT_FALSE(Overlap(tip, DrawnBounds(*Game().Find("@Pot")))) << language;
+      EXPECT_FALSE(Overlap(tip, DealerBounds(*Game().Find("@Dealer")))) << language;
+      for (const Ref<Node>& bet : Game().FindAll("@BetMarker")) {
+        if (bet->IsShown()) {
+          EXPECT_FALSE(Overlap(tip, DrawnBounds(*bet))) << language;
+        }
+      }
+      for (int slot = 0; slot < 9; ++slot) {
+        EXPECT_FALSE(Overlap(tip, DrawnBounds(*SlotNode(slot)))) << language << " " << slot;
+      }
+      Game().UntilGone(toast, 3);
+    }
+  }
+}
+
+TEST_F(HandTest, TheTurnBarsCallIsShortAndTakesTheLargestAmount) {
   PlayToFirstBet();
   Send(3, R"("iCharId":0,"remaindSec":9000,"callValue":9223372036854775807,"iAllInMost":9223372036854775807,)"
           R"("iMyJetton":9223372036854775807)");
-  // The call reads rounded to a whole number of billions, as a call always does beyond four characters.
-  Game().Until(Label("9223372037b"), 1);
+  // Beyond four characters the call is whole, and of the nearest float: 2^63 / 1e9 is 9,223,371,776 as one.
+  Game().Until(Label("9223371776b"), 1);
 }
 
 TEST_F(HandTest, APreSelectionFitsTheBetsAndActsOnce) {

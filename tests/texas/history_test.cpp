@@ -122,23 +122,28 @@ TEST_F(HistoryTest, BlindsAndTheJackpotBeyondThirtyTwoBitsShowWhole) {
   EXPECT_THAT(TextsIn("mRightRoot"), testing::IsSupersetOf({"3b/6b", "Bought Jackpot : 5000000000"}));
 }
 
-TEST(HistoryBlinds, RoundHalvesDown) {
+TEST(HistoryBlinds, DivideInSinglePrecisionAndRoundExactHalvesDown) {
+  // 1,350 / 1,000 as a float lies just above 1.35, so it goes up; 1.75 and 1.25 are exact halves and go down.
   const std::pair<std::int64_t, std::string_view> cases[] = {
       {-5000, "-5000"},
+      {500, "500"},
       {999, "999"},
+      {1000, "1k"},
+      {1500, "1.5k"},
       {2000, "2k"},
       {1750, "1.7k"},
       {1760, "1.8k"},
-      {1350, "1.3k"},
-      {1351, "1.4k"},
-      {1'250'000'001, "1.3b"},
-      {std::numeric_limits<std::int64_t>::max(), "9223372036.9b"},
+      {1350, "1.4k"},
+      {25'000, "25k"},
+      {50'000, "50k"},
       {999'999, "1000k"},
       {1'500'000, "1.5m"},
+      {1'250'000'000, "1.2b"},
       {2'000'000'000, "2b"},
       {4'500'000'000, "4.5b"},
-      {300'000'000'000, "300b"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(UIHistoryPage::GetNumber(value), text);
+      {300'000'000'000, "300b"},
+      {std::numeric_limits<std::int64_t>::max(), "9223371776b"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(UIHistoryPage::GetNumber(value), text) << value;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "model/lobby_manager.h"
 #include "tables/common/jackpot_roll.h"
 #include "texas/holdem_table.h"
 
@@ -56,6 +57,11 @@ TEST_F(RebuildTest, AnotherGamesRoomBringsThatGamesTable) {
   EXPECT_EQ(Game().GetEngine().SceneName(), "4");
   EXPECT_THAT(Game().Texts(), Contains("P1"));
   EXPECT_THAT(heartbeat(), testing::HasSubstr(R"("logicSeq":10)"));
+  // Only the room entry switches tables: the room held is not watched.
+  LobbyManager::GetInstance().roomEnterBody->gameid = "5";
+  Game().Wait(0.5);
+  EXPECT_EQ(Game().GetEngine().SceneName(), "4");
+  LobbyManager::GetInstance().roomEnterBody->gameid = "4";
 
   mSeq = 40;
   std::string domino = RoomEnter({.size = 5, .others = {3, 4}});

@@ -97,6 +97,14 @@ TextId LocManager::GetTextId(std::string_view key) {
   return found->second;
 }
 
+void Placeholder::AppendTo(std::string& sentence) const {
+  switch (mKind) {
+    case Kind::Own: sentence += mText; break;
+    case Kind::Outside: sentence += Isolate(mText); break;
+    case Kind::Number: sentence += std::to_string(mNumber); break;
+  }
+}
+
 std::string LocManager::Fill(std::string_view text, std::initializer_list<Placeholder> values) {
   std::string filled;
   for (std::size_t brace = text.find('{'); brace != std::string_view::npos; brace = text.find('{')) {
@@ -105,11 +113,7 @@ std::string LocManager::Fill(std::string_view text, std::initializer_list<Placeh
     const auto* known = std::ranges::find_if(
         values, [text](const Placeholder& value) { return text.starts_with(value.name); });
     const Placeholder replaced = known == values.end() ? Placeholder{"{", "{"} : *known;
-    if (replaced.isOutside) {
-      filled += Isolate(replaced.value);
-    } else {
-      filled += replaced.value;
-    }
+    replaced.AppendTo(filled);
     text.remove_prefix(replaced.name.size());
   }
   return filled += text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,15 +24,41 @@ struct Outside {
   std::string_view text;
 };
 
-struct Placeholder {
-  /// Our own value: an amount we formatted, a number, one of our texts.
-  constexpr Placeholder(std::string_view name, std::string_view value) : name(name), value(value) {}
+/// A text of our own that is worked out while the client runs: one of our texts as looked up, an amount or
+/// a time that we formatted. Saying so is explicit, so that what came from outside cannot be filled in bare.
+struct Own {
+  constexpr explicit Own(std::string_view text) : text(text) {}
+  std::string_view text;
+};
+
+/// A number to write in decimal: neither a truth value nor a letter.
+template <typename T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
+/// One value for `LocManager::Fill`: our own text (`Own`, or a literal of the code), a whole number, which is
+/// written in decimal, or `Outside` text. A bare string does not compile, so that no outside text goes in
+/// without its isolation.
+class Placeholder {
+ public:
+  /// A literal of the code: the only strings that need no wrapper.
+  consteval Placeholder(std::string_view name, const char* literal) : name(name), mText(literal) {}
+  constexpr Placeholder(std::string_view name, Own value) : name(name), mText(value.text) {}
   constexpr Placeholder(std::string_view name, Outside value)
-      : name(name), value(value.text), isOutside(true) {}
+      : name(name), mText(value.text), mKind(Kind::Outside) {}
+  template <WholeNumber Number>
+  constexpr Placeholder(std::string_view name, Number number)
+      : name(name), mNumber(static_cast<std::int64_t>(number)), mKind(Kind::Number) {}
+
+  /// Appends the value as it goes into a sentence.
+  void AppendTo(std::string& sentence) const;
 
   std::string_view name;  ///< with its braces: "{NAME}", "{0}"
-  std::string_view value;
-  bool isOutside = false;
+
+ private:
+  enum class Kind { Own, Outside, Number };
+  std::string_view mText;
+  std::int64_t mNumber = 0;
+  Kind mKind = Kind::Own;
 };
 
 /// Turns text ids into texts of the current language, and sound ids into clip names.

@@ -79,7 +79,7 @@ std::string ComplaintAboutAccount(const ClientProto::bankInfo& account) {
   const std::string lengths =
       rule->one == rule->other ? std::to_string(rule->one) : fmt::format("{} or {}", rule->one, rule->other);
   return LocManager::GetInstance().GetText(KEY_BANK_INSERT_BANK_ACCNUMBER_LENGTH,
-                                           {{"{BANKNAME}", account.bankName}, {"{LENGTH}", lengths}});
+                                           {{"{BANKNAME}", Own{rule->bank}}, {"{LENGTH}", Own{lengths}}});
 }
 
 }  // namespace quill

@@ -40,8 +40,9 @@ void UIBankRecordPage::Bind(Binder& binder) {
 }
 
 void UIBankRecordPage::OnCreated() {
-  mTransforTitleText->SetText(LocManager::GetInstance().GetText(
-      enLanguage::KEY_TRANSACTION_TRANSACTION_FOR, {{"{NAME}", LoginManager::GetInstance().MyName()}}));
+  mTransforTitleText->SetText(
+      LocManager::GetInstance().GetText(enLanguage::KEY_TRANSACTION_TRANSACTION_FOR,
+                                        {{"{NAME}", Outside{LoginManager::GetInstance().MyName()}}}));
   Subscribe(EVENT_CMD_QUERY_TRANS_MSG, this, &UIBankRecordPage::HandleQueryTransEvent);
   for (const Ref<Node>& thing : oldApkThings) thing->SetActive(Editions::IsLiveOnDevice());
   for (const Ref<Node>& thing : pelkApkThings) thing->SetActive(!Editions::IsLiveOnDevice());

@@ -15,25 +15,27 @@ constexpr double kHeartBeatHoldBack = 2;
 
 bool LogicSequence::ProcessNeedRevertGame(int seq) {
   const std::int64_t ahead = std::int64_t{seq} - mLogicSeq;
-  if (ahead >= 0 && ahead <= kWindow) {
+  if (!mIsAwaiting && ahead >= 0 && ahead <= kWindow) {
     mLogicSeq = seq;
     return false;
   }
   // The answer to the revert under way brings this message's effect too.
-  if (mLogicSeq == kAwaitingRevert && Time::Real() < mAskedAt + kRevertPatience) return true;
-  LogWarning("ProcessNeedRevertGame:{}:{}", seq, mLogicSeq);
+  if (IsAnswerDue()) return true;
+  LogWarning("ProcessNeedRevertGame:{}:{}", seq, Current());
   AskForState();
   return true;
 }
 
+bool LogicSequence::IsAnswerDue() const { return mIsAwaiting && Time::Real() < mAskedAt + kRevertPatience; }
+
 void LogicSequence::AwaitState() {
-  mLogicSeq = kAwaitingRevert;
+  mIsAwaiting = true;
   mAskedAt = Time::Real();
 }
 
 void LogicSequence::AskForState() {
-  if (mLogicSeq == kAwaitingRevert && Time::Real() < mAskedAt + kRevertPatience) return;
-  mLogicSeq = kAwaitingRevert;
+  if (IsAnswerDue()) return;
+  mIsAwaiting = true;
   mAskedAt = Time::Real();
   NetworkManager::SetSendHeartBeatTime(mAskedAt + kHeartBeatHoldBack);
   NetworkManager::SendRevertGame();

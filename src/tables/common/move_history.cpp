@@ -14,8 +14,9 @@ void MoveHistory::AddMoveHistoryStr(std::string line) {
 
 void MoveHistory::AddGameStart(int gameNum) {
   const std::string number = std::to_string(gameNum);
-  AddMoveHistoryStr(LocManager::GetInstance().GetText(mWording.gameStart, {{MOVEHIS_KEY_GAMENUM, number}}) +
-                    mWording.afterGameStart);
+  AddMoveHistoryStr(
+      LocManager::GetInstance().GetText(mWording.gameStart, {{MOVEHIS_KEY_GAMENUM, Own{number}}}) +
+      mWording.afterGameStart);
 }
 
 void MoveHistory::AddBetHistory(const std::string& playerName, int betType, std::int64_t betCount) {
@@ -32,10 +33,10 @@ void MoveHistory::AddWinHistory(TextId moveType, const TexaspokerProto::CmpPlaye
                                 const std::string& cards, const std::string& handName) {
   AddMoveHistoryStr(LocManager::GetInstance().GetText(
       moveType, {{MOVEHIS_KEY_NAME, Outside{Shown(winner.nickName)}},
-                 {MOVEHIS_KEY_MONEY, MoneyConvert::GetThousandsSeparator(winner.winJetton)},
-                 {MOVEHIS_KEY_FEE, MoneyConvert::GetThousandsSeparator(winner.feeJetton)},
-                 {MOVEHIS_KEY_CARDTYPE, handName},
-                 {MOVEHIS_KEY_CARD, cards}}));
+                 {MOVEHIS_KEY_MONEY, Own{MoneyConvert::GetThousandsSeparator(winner.winJetton)}},
+                 {MOVEHIS_KEY_FEE, Own{MoneyConvert::GetThousandsSeparator(winner.feeJetton)}},
+                 {MOVEHIS_KEY_CARDTYPE, Own{handName}},
+                 {MOVEHIS_KEY_CARD, Own{cards}}}));
 }
 
 std::string MoveHistory::Shown(const std::string& playerName) const {
@@ -45,7 +46,7 @@ std::string MoveHistory::Shown(const std::string& playerName) const {
 void MoveHistory::AddLine(TextId text, const std::string& playerName, const std::string& amount) {
   const std::string name = Shown(playerName);
   AddMoveHistoryStr(LocManager::GetInstance().GetText(
-      text, {{MOVEHIS_KEY_NAME, Outside{name}}, {MOVEHIS_KEY_MONEY, amount}}));
+      text, {{MOVEHIS_KEY_NAME, Outside{name}}, {MOVEHIS_KEY_MONEY, Own{amount}}}));
 }
 
 }  // namespace quill

@@ -128,7 +128,7 @@ void SeatView::SetCardTypeAndFeeShow(std::string text, float delayTime) {
 
 void SeatView::ShowFee(TextId feeText, std::int64_t feeJetton, float delayTime) {
   const std::string fee = std::to_string(feeJetton);
-  SetCardTypeAndFeeShow(LocManager::GetInstance().GetText(feeText, {{"{MONEY}", fee}}), delayTime);
+  SetCardTypeAndFeeShow(LocManager::GetInstance().GetText(feeText, {{"{MONEY}", Own{fee}}}), delayTime);
 }
 
 void SeatView::ShowPastPlayer(const hisMemberInfo& memberInfo, bool isZhuang, TextId feeText) {

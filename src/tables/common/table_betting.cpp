@@ -21,7 +21,7 @@ bool IsTableCovered() {
 /// What the turn asks for: an all-in, a call or a check.
 std::string GetTipsContent(const TableKind& kind, const TurnNotice& noticeBet) {
   const auto tip = [](TextId text, std::int64_t amount) {
-    return LocManager::GetInstance().GetText(text, {{"{0}", std::to_string(amount)}});
+    return LocManager::GetInstance().GetText(text, {{"{0}", amount}});
   };
   if (noticeBet.iAllInVal > 0) return tip(kind.texts.tipAllIn, noticeBet.iAllInVal);
   if (noticeBet.callValue > 0) return tip(kind.texts.tipCall, noticeBet.callValue);

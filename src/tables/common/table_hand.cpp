@@ -34,7 +34,7 @@ void TableHand::Update() {
   if (remaining <= 0 || !mHooks.ShowsCountdown(remaining)) return mCheckCardTimeText->SetText({});
   const std::string seconds = fmt::format("{:.0f}", std::ceil(remaining));
   mCheckCardTimeText->SetText(
-      LocManager::GetInstance().GetText(mKind.texts.checkCardTime, {{CHECK_CARD_KEY_TIME, seconds}}));
+      LocManager::GetInstance().GetText(mKind.texts.checkCardTime, {{CHECK_CARD_KEY_TIME, Own{seconds}}}));
 }
 
 void TableHand::ShowToast(const std::string& text, float closeDelay, UITipsPage::Burst burst) const {

@@ -45,7 +45,7 @@ void UIGame5HistoryPage::HandleQueryHistoryEvent(const EventArgs_GameHistory& an
 
 void UIGame5HistoryPage::ShowTable(const PastHand& hand) {
   mRoomInfoIDText->SetText(GetRoomType(hand.roomType) + " " + std::to_string(hand.roomId));
-  mRoomInfoValueText->SetText(MoneyConvert::GetKg(hand.smallBlindCount));
+  mRoomInfoValueText->SetText(MoneyConvert::GetKg(hand.smallBlindCount, 2));
   mRing->InitTable(hand.mxPlayer);
 }
 

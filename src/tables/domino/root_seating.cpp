@@ -14,7 +14,7 @@ void UIGame5Root::PrepareSeats(int maxMember) {
 }
 
 std::string UIGame5Root::BlindsText(const RoomSettings& settings) const {
-  return MoneyConvert::GetKg(settings.smallStake);
+  return MoneyConvert::GetKg(settings.smallStake, 2);
 }
 
 }  // namespace quill::Game5

@@ -77,9 +77,8 @@ void UIGame6Root::OnStart() {
 
   SetRoomInfo();
   LobbyManager::GetInstance().msgQueue.clear();
-  ShowTips(
-      LocManager::GetInstance().GetText(enLanguage_7Poker::KEY_GAME6_INFO_SCALE,
-                                        {{"{CASH}", std::to_string(mRoom.CoinToCash())}, {"{CHIPS}", "1"}}));
+  ShowTips(LocManager::GetInstance().GetText(enLanguage_7Poker::KEY_GAME6_INFO_SCALE,
+                                             {{"{CASH}", mRoom.CoinToCash()}, {"{CHIPS}", "1"}}));
 }
 
 void UIGame6Root::OnUpdate() {

@@ -32,6 +32,7 @@ class UIGame6Root : public Component, public OpenTable {
   int GetLogicSeq() const override { return mLogicSeq.Current(); }
   /// The sequence test: true when the message was refused and the table asked for again.
   bool ProcessNeedRevertGame(int iLogicSeq) { return mLogicSeq.ProcessNeedRevertGame(iLogicSeq); }
+  void AwaitNewRoom() override { mLogicSeq.AwaitState(); }
   /// The cards of the game as last dealt; a result deals those that it has beyond them.
   const std::vector<int>& CurrentCards() const { return CurCard; }
 

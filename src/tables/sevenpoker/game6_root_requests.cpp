@@ -40,8 +40,7 @@ void UIGame6Root::SendFold(int betType) {
 void UIGame6Root::AfterPlayerClick() {
   mUserBar->HideBFButton();
   mAnswer.Await(Time::Real());
-  const int seq = mLogicSeq.Current();
-  if (seq < std::numeric_limits<int>::max()) mLogicSeq.Reset(seq + 1);
+  mLogicSeq.Advance();
   // A heartbeat ahead of the answer would report a number that the server has not reached.
   NetworkManager::SetSendHeartBeatTime(Time::Real());
 }

@@ -1,5 +1,7 @@
 #include "tables/texas/history_page.h"
 
+#include <cmath>
+
 #include "core/calendar.h"
 #include "core/page.h"
 #include "model/lobby_manager.h"
@@ -34,11 +36,10 @@ std::string UIHistoryPage::GetNumber(std::int64_t iValue) {
   constexpr std::pair<std::int64_t, char> kUnits[] = {{1'000'000'000, 'b'}, {1'000'000, 'm'}, {1'000, 'k'}};
   for (const auto& [unit, suffix] : kUnits) {
     if (iValue < unit) continue;
-    // In whole tenths, so that every amount reads as its digits say; a half goes toward zero.
-    const std::int64_t rest = iValue % unit * 10;
-    const std::int64_t tenths = iValue / unit * 10 + rest / unit + (rest % unit * 2 > unit ? 1 : 0);
-    if (tenths % 10 == 0) return fmt::format("{}{}", tenths / 10, suffix);
-    return fmt::format("{}.{}{}", tenths / 10, tenths % 10, suffix);
+    // Divided as floats and widened, then rounded to tenths with an exact half going toward zero: 1,750 is
+    // "1.7k", while 1,350 lies just above 1.35 as a float and is "1.4k".
+    const double quotient = static_cast<float>(iValue) / static_cast<float>(unit);
+    return fmt::format("{}{}", std::ceil(quotient * 10 - 0.5) / 10, suffix);
   }
   return std::to_string(iValue);
 }

@@ -118,7 +118,7 @@ void UIGame4Root::OpenHistoryPage() {
 void UIGame4Root::PrepareSeats(int maxMember) { InitMyChair(maxMember, kFarSlot); }
 
 std::string UIGame4Root::BlindsText(const RoomSettings& settings) const {
-  return MoneyConvert::GetKg(settings.smallStake) + "/" + MoneyConvert::GetKg(settings.bigStake);
+  return MoneyConvert::GetKg(settings.smallStake, 2) + "/" + MoneyConvert::GetKg(settings.bigStake, 2);
 }
 
 void UIGame4Root::OnStoodUp() {

@@ -68,7 +68,7 @@ void BuyJackpot::HandBuyJackpotEvent(const SC_SUBS_BUY_JACKPOT& answer) {
     tip = answer.jackpotVal != 0 ? mTips.bought : mTips.cancelled;
     SetBuyChoose(answer.jackpotVal);
   }
-  ShowTips(LocManager::GetInstance().GetText(tip, {{"{0}", std::to_string(answer.jackpotVal)}}));
+  ShowTips(LocManager::GetInstance().GetText(tip, {{"{0}", answer.jackpotVal}}));
 }
 
 }  // namespace quill
