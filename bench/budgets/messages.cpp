@@ -1,0 +1,26 @@
+// The longest frame and the peak of memory with each kind of large message that the server may send, up to
+// the 16 MiB cap, read and handled in real time.
+
+#include <fmt/format.h>
+
+#include "support/large_messages.h"
+
+namespace quill::budgets {
+
+void LargeMessages() {
+  for (const LargeMessage& message : quill::LargeMessages()) {
+    TimedClient client;
+    Driver game(client.Options());
+    const MessageTiming timing = TimeLargeMessage(game, client, message);
+    fmt::print(
+        "| a large message: {} | {:.1f} ms the longest frame, {:.0f} MiB at the peak, handled in {:.2f} s; "
+        "{}, "
+        "{} heartbeats in 5 s, {} | 50 ms, 90 MiB |\n",
+        message.name, timing.longestFrame * 1000, timing.peak, timing.handling,
+        timing.shown ? "shown" : "NOT SHOWN", timing.heartbeats,
+        timing.resumptions == 0 && timing.connected ? "no reconnect" : "RECONNECTED");
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace quill::budgets
