@@ -11,8 +11,8 @@ namespace quill::ClientProto {
 /// Which items of a longer list a `BoundedList` keeps.
 enum class Keeping { First, Newest };
 
-/// At most `N` items of a list, for a list that no page shows more of: a longer list loses the others as it is
-/// read, before they take any memory. It is written whole.
+/// At most `N` items of a list, for a list that no page shows more of: a longer list loses the others as it
+/// is read, before they take any memory. It is written whole.
 template <class T, std::size_t N, Keeping kKeeps>
 class BoundedList : public std::vector<T> {
  public:
@@ -26,6 +26,12 @@ using NewestItems = BoundedList<T, N, Keeping::Newest>;
 /// The first `N` items, such as the chairs of a table.
 template <class T, std::size_t N>
 using FirstItems = BoundedList<T, N, Keeping::First>;
+
+/// More rows than any table has chairs: a list of a room's seated players, or of what happened to them in a
+/// hand, keeps no more.
+constexpr std::size_t kMostChairRows = 16;
+template <class T>
+using ChairRows = FirstItems<T, kMostChairRows>;
 
 template <class T, std::size_t N, Keeping kKeeps>
 void VisitContainer(json::Codec& codec, BoundedList<T, N, kKeeps>& list) {

@@ -8,10 +8,7 @@
 
 namespace quill::TexaspokerProto {
 
-/// More rows than any table has chairs: a list of chairs, or of what happened to them, keeps no more.
-constexpr std::size_t kMostChairRows = 16;
-template <class T>
-using ChairRows = ClientProto::FirstItems<T, kMostChairRows>;
+using ClientProto::ChairRows;
 
 enum command : int {
   SUBS_SEND_HAND_CARD = 1,
