@@ -13,10 +13,9 @@ void LargeMessages() {
     Driver game(client.Options());
     const MessageTiming timing = TimeLargeMessage(game, client, message);
     fmt::print(
-        "| a large message: {} | {:.1f} ms the longest frame, {:.0f} MiB at the peak, handled in {:.2f} s; "
-        "{}, "
-        "{} heartbeats in 5 s, {} | 50 ms, 90 MiB |\n",
-        message.name, timing.longestFrame * 1000, timing.peak, timing.handling,
+        "| a large message: {} | {:.1f} ms the longest frame ({:.1f} ms without drawing), {:.0f} MiB at the "
+        "peak, handled in {:.2f} s; {}, {} heartbeats in 5 s, {} | 50 ms, 90 MiB |\n",
+        message.name, timing.longestFrame * 1000, timing.longestLogic * 1000, timing.peak, timing.handling,
         timing.shown ? "shown" : "NOT SHOWN", timing.heartbeats,
         timing.resumptions == 0 && timing.connected ? "no reconnect" : "RECONNECTED");
     std::fflush(stdout);

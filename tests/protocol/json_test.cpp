@@ -252,6 +252,32 @@ TEST(Decode, TheListsOfOneMessageShareTheirRoomAndSayWhatTheyLeftOut) {
       json::Decode(WithRows(R"({"cmd":53,"body":{"jackpotGroupList":[)", 5, "{}", "]}}"), record).leftOut, 0);
 }
 
+TEST(Decode, ATextLongerThanAnyPageShowsKeepsItsBeginningWholeCharacters) {
+  const auto title = [](const std::string& written) {
+    return FromJson<MailItem>(R"({"title":")" + written + R"("})").value().title;
+  };
+  const std::string fits(json::kLongestText, 'a');
+  EXPECT_EQ(title(fits), fits);
+  // Cut inside a letter of three bytes, inside an escape, and inside a pair of escapes.
+  const std::string thai = "\xe0\xb8\x81";
+  std::string letters;
+  while (letters.size() < json::kLongestText + 10) letters += thai;
+  const std::string cut = title(letters);
+  EXPECT_LE(cut.size(), json::kLongestText);
+  EXPECT_GT(cut.size(), json::kLongestText - 4);
+  EXPECT_EQ(cut.size() % thai.size(), 0);
+  for (const std::string tail : {R"(\u00e9\u00e9)", R"(\\\\\n)", R"(\ud83d\ude00)"}) {
+    SCOPED_TRACE(tail);
+    for (std::size_t shift = 0; shift < 12; ++shift) {
+      const std::string text =
+          title(std::string(json::kLongestText - shift, 'b') + tail + std::string(50, 'c'));
+      EXPECT_LE(text.size(), json::kLongestText);
+      EXPECT_TRUE(text.starts_with(std::string(json::kLongestText - shift, 'b')));
+      EXPECT_EQ(text.find('\\'), std::string::npos);
+    }
+  }
+}
+
 TEST(Decode, HalfASurrogatePairReadsAsOneReplacementCharacter) {
   const std::string kReplacement = "\xef\xbf\xbd";
   const std::pair<const char*, std::string> texts[] = {

@@ -27,7 +27,9 @@ struct LargeMessage {
 inline void PrintTo(const LargeMessage& message, std::ostream* out) { *out << message.name; }
 
 struct MessageTiming {
+  /// With its drawing, and without.
   double longestFrame = 0;
+  double longestLogic = 0;
   /// From the first message sent until all are handled.
   double handling = 0;
   long heartbeats = 0;
@@ -189,9 +191,11 @@ inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const L
     client.clock->StartFrame();
     const auto start = std::chrono::steady_clock::now();
     game.Frames(1);
+    const std::chrono::duration<double> logic = std::chrono::steady_clock::now() - start;
     game.GetEngine().Draw();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     timing.longestFrame = std::max(timing.longestFrame, took.count());
+    timing.longestLogic = std::max(timing.longestLogic, logic.count());
     client.clock->Stop();
     // Paced as a player's frames are, so that the heartbeat meets the real time that reading takes.
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -33,6 +33,10 @@ void Visit(Codec& codec, T& value);
 /// a message of empty rows costs a bounded amount of memory. What is left out is counted.
 inline constexpr std::size_t kMostItems = 100'000;
 
+/// The most bytes that a text from outside keeps: more than any page shows, a scrolling text of 200,000
+/// letters included. A longer one loses its end, at a character's edge.
+inline constexpr std::size_t kLongestText = 1 << 20;
+
 /// A reference to a value of any supported type, so that the JSON library stays in one source file.
 class Field {
  public:

@@ -298,7 +298,9 @@ class Reader final : public json::Codec {
   void Scalar(std::string& value) override {
     if (mIsNull) return;
     if (!IsString()) return Fail("a string");
-    mText.Unescape(mAt, value);
+    const std::string_view inside = mText.Token(mAt).substr(1);
+    if (inside.size() <= json::kLongestText + 1) return mText.Unescape(mAt, value);
+    ReadBeginning(inside.substr(0, json::kLongestText), value);
   }
 
   void Record(std::string_view names, std::initializer_list<json::Field> fields) override {
@@ -364,8 +366,31 @@ class Reader final : public json::Codec {
 
  private:
   static constexpr std::size_t kMostFields = 64;
+  /// Two escapes, such as those of a surrogate pair.
+  static constexpr std::size_t kLongestEscape = 12;
 
   bool IsString() const { return mText.At(mAt) == '"'; }
+
+  /// Reads the text written as `written`, the start of a longer one, and ends it at a character's edge.
+  static void ReadBeginning(std::string_view written, std::string& value) {
+    // Not inside an escape: what follows the last run of backslashes near the end is left out.
+    if (const std::size_t slash = written.find_last_of('\\');
+        slash != std::string_view::npos && slash + kLongestEscape > written.size()) {
+      std::size_t cut = slash;
+      while (cut > 0 && written[cut - 1] == '\\') --cut;
+      written = written.substr(0, cut);
+    }
+    std::string quoted;
+    quoted.reserve(written.size() + 2);
+    quoted.append("\"").append(written).append("\"");
+    Text(quoted).Unescape(0, value);
+    std::size_t last = value.size();
+    while (last > 0 && (static_cast<unsigned char>(value[last - 1]) & 0xc0) == 0x80) --last;
+    if (last == 0) return;
+    const auto lead = static_cast<unsigned char>(value[last - 1]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    if (value.size() - (last - 1) < length) value.resize(last - 1);
+  }
   std::optional<std::int64_t> Number() const {
     const char first = mText.At(mAt);
     return first == '-' || (first >= '0' && first <= '9') ? Int64Of(mText.Token(mAt)) : std::nullopt;
