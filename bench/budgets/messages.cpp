@@ -7,13 +7,19 @@
 
 namespace quill::budgets {
 
+/// Beside them, a small message in the lobby: what the frames and the drawing cost anyway.
 void LargeMessages() {
-  for (const LargeMessage& message : quill::LargeMessages()) {
+  std::vector<LargeMessage> messages = quill::LargeMessages();
+  messages.insert(messages.begin(), {"a small message, for comparison", large_messages::InLobby([] {
+                                       return std::vector<std::string>{R"({"cmd":7777,"body":{"m":1}})"};
+                                     })});
+  for (const LargeMessage& message : messages) {
     TimedClient client;
     Driver game(client.Options());
     const MessageTiming timing = TimeLargeMessage(game, client, message);
     fmt::print(
-        "| a large message: {} | {:.1f} ms the longest frame ({:.1f} ms without drawing), {:.0f} MiB at the "
+        "| a message from the server: {} | {:.1f} ms the longest frame ({:.1f} ms without drawing), {:.0f} "
+        "MiB at the "
         "peak, handled in {:.2f} s; {}, {} heartbeats in 5 s, {} | 50 ms, 90 MiB |\n",
         message.name, timing.longestFrame * 1000, timing.longestLogic * 1000, timing.peak, timing.handling,
         timing.shown ? "shown" : "NOT SHOWN", timing.heartbeats,
