@@ -90,11 +90,11 @@ void HandCheckBalanceEvent(const SC_CMD_CHECK_BALANCE& reply) {
 }  // namespace
 
 void LobbyManager::AddAccountListeners() {
-  NetworkManager::AddListerner(CMD_RECONNECT_LOGIN, this, HandReloginEvent);
+  NetworkManager::AddListerner<SC_CMD_RECONNECT_LOGIN>(CMD_RECONNECT_LOGIN, this, HandReloginEvent);
   NetworkManager::Listen<SC_CMD_KICK_RELOGIN>(this, HandReloginKick);
-  NetworkManager::AddListerner(CMD_CHANGE_HEAD, this, HandChangeHeadEvent);
-  NetworkManager::AddListerner(CMD_CHANGE_NICKNAME, this, HandChangeNickNameEvent);
-  NetworkManager::AddListerner(CMD_CHANGE_PASSWD, this, HandChangePasswordEvent);
+  NetworkManager::AddListerner<SC_CMD_CHANGE_HEAD>(CMD_CHANGE_HEAD, this, HandChangeHeadEvent);
+  NetworkManager::AddListerner<SC_CMD_CHANGE_NICKNAME>(CMD_CHANGE_NICKNAME, this, HandChangeNickNameEvent);
+  NetworkManager::AddListerner<SC_CMD_CHANGE_PASSWD>(CMD_CHANGE_PASSWD, this, HandChangePasswordEvent);
   NetworkManager::Listen<SC_CMD_CHECK_BALANCE>(this, HandCheckBalanceEvent);
   NetworkManager::Listen<SC_SUBS_ADD_CHIPS>(this, &LobbyManager::HandleStoreBuyEvent);
 

@@ -69,29 +69,32 @@ void HandChatMsgEvent(const SC_CMD_CHAT& chat) {
 }  // namespace
 
 void LobbyManager::AddRoomListeners() {
-  NetworkManager::AddListerner(CMD_QUERY_ROOMLIST, this, HandQueryRoomListEvent);
-  NetworkManager::AddGSListerner(kSevenPokerGameId, Poker7Proto::SUBS_QUERY_ROOMLISTS, this,
-                                 HandQueryRoomListEvent_Game6);
+  NetworkManager::AddListerner<SC_CMD_QUERY_ROOMLIST>(CMD_QUERY_ROOMLIST, this, HandQueryRoomListEvent);
+  NetworkManager::AddGSListerner<Poker7Proto::SC_SUBS_QUERY_ROOMLIST>(
+      kSevenPokerGameId, Poker7Proto::SUBS_QUERY_ROOMLISTS, this, HandQueryRoomListEvent_Game6);
   NetworkManager::Listen<SC_SUBS_LOBBY_WORD_7POKER>(this, HandQueryRoomMessageBoxEvent_Game6);
   Relay(this, EVENT_CMD_PLAYERCOUNT_AND_JACKPOT,
         &EventArgs_PlayerCountAndJackPot::mPlayerCountAndJackpotPushRes);
   NetworkManager::Listen<SC_CMD_QUICKSEAT_INFO>(this, &LobbyManager::HandQuickSeatInfoMsgEvent);
   NetworkManager::Listen<SC_CMD_AUTO_SITDOWN>(this, HandAutoSitdownEvent);
 
-  NetworkManager::AddListerner(CMD_ROOM_ENTER, this, &LobbyManager::HandRoomEnterEvent);
-  NetworkManager::AddListerner(CMD_ROOM_BACKLOBBY, this, &LobbyManager::HandBackLobbyEvent);
-  NetworkManager::AddListerner(CMD_ROOM_SITDOWN, this, &LobbyManager::HandSitDownEvent);
-  NetworkManager::AddListerner(CMD_ROOM_STANDUP, this, &LobbyManager::HandStandUpEvent);
+  NetworkManager::AddListerner<SC_CMD_ROOM_ENTER>(CMD_ROOM_ENTER, this, &LobbyManager::HandRoomEnterEvent);
+  NetworkManager::AddListerner<SC_CMD_ROOM_BACKLOBBY>(CMD_ROOM_BACKLOBBY, this,
+                                                      &LobbyManager::HandBackLobbyEvent);
+  NetworkManager::AddListerner<SC_CMD_ROOM_SITDOWN>(CMD_ROOM_SITDOWN, this, &LobbyManager::HandSitDownEvent);
+  NetworkManager::AddListerner<SC_CMD_ROOM_STANDUP>(CMD_ROOM_STANDUP, this, &LobbyManager::HandStandUpEvent);
   NetworkManager::Listen<SC_CMD_ROOM_COUNTDOWN>(this, HandCountDownEvent);
   NetworkManager::Listen<SC_CMD_CHAT>(this, HandChatMsgEvent);
-  NetworkManager::AddListerner(CMD_QUERY_GAMEHISTORY, this, HandQueryHistoryEvent);
-  NetworkManager::AddListerner(CMD_QUERY_GAMEHISTORY_POKER7, this, HandQueryHistoryEvent);
+  NetworkManager::AddListerner<SC_CMD_QUERY_GAMEHISTORY>(CMD_QUERY_GAMEHISTORY, this, HandQueryHistoryEvent);
+  NetworkManager::AddListerner<SC_CMD_QUERY_GAMEHISTORY>(CMD_QUERY_GAMEHISTORY_POKER7, this,
+                                                         HandQueryHistoryEvent);
 
   Relay(this, EVENT_CMD_JACKPOT_PUSH, &EventArgs_JackpotPush::mJackpotPushRes);
   NetworkManager::Listen<SC_CMD_QUERY_JACKPOT>(this, HandJackpotQueryEvent);
   Relay(this, EVENT_CMD_QUERY_JACKPOT_WINLIST, &EventArgs_jackpotWinList::info);
   NetworkManager::Listen<SC_CMD_MARQUEE_MSG>(this, &LobbyManager::HandMarqueeEvent);
-  NetworkManager::AddListerner(CMD_ROLLING_BROADMSG, this, &LobbyManager::HandRollingBroadMsgEvent);
+  NetworkManager::AddListerner<SC_CMD_ROLLING_BROADMSG>(CMD_ROLLING_BROADMSG, this,
+                                                        &LobbyManager::HandRollingBroadMsgEvent);
 }
 
 void LobbyManager::HandRoomEnterEvent(const JsonMessage& message) {

@@ -34,13 +34,14 @@ void LoginManager::Init() {
   mGameListBody.reset();
   mServerListBody.reset();
 
-  NetworkManager::AddListerner(CMD_LOGIN, this, &LoginManager::HandLoginEvent);
-  NetworkManager::AddListerner(CMD_REGISTER, this, &LoginManager::HandRegisterEvent);
-  NetworkManager::AddListerner(CMD_GAMELIST, this, &LoginManager::HandGameListEvent);
-  NetworkManager::AddListerner(CMD_SERVERLIST, this, &LoginManager::HandServerListEvent);
+  NetworkManager::AddListerner<SC_CMD_LOGIN>(CMD_LOGIN, this, &LoginManager::HandLoginEvent);
+  NetworkManager::AddListerner<SC_CMD_REGISTER>(CMD_REGISTER, this, &LoginManager::HandRegisterEvent);
+  NetworkManager::AddListerner<SC_CMD_GAMELIST>(CMD_GAMELIST, this, &LoginManager::HandGameListEvent);
+  NetworkManager::AddListerner<SC_CMD_SERVERLIST>(CMD_SERVERLIST, this, &LoginManager::HandServerListEvent);
   NetworkManager::AddListerner(CMD_ASSET_CHG, this, [] {});
-  NetworkManager::AddListerner(CMD_QUERY_CURRENTFIXROOM, this, &LoginManager::HandQueryCurrentRoomEvent);
-  NetworkManager::AddListerner(CMD_GET_URL_AD, this, &LoginManager::HandGetUrlAds);
+  NetworkManager::AddListerner<SC_CMD_QUERY_CURRENTFIXROOM>(CMD_QUERY_CURRENTFIXROOM, this,
+                                                            &LoginManager::HandQueryCurrentRoomEvent);
+  NetworkManager::AddListerner<SC_GET_URL_AD>(CMD_GET_URL_AD, this, &LoginManager::HandGetUrlAds);
   NetworkManager::Seams() = {
       .account = [] { return GetInstance().GetAccountBaseInfo(); },
       .setBackLoginReason = [](std::string reason) { GetInstance().mBackLoginReason = std::move(reason); }};

@@ -3,24 +3,12 @@
 #include "engine/engine.h"
 #include "net/network_state.h"
 #include "net/web_socket_imp.h"
+#include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 
 namespace quill {
 namespace {
-
-/// A message as the log may show it: on one line, and not without end. The log masks its secrets.
-std::string ForLog(std::string_view text) {
-  constexpr std::size_t kLongest = 16 * 1024;
-  std::string line(text.substr(0, kLongest));
-  for (char& c : line) {
-    if (static_cast<unsigned char>(c) < ' ') c = ' ';
-  }
-  if (text.size() > kLongest) line += fmt::format("... ({} bytes)", text.size());
-  return line;
-}
-
-/// Longer than any command, id or flag that the dispatch reads.
-constexpr std::size_t kLongestKeptText = 64 * 1024;
 
 template <class Map>
 void Deliver(const Map& handlers, const typename Map::key_type& key, const JsonMessage& message) {
@@ -29,53 +17,29 @@ void Deliver(const Map& handlers, const typename Map::key_type& key, const JsonM
   Engine::Get().Guard([&] { entry->second(message); });
 }
 
-void Dispatch(const NetworkState& net, const JsonObject& message, std::string strMsg) {
-  LogInfo("jsonNode : {}:{}", LogTime(), ForLog(strMsg));
-  const std::optional<int> cmd = message.GetInt("cmd");
-  if (!cmd) return LogError("Dropped a message without a command");
-  if (*cmd == ClientProto::CMD_HEARTBEAT) return;
-  const auto command = static_cast<ClientProto::command>(*cmd);
+void Dispatch(const NetworkState& net, ReadMessage& message) {
+  LogInfo("jsonNode : {}:{}", LogTime(), message.logLine);
+  if (!message.cmd) return LogError("Dropped a message without a command");
+  if (*message.cmd == ClientProto::CMD_HEARTBEAT) return;
+  const auto command = static_cast<ClientProto::command>(*message.cmd);
+  Prepared* prepared = message.prepared ? &*message.prepared : nullptr;
   if (command != ClientProto::CMD_GAME_MESSAGE) {
-    return Deliver(net.mJsonMessageDelegateMap, *cmd, JsonMessage{command, strMsg});
+    return Deliver(
+        net.mJsonMessageDelegateMap, *message.cmd,
+        JsonMessage{.iCmd = command, .strMsg = message.text, .prepared = prepared, .isChecked = true});
   }
-
-  const std::optional<int> sub = message.GetInt("subcmd");
-  const std::optional<std::string> gameId = message.GetString("gameid");
-  if (!sub || !gameId) return LogError("Dropped a game message without a sub-command or a game");
-  // The game's record is read where it lies in the text, its escapes undone there, so that a long list is not
-  // held twice over while it is read.
-  const std::optional<std::string_view> record = message.TakeText(strMsg, "body", "privatedata");
-  Deliver(net.mJsonMessageDelegateMapGS, {*gameId, *sub},
-          JsonMessage{command, record ? std::string_view() : strMsg, record});
-}
-
-/// What a good room-enter shares with the one that it replaces: the table is rebuilt whole from the later,
-/// and the earlier had nothing to say that the later does not.
-struct RoomEnterKey {
-  std::optional<std::string> gameId;
-  std::optional<std::string> roomId;
-  bool isReconnect = false;
-  bool operator==(const RoomEnterKey&) const = default;
-};
-
-/// The key of a good room-enter, which a later one with the same key replaces; none for any other message.
-std::optional<RoomEnterKey> ReplaceableRoomEnter(const JsonObject& message) {
-  if (message.GetInt("cmd") != ClientProto::CMD_ROOM_ENTER || message.GetBool({"body", "result"}) != true) {
-    return std::nullopt;
-  }
-  return RoomEnterKey{.gameId = message.GetString({"body", "gameid"}),
-                      .roomId = message.GetString({"body", "roomid"}),
-                      .isReconnect = message.GetBool({"body", "isReconnect"}).value_or(false)};
+  if (!message.sub || !message.gameId)
+    return LogError("Dropped a game message without a sub-command or a game");
+  const std::optional<std::string_view> record = message.GameRecord();
+  Deliver(net.mJsonMessageDelegateMapGS, {*message.gameId, *message.sub},
+          JsonMessage{.iCmd = command,
+                      .strMsg = record ? std::string_view() : std::string_view(message.text),
+                      .gameRecord = record,
+                      .prepared = prepared,
+                      .isChecked = !record});
 }
 
 }  // namespace
-
-/// A room-enter taken from the wire, whose handling waits for the next message.
-struct NetworkState::HeldRoomEnter {
-  RoomEnterKey key;
-  JsonObject message;
-  std::string text;
-};
 
 NetworkState::NetworkState() = default;
 NetworkState::~NetworkState() = default;
@@ -85,37 +49,65 @@ std::string LogTime() {
   return fmt::format("{}:{}", milliseconds / 1000 % 60, milliseconds % 1000);
 }
 
+MessageReader& NetworkState::Reader() {
+  if (!mReader) mReader = std::make_unique<MessageReader>();
+  return *mReader;
+}
+
+// The message being read does not count, so that the heartbeat's answer behind it is seen.
+bool NetworkState::WantsMore() { return Reader().QueuedBytes() < MessageReader::kWaitingBytes; }
+
 void NetworkState::OnWebSocketRcvStringMsg(std::string& received) {
   if (!connection.IsReceiving()) return;
   std::string strMsg = std::move(received);
   Step(ConnectionState::Received{});
   if (strMsg.empty()) return LogError("OnWebSocketRcvStringMsg rev null msg !!!!");
-  // Only its commands, ids and flags are read: a game's record is taken from the text itself.
-  std::optional<JsonObject> message = JsonObject::Parse(strMsg, kLongestKeptText);
-  if (!message) return LogError("Dropped a message that is no JSON object: {}", ForLog(strMsg));
+  // In virtual time a message is read at once, so that runs repeat; else on the reader's thread.
+  Reader().Add(std::move(strMsg), WebSocketImp::Generation(), !GetPlatform().clock->IsVirtual());
+}
 
+void NetworkState::HandleRead(double deadline) {
+  while (std::optional<ReadMessage> message = Reader().Take()) {
+    // What came over a connection that has since closed is lost with it.
+    if (message->generation == WebSocketImp::Generation()) Take(std::move(*message));
+    if (Time::Real() >= deadline) break;
+  }
+  HandleHeld();
+}
+
+void NetworkState::Take(ReadMessage message) {
+  if (!message.error.empty()) {
+    return LogError("Dropped a message that is no JSON object: {} ({})", message.logLine, message.error);
+  }
   // A flood of room-enters rebuilds the table once, from the last of those in a row.
-  std::optional<RoomEnterKey> key = ReplaceableRoomEnter(*message);
-  if (key && mHeldRoomEnter && mHeldRoomEnter->key == *key) {
-    LogInfo("Skipped a room-enter to room {} that a later one replaces", key->roomId.value_or("?"));
+  if (message.roomEnter && mHeldRoomEnter && mHeldRoomEnter->roomEnter == message.roomEnter) {
+    LogInfo("Skipped a room-enter to room {} that a later one replaces",
+            message.roomEnter->roomId.value_or("?"));
     mHeldRoomEnter.reset();
   }
   HandleHeld();
-  if (key) {
-    mHeldRoomEnter = std::make_unique<HeldRoomEnter>(std::move(*key), std::move(*message), std::move(strMsg));
+  if (message.roomEnter) {
+    mHeldRoomEnter = std::move(message);
     return;
   }
-  Dispatch(*this, *message, std::move(strMsg));
+  Dispatch(*this, message);
 }
 
 void NetworkState::HandleHeld() {
-  if (const std::unique_ptr<HeldRoomEnter> held = std::move(mHeldRoomEnter)) {
-    Dispatch(*this, held->message, std::move(held->text));
-  }
+  if (!mHeldRoomEnter) return;
+  ReadMessage held = std::move(*mHeldRoomEnter);
+  mHeldRoomEnter.reset();
+  Dispatch(*this, held);
 }
 
 void JsonMessage::LogUndecodable(const std::string& error) const {
   LogError("Dropped a message of command {}: {}", static_cast<int>(iCmd), error);
+}
+
+void JsonMessage::LogLeftOut(std::size_t items) const {
+  if (items == 0) return;
+  LogError("Kept the first {} items of the lists of a message of command {}, and left out {}",
+           json::kMostItems, static_cast<int>(iCmd), items);
 }
 
 void NetworkManager::Send(std::string_view msg, bool bUseByte) {
@@ -128,11 +120,22 @@ void NetworkManager::Send(std::string_view msg, bool bUseByte) {
 }
 
 NetworkManager::Slot& NetworkManager::EmptiedSlot(ClientProto::command cmdID) {
+  SetDecoder(cmdID, {});
   return NetworkState::Get().mJsonMessageDelegateMap[cmdID] = {};
 }
 
 NetworkManager::Slot& NetworkManager::EmptiedSlot(const std::string& gameId, int cmdID) {
+  SetDecoder(std::pair(gameId, cmdID), {});
   return NetworkState::Get().mJsonMessageDelegateMapGS[{gameId, cmdID}] = {};
+}
+
+std::size_t NetworkManager::WaitingBytes() {
+  NetworkState& net = NetworkState::Get();
+  return net.Reader().WaitingBytes() + net.HeldBytes();
+}
+
+void NetworkManager::SetDecoder(const MessageKey& key, Decoder decoder) {
+  NetworkState::Get().Reader().SetDecoder(key, decoder);
 }
 
 }  // namespace quill

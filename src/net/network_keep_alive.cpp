@@ -26,9 +26,10 @@ void NetworkManager::FallBackToLogin() {
 }
 
 void NetworkManager::UpdateNetwork() {
-  WebSocketImp::RunWebSocket(Time::Real() + MESSAGE_BUDGET);
   NetworkState& net = NetworkState::Get();
-  net.HandleHeld();
+  const double deadline = Time::Real() + MESSAGE_BUDGET;
+  WebSocketImp::RunWebSocket([&net] { return net.WantsMore(); });
+  net.HandleRead(deadline);
   const double now = Time::Real();
   const std::optional<double> answerDeadline = net.connection.AnswerDeadline();
   const double lastReceived = net.connection.LastReceived();

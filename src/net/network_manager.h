@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/signal.h"
 #include "net/json_message.h"
@@ -27,7 +29,8 @@ class NetworkManager {
   static constexpr double RECONNECT_CD = 3.0;
   static constexpr double SEND_HEARTBEAT_CD = 2.5;
   static constexpr double CHECK_HEARTBEAT_CD = 5.0;
-  /// Seconds of a frame that received messages may take; a flood is handled over several frames.
+  /// Seconds of a frame that the handlers of received messages may take; a flood is handled over several
+  /// frames. The messages are read before, off the frame.
   static constexpr double MESSAGE_BUDGET = 0.008;
 
   static void Init();
@@ -74,23 +77,28 @@ class NetworkManager {
   template <class Record, class Owner, class Handler>
   static void Listen(Owner* owner, Handler handler) {
     const auto command = static_cast<ClientProto::command>(Record{}.cmd);
-    AddListerner(command, owner, Decoding(&JsonMessage::Parse<Record>, owner, std::move(handler)));
+    AddListerner<Record>(command, owner, Decoding(&JsonMessage::Parse<Record>, owner, std::move(handler)));
   }
   /// The same for a game's own record.
   template <class Record, class Owner, class Handler>
   static void ListenGame(const std::string& gameId, int subCmd, Owner* owner, Handler handler) {
-    AddGSListerner(gameId, subCmd, owner,
-                   Decoding(&JsonMessage::ParseGame<Record>, owner, std::move(handler)));
+    AddGSListerner<Record>(gameId, subCmd, owner,
+                           Decoding(&JsonMessage::ParseGame<Record>, owner, std::move(handler)));
   }
-  /// The handler takes the `JsonMessage`.
-  template <class Owner, class Handler>
+  /// The handler takes the `JsonMessage`. With a `Record`, the message is decoded to it before the frame, and
+  /// the handler's `Parse<Record>` (or `ParseGame<Record>`) takes it at no cost.
+  template <class Record = void, class Owner, class Handler>
   static void AddListerner(ClientProto::command cmdID, Owner* owner, Handler handler) {
     EmptiedSlot(cmdID).Add(owner, std::move(handler));
+    if constexpr (!std::is_void_v<Record>) SetDecoder(cmdID, Decoder::Of<Record>());
   }
-  template <class Owner, class Handler>
+  template <class Record = void, class Owner, class Handler>
   static void AddGSListerner(const std::string& gameId, int cmdID, Owner* owner, Handler handler) {
     EmptiedSlot(gameId, cmdID).Add(owner, std::move(handler));
+    if constexpr (!std::is_void_v<Record>) SetDecoder(std::pair(gameId, cmdID), Decoder::Of<Record>());
   }
+  /// Bytes received and not yet handed to their handlers.
+  static std::size_t WaitingBytes();
   /// These clear the entry whoever holds it.
   static void RemoveListerner(ClientProto::command cmdID) { EmptiedSlot(cmdID); }
   static void RemoveGSListerner(const std::string& gameId, int cmdID) { EmptiedSlot(gameId, cmdID); }
@@ -120,6 +128,7 @@ class NetworkManager {
 
  private:
   using Slot = Signal<const JsonMessage&>;
+  static void SetDecoder(const MessageKey& key, Decoder decoder);
   static Slot& EmptiedSlot(ClientProto::command cmdID);
   static Slot& EmptiedSlot(const std::string& gameId, int cmdID);
 

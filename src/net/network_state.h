@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/connection_state.h"
+#include "net/message_reader.h"
 #include "net/network_manager.h"
 
 namespace quill {
@@ -18,11 +20,15 @@ struct NetworkState : Object {
 
   void OnWebSocketConnectResult(const std::string& strResult);
   void OnWebSocketError(const std::string& strErrMsg);
-  /// Takes the text.
+  /// Takes the text, to be read off the frame.
   void OnWebSocketRcvStringMsg(std::string& received);
-  /// Hands on the room-enter that the last message taken was, if any. Call it once the frame's messages are
-  /// taken.
-  void HandleHeld();
+  /// Hands the messages read so far to their handlers, oldest first, until the real-time clock has passed
+  /// `deadline`; then the room-enter that the last of them was, if any.
+  void HandleRead(double deadline);
+  /// Whether the reader can take more received messages.
+  bool WantsMore();
+  std::size_t HeldBytes() const { return mHeldRoomEnter ? mHeldRoomEnter->bytes : 0; }
+  MessageReader& Reader();
 
   /// Tells the connection's state what happened, now.
   ConnectionState::Action Step(const ConnectionState::Event& event);
@@ -40,8 +46,11 @@ struct NetworkState : Object {
   std::map<std::pair<std::string, int>, Signal<const JsonMessage&>> mJsonMessageDelegateMapGS;
 
  private:
-  struct HeldRoomEnter;
-  std::unique_ptr<HeldRoomEnter> mHeldRoomEnter;
+  void Take(ReadMessage message);
+  void HandleHeld();
+
+  std::optional<ReadMessage> mHeldRoomEnter;
+  std::unique_ptr<MessageReader> mReader;
 };
 
 }  // namespace quill

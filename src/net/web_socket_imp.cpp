@@ -75,16 +75,18 @@ void WebSocketImp::SendByte(std::string_view byteData) {
   if (!FailOnError()) State().mWebSocket->Send(byteData);
 }
 
-void WebSocketImp::RunWebSocket(double deadline) {
+void WebSocketImp::RunWebSocket(const std::function<bool()>& wantsMore) {
   Transport& transport = State();
   if (!transport.mIsOpen || FailOnError()) return;
   const Listeners& listeners = transport.mListeners;
-  for (const unsigned generation = transport.mGeneration; transport.mGeneration == generation;) {
+  for (const unsigned generation = transport.mGeneration;
+       transport.mGeneration == generation && wantsMore();) {
     std::optional<std::string> payload = transport.mWebSocket->Receive();
     if (!payload) return;
     (transport.mUseByte ? listeners.mRecvByteEvent : listeners.mRecvStringEvent)(*payload);
-    if (Time::Real() >= deadline) return;
   }
 }
+
+unsigned WebSocketImp::Generation() { return State().mGeneration; }
 
 }  // namespace quill

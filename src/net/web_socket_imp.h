@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,11 @@ class WebSocketImp {
   /// Both send one binary message, and throw when there is no connection.
   static void SendString(std::string_view strData) { SendByte(strData); }
   static void SendByte(std::string_view byteData);
-  /// Hands on the messages that have arrived, oldest first, until the real-time clock has passed `deadline`;
-  /// the rest wait for the next call. Call it once a frame.
-  static void RunWebSocket(double deadline);
+  /// Hands on the messages that have arrived, oldest first, while `wantsMore` holds; the rest wait in the
+  /// socket, which reads no more while they wait. Call it once a frame.
+  static void RunWebSocket(const std::function<bool()>& wantsMore);
+  /// Changes whenever the connection does.
+  static unsigned Generation();
 };
 
 }  // namespace quill

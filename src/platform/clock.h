@@ -17,6 +17,8 @@ class Clock {
   virtual double UnixSeconds() const = 0;
   /// Seconds that the device's local time is ahead of UTC.
   virtual int UtcOffset() const = 0;
+  /// It moves only when told to: whatever takes real time must then be done before the clock moves on.
+  virtual bool IsVirtual() const { return false; }
 };
 
 std::unique_ptr<Clock> MakeSystemClock();
@@ -35,6 +37,7 @@ class VirtualClock final : public Clock {
   std::int64_t UnixTime() const override { return mUnixStart + static_cast<std::int64_t>(mElapsed); }
   double UnixSeconds() const override { return static_cast<double>(mUnixStart) + mElapsed; }
   int UtcOffset() const override { return mUtcOffset; }
+  bool IsVirtual() const override { return true; }
 
  private:
   std::int64_t mUnixStart;

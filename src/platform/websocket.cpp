@@ -1,11 +1,12 @@
 #include "platform/websocket.h"
 
+#include <boost/asio/buffer.hpp>
 #include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <charconv>
 #include <deque>
@@ -52,11 +53,12 @@ class Inbox {
     const std::scoped_lock lock(mMutex);
     mOpened = true;
   }
-  /// Returns the bytes now waiting.
-  std::size_t Add(std::string message) {
+  /// Says whether the reader may go on: else it waits for `Take` to make room.
+  bool Add(std::string message, std::size_t most) {
     const std::scoped_lock lock(mMutex);
     mBytes += Cost(mMessages.emplace_back(std::move(message)));
-    return mBytes;
+    mIsFull = mBytes > most;
+    return !mIsFull;
   }
   /// The first reason stays.
   void SetEnded(std::string reason, bool orderly) {
@@ -74,13 +76,16 @@ class Inbox {
     const std::scoped_lock lock(mMutex);
     return HasEnded() ? mReason : std::string();
   }
-  std::optional<std::string> Take() {
+  /// The oldest message, and whether the reader, which waited, may now go on.
+  std::pair<std::optional<std::string>, bool> Take(std::size_t most) {
     const std::scoped_lock lock(mMutex);
-    if (mMessages.empty()) return std::nullopt;
+    if (mMessages.empty()) return {};
     std::string message = std::move(mMessages.front());
     mMessages.pop_front();
     mBytes -= Cost(message);
-    return message;
+    const bool resumes = mIsFull && mBytes <= most;
+    if (resumes) mIsFull = false;
+    return {std::move(message), resumes};
   }
 
  private:
@@ -93,6 +98,8 @@ class Inbox {
   std::string mReason;
   bool mOpened = false;
   bool mOrderly = false;
+  /// The reader waits for room.
+  bool mIsFull = false;
 };
 
 /// The socket's side. Everything private runs on the thread that calls `Run`.
@@ -110,6 +117,14 @@ class Connection {
   }
 
   Inbox& GetInbox() { return mInbox; }
+
+  /// Called from the other thread. Beyond the bytes that may wait, the socket reads nothing more, so that the
+  /// server waits, until they are taken.
+  std::optional<std::string> Take() {
+    auto [message, resumes] = mInbox.Take(mLimits.queuedBytes);
+    if (resumes) asio::post(mContext, [this] { ReadNext(); });
+    return message;
+  }
 
   void PostSend(std::string bytes) {
     asio::post(mContext, [this, bytes = std::move(bytes)]() mutable {
@@ -163,12 +178,13 @@ class Connection {
   }
 
   void ReadNext() {
-    mStream.async_read(mBuffer, Then([this](std::size_t size) {
-                         std::string message(static_cast<const char*>(mBuffer.data().data()), size);
-                         mBuffer.clear();
-                         const bool flooded = mInbox.Add(std::move(message)) > mLimits.queuedBytes;
-                         flooded ? End("The server sends more than can be handled") : ReadNext();
-                       }));
+    mBuffer.emplace(mReading);
+    mStream.async_read(*mBuffer, Then([this](std::size_t) {
+      // The message is read into its own string, which moves on as it is.
+      mBuffer.reset();
+      std::string message = std::exchange(mReading, {});
+      if (mInbox.Add(std::move(message), mLimits.queuedBytes)) ReadNext();
+    }));
   }
 
   void WriteNext() {
@@ -200,10 +216,13 @@ class Connection {
   const WebSocketLimits mLimits;
   Inbox mInbox;
   asio::io_context mContext;
+  /// Keeps the thread while the reading waits for room, with nothing else under way.
+  asio::executor_work_guard<asio::io_context::executor_type> mKeepRunning = asio::make_work_guard(mContext);
   Tcp::resolver mResolver{mContext};
   asio::steady_timer mDeadline{mContext};
   websocket::stream<Tcp::socket, false> mStream{mContext};
-  boost::beast::flat_buffer mBuffer;
+  std::string mReading;
+  std::optional<asio::dynamic_string_buffer<char, std::char_traits<char>, std::allocator<char>>> mBuffer;
   std::deque<std::string> mOutbox;  ///< the first one is being written
   bool mClosing = false;
 };
@@ -224,7 +243,7 @@ class BeastSocket final : public WebSocket {
 
   bool IsConnected() const override { return mConnection->GetInbox().IsConnected(); }
   std::string Error() const override { return mConnection->GetInbox().Error(); }
-  std::optional<std::string> Receive() override { return mConnection->GetInbox().Take(); }
+  std::optional<std::string> Receive() override { return mConnection->Take(); }
   void Send(std::string_view bytes) override {
     if (!IsConnected()) throw std::runtime_error("The socket is not connected");
     mConnection->PostSend(std::string(bytes));

@@ -33,7 +33,9 @@ class WebSocketFactory {
 struct WebSocketLimits {
   std::chrono::milliseconds connectTime{5000};
   std::size_t messageBytes = 16 << 20;
-  std::size_t queuedBytes = 64 << 20;  ///< received and not yet taken
+  /// Received and not yet taken: beyond them the socket reads no more until they are taken, and the server
+  /// waits.
+  std::size_t queuedBytes = 1 << 20;
 };
 
 std::unique_ptr<WebSocketFactory> MakeWebSocketFactory(WebSocketLimits limits = {});

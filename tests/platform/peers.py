@@ -27,7 +27,7 @@ async def talk(peer):
             elif message == b"huge":
                 await peer.send(b"x" * 200_000)
             elif message == b"flood":
-                for _ in range(50):
+                for _ in range(200):
                     await peer.send(b"x" * 50_000)
             elif message == b"report":
                 await peer.wait_closed()

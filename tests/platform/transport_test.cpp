@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/http.h"
 #include "platform/ping.h"
 #include "platform/websocket.h"
@@ -57,8 +59,8 @@ TEST_F(WebSocketTest, ReceivesTextBinaryAndFragmentsAndAnswersPings) {
   EXPECT_EQ(mSocket->Error(), "");
 }
 
-TEST_F(WebSocketTest, AnAbruptCloseAnOversizedMessageAndAFloodEachEndIt) {
-  for (const char* mischief : {"abort", "huge", "flood"}) {
+TEST_F(WebSocketTest, AnAbruptCloseAndAnOversizedMessageEachEndIt) {
+  for (const char* mischief : {"abort", "huge"}) {
     SCOPED_TRACE(mischief);
     mSocket->Send(mischief);
     ASSERT_TRUE(Eventually([&] { return !mSocket->Error().empty(); }));
@@ -66,6 +68,17 @@ TEST_F(WebSocketTest, AnAbruptCloseAnOversizedMessageAndAFloodEachEndIt) {
     EXPECT_THROW(mSocket->Send("more"), std::runtime_error);
     Connect();
   }
+}
+
+TEST_F(WebSocketTest, AFloodWaitsInTheServerUntilItIsTakenAndAllOfItArrives) {
+  // Ten times the bytes that may wait: the socket stops reading, and the server waits.
+  mSocket->Send("flood");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(mSocket->IsConnected());
+  int whole = 0;
+  for (int message = 0; message < 200; ++message) whole += Next() == std::string(50'000, 'x') ? 1 : 0;
+  EXPECT_EQ(whole, 200);
+  EXPECT_EQ(mSocket->Error(), "");
 }
 
 TEST_F(WebSocketTest, AnOrderlyCloseKeepsTheLastMessage) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "net/protocol/client_proto.h"
 #include "net/protocol/domino_proto.h"
 #include "net/protocol/poker7_proto.h"
+#include "net/protocol/texaspoker_proto.h"
 
 namespace quill {
 namespace {
@@ -160,6 +163,144 @@ TEST(Decode, RefusesWhatDoesNotFit) {
     std::string error;
     EXPECT_FALSE(FromJson<SC_CMD_LOGIN>(text, &error)) << text.substr(0, 60);
     EXPECT_NE(error, "");
+  }
+}
+
+/// `before`, `rows` copies of `row` joined by commas, then `after`.
+std::string WithRows(std::string_view before, std::size_t rows, std::string_view row,
+                     std::string_view after) {
+  std::string text(before);
+  text.reserve(before.size() + rows * (row.size() + 1) + after.size());
+  for (std::size_t index = 0; index < rows; ++index) text.append(index ? "," : "").append(row);
+  return text.append(after);
+}
+
+/// A list of the catalogue, and how many items a record read from `text` kept of it.
+struct ListField {
+  const char* name;
+  std::function<std::optional<std::size_t>(const std::string& text)> kept;
+  const char* before;
+  const char* after = "]}}";
+  const char* row = "{}";
+  /// A list of a table's chairs keeps fewer.
+  std::size_t most = json::kMostItems;
+};
+
+template <class Record, class List>
+std::function<std::optional<std::size_t>(const std::string&)> Keeps(List list) {
+  return [list](const std::string& text) -> std::optional<std::size_t> {
+    const std::optional<Record> record = FromJson<Record>(text);
+    if (!record) return std::nullopt;
+    return list(*record).size();
+  };
+}
+
+TEST(Decode, AListFromOutsideKeepsNoMoreRowsThanItsPageCanUse) {
+  constexpr std::size_t kSent = json::kMostItems + 50'000;
+  const ListField fields[] = {
+      {"hand result",
+       Keeps<TexaspokerProto::SC_SUBS_COMP_CARDS_RES>([](auto& r) { return r.AllPlayerCmpRes; }),
+       R"({"logicSeq":3,"AllPlayerCmpRes":[)", "]}", "{}", kMostChairRows},
+      {"hand start", Keeps<TexaspokerProto::SC_SUBS_GAME_START>([](auto& r) { return r.playerIdList; }),
+       R"({"playerIdList":[)", "]}", "{}", kMostChairRows},
+      {"domino status", Keeps<DominoProto::SC_SUBS_GAME_STATUS>([](auto& r) { return r.chairStatusList; }),
+       R"({"chairStatusList":[)", "]}", "{}", kMostChairRows},
+      {"records", Keeps<SC_CMD_QUERY_TRANS_ALL>([](auto& r) { return r.body.info; }),
+       R"({"cmd":67,"body":{"result":true,"info":[)"},
+      {"hands of a day", Keeps<SC_CMD_QUERY_TRANS_WINLOSE>([](auto& r) { return r.body.info; }),
+       R"({"cmd":70,"body":{"info":[)"},
+      {"cashier status", Keeps<SC_CMD_QUERY_BANK_STATUS>([](auto& r) { return r.body.trans; }),
+       R"({"cmd":59,"body":{"trans":[)"},
+      {"jackpot winners",
+       Keeps<SC_CMD_QUERY_JACKPOT_WINLIST>([](auto& r) { return r.body.jackpotGroupList; }),
+       R"({"cmd":53,"body":{"jackpotGroupList":[)"},
+      {"mail", Keeps<SC_CMD_QUERY_MAILBOX>([](auto& r) { return r.body.mailList; }),
+       R"({"cmd":39,"body":{"mailList":[)"},
+      {"game list", Keeps<SC_CMD_GAMELIST>([](auto& r) { return r.body.gamelist; }),
+       R"({"cmd":3,"body":{"gamelist":[)"},
+      {"room-enter", Keeps<SC_CMD_ROOM_ENTER>([](auto& r) { return r.body.memberlist; }),
+       R"({"cmd":31,"body":{"result":true,"memberlist":[)", "]}}", "{}", kMostChairRows},
+      {"machines", Keeps<Poker7Proto::SC_SUBS_QUERY_ROOMLIST>([](auto& r) { return r.roomList.value(); }),
+       R"({"roomList":[)", "]}"},
+      {"cards", Keeps<TexaspokerProto::SC_SUBS_GAME_STATUS>([](auto& r) { return r.publicCardList; }),
+       R"({"publicCardList":[)", "]}", "0"},
+      {"marquee words", Keeps<SC_CMD_MARQUEE_MSG>([](auto& r) { return r.body.szParamList; }),
+       R"({"body":{"szParamList":[)", "]}}", R"("")"},
+  };
+  for (const ListField& field : fields) {
+    SCOPED_TRACE(field.name);
+    EXPECT_EQ(field.kept(WithRows(field.before, 3, field.row, field.after)), 3);
+    EXPECT_EQ(field.kept(WithRows(field.before, kSent, field.row, field.after)), field.most);
+  }
+}
+
+TEST(Decode, TheListsOfOneMessageShareTheirRoomAndSayWhatTheyLeftOut) {
+  // Rows of rows: however they are nested, the message keeps at most its room.
+  const std::string inner = WithRows(R"({"itemList":[)", 20'000, "{}", "]}");
+  const std::string text = WithRows(R"({"cmd":53,"body":{"jackpotGroupList":[)", 10, inner, "]}}");
+  SC_CMD_QUERY_JACKPOT_WINLIST record;
+  const json::Decoding decoding = json::Decode(text, record);
+  ASSERT_EQ(decoding.error, "");
+  std::size_t items = record.body.jackpotGroupList.size();
+  for (const auto& group : record.body.jackpotGroupList) items += group.itemList.size();
+  EXPECT_EQ(items, json::kMostItems);
+  // The fifth group keeps what fits of its items; the last five are left out whole, each counted once.
+  ASSERT_EQ(record.body.jackpotGroupList.size(), 5);
+  EXPECT_EQ(record.body.jackpotGroupList.back().itemList.size(), 20'000 - 5);
+  EXPECT_EQ(decoding.leftOut, 5 + 5);
+  EXPECT_EQ(
+      json::Decode(WithRows(R"({"cmd":53,"body":{"jackpotGroupList":[)", 5, "{}", "]}}"), record).leftOut, 0);
+}
+
+TEST(Decode, ATextLongerThanAnyPageShowsKeepsItsBeginningWholeCharacters) {
+  const auto title = [](const std::string& written) {
+    return FromJson<MailItem>(R"({"title":")" + written + R"("})").value().title;
+  };
+  const std::string fits(json::kLongestText, 'a');
+  EXPECT_EQ(title(fits), fits);
+  // Cut inside a letter of three bytes, inside an escape, and inside a pair of escapes.
+  const std::string thai = "\xe0\xb8\x81";
+  std::string letters;
+  while (letters.size() < json::kLongestText + 10) letters += thai;
+  const std::string cut = title(letters);
+  EXPECT_LE(cut.size(), json::kLongestText);
+  EXPECT_GT(cut.size(), json::kLongestText - 4);
+  EXPECT_EQ(cut.size() % thai.size(), 0);
+  for (const std::string tail : {R"(\u00e9\u00e9)", R"(\\\\\n)", R"(\ud83d\ude00)"}) {
+    SCOPED_TRACE(tail);
+    for (std::size_t shift = 0; shift < 12; ++shift) {
+      const std::string text =
+          title(std::string(json::kLongestText - shift, 'b') + tail + std::string(50, 'c'));
+      EXPECT_LE(text.size(), json::kLongestText);
+      EXPECT_TRUE(text.starts_with(std::string(json::kLongestText - shift, 'b')));
+      EXPECT_EQ(text.find('\\'), std::string::npos);
+    }
+  }
+}
+
+TEST(Decode, HalfASurrogatePairReadsAsOneReplacementCharacter) {
+  const std::string kReplacement = "\xef\xbf\xbd";
+  const std::pair<const char*, std::string> texts[] = {
+      {R"("\ud83d")", kReplacement},
+      {R"("ab\ud83d")", "ab" + kReplacement},
+      {R"("\ud83dx")", kReplacement + "x"},
+      {R"("\ude00\ud83d")", kReplacement + kReplacement},
+      {R"("\ud83d\u0041")", kReplacement + "A"},
+      {R"("\ud83d\ud83d\ude00")", kReplacement + "\xf0\x9f\x98\x80"},
+      {R"("\ud83d\ude00")", "\xf0\x9f\x98\x80"},
+  };
+  for (const auto& [written, read] : texts) {
+    const auto mail = FromJson<MailItem>(fmt::format(R"({{"title":{}}})", written));
+    ASSERT_TRUE(mail) << written;
+    EXPECT_EQ(mail->title, read) << written;
+    std::string text = fmt::format(R"({{"body":{{"privatedata":{}}}}})", written);
+    EXPECT_EQ(JsonObject::Parse(text)->TakeText(text, "body", "privatedata"), read) << written;
+  }
+  // Bytes that are no UTF-8 are still refused.
+  for (const char* bad :
+       {"{\"title\":\"\xed\xa0\xbd\"}", "{\"title\":\"\xc3\"}", "{\"title\":\"\xf8\x88\x80\x80\x80\"}"}) {
+    EXPECT_FALSE(FromJson<MailItem>(bad)) << bad;
+    EXPECT_FALSE(JsonObject::Parse(bad)) << bad;
   }
 }
 

@@ -26,8 +26,12 @@ class BusyClock final : public Clock {
   std::int64_t UnixTime() const override { return base->UnixTime(); }
   double UnixSeconds() const override { return base->UnixSeconds(); }
   int UtcOffset() const override { return base->UtcOffset(); }
+  bool IsVirtual() const override { return isVirtual; }
 
   std::shared_ptr<Clock> base;
+  /// Without it, the client reads its messages on a thread of its own, as it does in real time: the frames
+  /// must then be paced in real time too.
+  bool isVirtual = true;
 
  private:
   std::chrono::steady_clock::time_point mFrameStart = std::chrono::steady_clock::now();

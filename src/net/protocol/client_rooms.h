@@ -119,7 +119,7 @@ struct SC_CMD_ROOM_ENTER_body {
   std::string errmsg;
   std::string gameid;
   std::string roomid;
-  std::vector<RoomMember> memberlist;
+  ChairRows<RoomMember> memberlist;  ///< the seated players
   bool isCountDownStart = false;
   int countDownTime = 0;
   FixRoomInfo roomInfo;

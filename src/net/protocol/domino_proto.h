@@ -129,7 +129,7 @@ struct ChairStatus {
 };
 
 struct SC_SUBS_GAME_START {
-  std::vector<ChairStatus> playerIdList;
+  TexaspokerProto::ChairRows<ChairStatus> playerIdList;
   int checkCardCD = 0;
   int gameUniqueId = 0;
   int button = 0;
@@ -142,7 +142,7 @@ struct SC_SUBS_GAME_STATUS {
   int gameStatus = 0;  ///< an enGameState
   int logicSeq = 0;
   int button = 0;
-  std::vector<ChairStatus> chairStatusList;
+  TexaspokerProto::ChairRows<ChairStatus> chairStatusList;
   std::vector<std::int64_t> potList;
   std::vector<std::int64_t> potShow;  ///< the piles on the table
   int curOpChair = 0;
@@ -185,7 +185,7 @@ struct GameHistory {
   int Button = 0;
   std::int64_t JackPot = 0;
   std::vector<int> ShowKeyCard;
-  std::vector<hisMemberInfo> memList;
+  TexaspokerProto::ChairRows<hisMemberInfo> memList;
   std::int64_t smallBlindCount = 0;
   QUILL_FIELDS(uniqueId, roomType, roomId, mxPlayer, time, selfChair, Button, JackPot, ShowKeyCard, memList,
                smallBlindCount)

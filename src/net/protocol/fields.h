@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 /// Put last in a plain record: names the fields that travel as JSON members, in the order they are written.
@@ -28,6 +29,14 @@ class Codec;
 template <class T>
 void Visit(Codec& codec, T& value);
 
+/// The most items that the lists of one message keep together: more than any page shows, and few enough that
+/// a message of empty rows costs a bounded amount of memory. What is left out is counted.
+inline constexpr std::size_t kMostItems = 100'000;
+
+/// The most bytes that a text from outside keeps: more than any page shows, a scrolling text of 200,000
+/// letters included. A longer one loses its end, at a character's edge.
+inline constexpr std::size_t kLongestText = 1 << 20;
+
 /// A reference to a value of any supported type, so that the JSON library stays in one source file.
 class Field {
  public:
@@ -43,6 +52,30 @@ class Field {
   void (*mVisit)(Codec&, void*);
 };
 
+/// A callable that is borrowed for the length of a call.
+template <class Signature>
+class FunctionRef;
+template <class Result, class... Arguments>
+class FunctionRef<Result(Arguments...)> {
+ public:
+  template <class Callable>
+  requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionRef>)
+      FunctionRef(Callable&& callable)  // implicit: it stands for the callable
+      : mCallable(const_cast<void*>(static_cast<const void*>(&callable))),
+        mCall([](void* target, Arguments... arguments) -> Result {
+          return (*static_cast<std::remove_reference_t<Callable>*>(target))(
+              std::forward<Arguments>(arguments)...);
+        }) {}
+
+  Result operator()(Arguments... arguments) const {
+    return mCall(mCallable, std::forward<Arguments>(arguments)...);
+  }
+
+ private:
+  void* mCallable;
+  Result (*mCall)(void*, Arguments...);
+};
+
 /// One direction of the mapping between records and JSON. Only a reading codec changes what it visits.
 class Codec {
  public:
@@ -54,14 +87,20 @@ class Codec {
   virtual void Scalar(std::string& value) = 0;
   /// `names` holds the fields' names, separated by commas.
   virtual void Record(std::string_view names, std::initializer_list<Field> fields) = 0;
-  /// Takes the length of the list as it is and gives the length that it must have.
-  virtual std::size_t BeginList(std::size_t size) = 0;
-  virtual void Item(std::size_t index, Field item) = 0;
-  /// An item that is a record of its own: false when it cannot be read, which fails only the row.
-  virtual bool Row(std::size_t index, Field item) {
-    Item(index, item);
-    return true;
-  }
+
+  // Writing a list: its length, then each item.
+  virtual void BeginList(std::size_t size) = 0;
+  virtual void Item(Field item) = 0;
+
+  // Reading a list: item by item, so that nothing is made for an item that is not kept.
+
+  /// Calls `each` with a codec at every item in order. When `areRows`, an item is a record of its own: a row
+  /// that is null or cannot be read fails only itself (see `Failed`), and a null row is not visited.
+  virtual void ReadItems(bool areRows, FunctionRef<void(Codec&)> each) = 0;
+  /// Takes room for one more kept item of the message, false once `kMostItems` are kept.
+  virtual bool TakeItem() { return true; }
+  /// The value visited so far could not be read.
+  virtual bool Failed() const { return false; }
 };
 
 template <class T>
@@ -69,21 +108,27 @@ concept IsRecord = requires(T& value, Codec& codec) {
   value.VisitFields(codec);
 };
 
+/// Reads a list item by item, calling `keep` with each item that could be read, within the message's room.
+template <class T, class Keep>
+void ReadItems(Codec& codec, Keep keep) {
+  codec.ReadItems(IsRecord<T>, [&keep](Codec& item) {
+    if (!item.TakeItem()) return;
+    T value{};
+    Visit(item, value);
+    if (!item.Failed()) keep(std::move(value));
+  });
+}
+
 template <class T>
 void VisitContainer(Codec& codec, std::vector<T>& list) {
-  const std::size_t size = codec.BeginList(list.size());
-  if (codec.IsReading()) list.assign(size, T{});
-  if constexpr (IsRecord<T>) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-      if (!codec.Row(i, list[i])) continue;
-      if (kept != i) list[kept] = std::move(list[i]);
-      ++kept;
-    }
-    list.resize(kept);
-  } else {
-    for (std::size_t i = 0; i < size; ++i) codec.Item(i, list[i]);
+  if (!codec.IsReading()) {
+    codec.BeginList(list.size());
+    for (T& item : list) codec.Item(item);
+    return;
   }
+  list.clear();
+  ReadItems<T>(codec, [&list](T&& value) { list.push_back(std::move(value)); });
+  list.shrink_to_fit();
 }
 
 template <class T>

@@ -1,9 +1,13 @@
 #include "net/protocol/json.h"
 
+#include <array>
 #include <boost/json.hpp>
-#include <boost/json/basic_parser_impl.hpp>
 #include <charconv>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 
@@ -49,14 +53,15 @@ class Writer final : public json::Codec {
     }
   }
 
-  std::size_t BeginList(std::size_t size) override {
-    mTarget.emplace_array().resize(size);
-    return size;
+  void BeginList(std::size_t size) override { mTarget.emplace_array().reserve(size); }
+
+  void Item(json::Field item) override {
+    Writer element(mTarget.get_array().emplace_back(nullptr));
+    item.Accept(element);
   }
 
-  void Item(std::size_t index, json::Field item) override {
-    Writer element(mTarget.get_array()[index]);
-    item.Accept(element);
+  void ReadItems(bool, json::FunctionRef<void(json::Codec&)>) override {
+    throw std::logic_error("writing only writes");
   }
 
  private:
@@ -138,6 +143,9 @@ class Text {
   std::string_view mText;
 };
 
+/// Stands for a character that cannot be read.
+constexpr std::uint32_t kReplacement = 0xfffd;
+
 /// Appends `code` as UTF-8.
 template <class Target>
 void AppendUtf8(std::uint32_t code, Target& target) {
@@ -182,11 +190,15 @@ void Text::Unescape(std::size_t at, Target& target) const {
       case 'u': {
         std::uint32_t code = hex(i + 1);
         i += 4;
-        // The parser has let through only whole pairs of surrogates.
         if (code >= 0xd800 && code < 0xdc00 && i + 6 < end && mText[i + 1] == '\\' && mText[i + 2] == 'u') {
-          code = 0x10000 + ((code - 0xd800) << 10) + (hex(i + 3) - 0xdc00);
-          i += 6;
+          if (const std::uint32_t low = hex(i + 3); low >= 0xdc00 && low < 0xe000) {
+            code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
+            i += 6;
+          }
         }
+        // Half of a pair, as a server sends when it cuts a text inside a character: the character is lost,
+        // not the text.
+        if (code >= 0xd800 && code < 0xe000) code = kReplacement;
         AppendUtf8(code, target);
         break;
       }
@@ -239,16 +251,29 @@ std::optional<std::int64_t> Int64Of(std::string_view token) {
   return number;
 }
 
+/// What one decoding may keep of its lists, shared by the readers of all their items.
+struct Room {
+  std::size_t kept = 0;
+  std::size_t leftOut = 0;
+};
+
 class Reader final : public json::Codec {
  public:
   /// Reads the value that starts at `at`; `name` is the member being read; the first failure is left in
-  /// `error`.
-  Reader(const Text& text, std::size_t at, std::string_view name, std::string& error)
-      : mText(text), mAt(at), mName(name), mError(error) {}
+  /// `error`. With `nullIsDefault`, a null reads as nothing: what is read into keeps its default.
+  Reader(const Text& text, std::size_t at, std::string_view name, std::string& error, Room& room,
+         bool nullIsDefault = false)
+      : mText(text),
+        mAt(at),
+        mName(name),
+        mError(error),
+        mRoom(room),
+        mIsNull(nullIsDefault && text.At(at) == 'n') {}
 
   bool IsReading() const override { return true; }
 
   void Scalar(int& value) override {
+    if (mIsNull) return;
     const bool isCommand = mName == "cmd" || mName == "subcmd";
     std::optional<int> number;
     if (IsString()) {
@@ -262,22 +287,31 @@ class Reader final : public json::Codec {
     }
     Take(number, value, "a 32-bit integer");
   }
-  void Scalar(std::int64_t& value) override { Take(Number(), value, "a 64-bit integer"); }
+  void Scalar(std::int64_t& value) override {
+    if (!mIsNull) Take(Number(), value, "a 64-bit integer");
+  }
   void Scalar(bool& value) override {
+    if (mIsNull) return;
     const char first = mText.At(mAt);
     Take(first == 't' || first == 'f' ? std::optional(first == 't') : std::nullopt, value, "true or false");
   }
   void Scalar(std::string& value) override {
+    if (mIsNull) return;
     if (!IsString()) return Fail("a string");
-    mText.Unescape(mAt, value);
+    const std::string_view inside = mText.Token(mAt).substr(1);
+    if (inside.size() <= json::kLongestText + 1) return mText.Unescape(mAt, value);
+    ReadBeginning(inside.substr(0, json::kLongestText), value);
   }
 
   void Record(std::string_view names, std::initializer_list<json::Field> fields) override {
+    if (mIsNull) return;
     if (mText.At(mAt) != '{') return Fail("an object");
     constexpr std::size_t kAbsent = std::string_view::npos;
-    std::vector<std::pair<std::string_view, std::size_t>> found;
-    found.reserve(fields.size());
-    for (std::size_t field = 0; field < fields.size(); ++field) found.emplace_back(TakeName(names), kAbsent);
+    // Few enough fields for the stack; the names are read once, and a member that no field names is skipped.
+    std::array<std::pair<std::string_view, std::size_t>, kMostFields> found;
+    if (fields.size() > found.size()) return Fail("a record of few enough fields");
+    for (std::size_t field = 0; field < fields.size(); ++field) found[field] = {TakeName(names), kAbsent};
+    const auto wanted = std::span(found).first(fields.size());
     std::string unescaped;
     mText.ForEach(mAt, [&](std::string_view written, std::size_t at) {
       std::string_view name = written;
@@ -286,50 +320,80 @@ class Reader final : public json::Codec {
         name = unescaped;
       }
       // A name given twice means its last value.
-      for (auto& [wanted, value] : found) {
-        if (wanted == name) value = at;
+      for (auto& [field, value] : wanted) {
+        if (field == name) value = at;
       }
     });
     const json::Field* field = fields.begin();
-    for (const auto& [name, at] : found) {
-      if (at != kAbsent) Read(at, name, *field);
+    for (const auto& [name, at] : wanted) {
+      // An absent or null member leaves its field as it is.
+      if (at != kAbsent && mText.At(at) != 'n' && mError.empty()) {
+        Reader reader(mText, at, name, mError, mRoom);
+        field->Accept(reader);
+      }
       ++field;
     }
   }
 
-  std::size_t BeginList(std::size_t) override {
-    if (mText.At(mAt) != '[') {
-      Fail("an array");
-      return 0;
+  void BeginList(std::size_t) override { throw std::logic_error("reading only reads"); }
+  void Item(json::Field) override { throw std::logic_error("reading only reads"); }
+
+  void ReadItems(bool areRows, json::FunctionRef<void(json::Codec&)> each) override {
+    if (mIsNull) return;
+    if (mText.At(mAt) != '[') return Fail("an array");
+    mText.ForEach(mAt, [&](std::string_view, std::size_t at) {
+      if (!mError.empty()) return;
+      if (!areRows) {
+        Reader item(mText, at, mName, mError, mRoom, true);
+        return each(item);
+      }
+      if (mText.At(at) == 'n') return;
+      std::string rowError;
+      Reader row(mText, at, mName, rowError, mRoom);
+      each(row);
+    });
+  }
+
+  bool TakeItem() override {
+    if (mRoom.kept == json::kMostItems) {
+      ++mRoom.leftOut;
+      return false;
     }
-    mItems.clear();
-    mText.ForEach(mAt, [this](std::string_view, std::size_t at) { mItems.push_back(at); });
-    return mItems.size();
+    ++mRoom.kept;
+    return true;
   }
-
-  void Item(std::size_t index, json::Field item) override { Read(mItems.at(index), mName, item); }
-
-  bool Row(std::size_t index, json::Field item) override {
-    if (!mError.empty()) return false;
-    const std::size_t at = mItems.at(index);
-    if (mText.At(at) == 'n') return false;
-    std::string rowError;
-    Reader reader(mText, at, mName, rowError);
-    item.Accept(reader);
-    return rowError.empty();
-  }
+  bool Failed() const override { return !mError.empty(); }
 
  private:
+  static constexpr std::size_t kMostFields = 64;
+  /// Two escapes, such as those of a surrogate pair.
+  static constexpr std::size_t kLongestEscape = 12;
+
   bool IsString() const { return mText.At(mAt) == '"'; }
+
+  /// Reads the text written as `written`, the start of a longer one, and ends it at a character's edge.
+  static void ReadBeginning(std::string_view written, std::string& value) {
+    // Not inside an escape: what follows the last run of backslashes near the end is left out.
+    if (const std::size_t slash = written.find_last_of('\\');
+        slash != std::string_view::npos && slash + kLongestEscape > written.size()) {
+      std::size_t cut = slash;
+      while (cut > 0 && written[cut - 1] == '\\') --cut;
+      written = written.substr(0, cut);
+    }
+    std::string quoted;
+    quoted.reserve(written.size() + 2);
+    quoted.append("\"").append(written).append("\"");
+    Text(quoted).Unescape(0, value);
+    std::size_t last = value.size();
+    while (last > 0 && (static_cast<unsigned char>(value[last - 1]) & 0xc0) == 0x80) --last;
+    if (last == 0) return;
+    const auto lead = static_cast<unsigned char>(value[last - 1]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    if (value.size() - (last - 1) < length) value.resize(last - 1);
+  }
   std::optional<std::int64_t> Number() const {
     const char first = mText.At(mAt);
     return first == '-' || (first >= '0' && first <= '9') ? Int64Of(mText.Token(mAt)) : std::nullopt;
-  }
-
-  void Read(std::size_t at, std::string_view name, const json::Field& field) {
-    if (mText.At(at) == 'n' || !mError.empty()) return;
-    Reader reader(mText, at, name, mError);
-    field.Accept(reader);
   }
 
   template <class Found, class T>
@@ -338,45 +402,190 @@ class Reader final : public json::Codec {
     value = T(*found);
   }
 
-  void Fail(std::string_view expected) { mError.append(mName).append(" is not ").append(expected); }
+  void Fail(std::string_view expected) {
+    if (mError.empty()) mError.append(mName).append(" is not ").append(expected);
+  }
 
   const Text& mText;
   std::size_t mAt;
   std::string_view mName;
   std::string& mError;
-  /// Where each item of the list being read starts.
-  std::vector<std::size_t> mItems;
+  Room& mRoom;
+  bool mIsNull;
 };
 
-/// Checks the text and keeps nothing; a handler that keeps something hides what it needs.
+/// Checks that a text is one JSON value, in one pass and keeping nothing. A `\u` escape may name half of a
+/// surrogate pair, which reads as U+FFFD; the bytes must be UTF-8.
 class Checker {
  public:
-  static constexpr std::size_t max_object_size = std::size_t(-1);
-  static constexpr std::size_t max_array_size = std::size_t(-1);
-  static constexpr std::size_t max_key_size = std::size_t(-1);
-  static constexpr std::size_t max_string_size = std::size_t(-1);
+  explicit Checker(std::string_view text) : mText(text) {}
 
-  using Error = boost::json::error_code;
-  using View = boost::json::string_view;
+  /// Empty when well-formed, else why not.
+  std::string Run() {
+    Space();
+    if (!Value()) return Failure();
+    Space();
+    if (mAt != mText.size()) {
+      mError = "text after the value";
+      return Failure();
+    }
+    return {};
+  }
 
-  bool on_document_begin(Error&) { return true; }
-  bool on_document_end(Error&) { return true; }
-  bool on_object_begin(Error&) { return true; }
-  bool on_object_end(std::size_t, Error&) { return true; }
-  bool on_array_begin(Error&) { return true; }
-  bool on_array_end(std::size_t, Error&) { return true; }
-  bool on_key_part(View, std::size_t, Error&) { return true; }
-  bool on_key(View, std::size_t, Error&) { return true; }
-  bool on_string_part(View, std::size_t, Error&) { return true; }
-  bool on_string(View, std::size_t, Error&) { return true; }
-  bool on_number_part(View, Error&) { return true; }
-  bool on_int64(std::int64_t, View, Error&) { return true; }
-  bool on_uint64(std::uint64_t, View, Error&) { return true; }
-  bool on_double(double, View, Error&) { return true; }
-  bool on_bool(bool, Error&) { return true; }
-  bool on_null(Error&) { return true; }
-  bool on_comment_part(View, Error&) { return true; }
-  bool on_comment(View, Error&) { return true; }
+ private:
+  /// As deep as the parser of old let a text go.
+  static constexpr int kDeepest = 32;
+
+  std::string Failure() const { return mError.empty() ? "syntax error" : mError; }
+
+  char At() const { return mAt < mText.size() ? mText[mAt] : '\0'; }
+  bool Fail(std::string_view why) {
+    if (mError.empty()) mError = why;
+    return false;
+  }
+  void Space() {
+    while (mAt < mText.size() &&
+           (mText[mAt] == ' ' || mText[mAt] == '\t' || mText[mAt] == '\n' || mText[mAt] == '\r'))
+      ++mAt;
+  }
+  bool Literal(std::string_view word) {
+    if (mText.substr(mAt, word.size()) != word) return Fail("syntax error");
+    mAt += word.size();
+    return true;
+  }
+  bool Digits() {
+    const std::size_t start = mAt;
+    while (At() >= '0' && At() <= '9') ++mAt;
+    return mAt > start || Fail("syntax error");
+  }
+  bool Number() {
+    if (At() == '-') ++mAt;
+    if (At() == '0') {
+      ++mAt;
+    } else if (!Digits()) {
+      return false;
+    }
+    if (At() == '.' && (++mAt, !Digits())) return false;
+    if (At() == 'e' || At() == 'E') {
+      ++mAt;
+      if (At() == '+' || At() == '-') ++mAt;
+      if (!Digits()) return false;
+    }
+    return true;
+  }
+  static bool IsHex(char letter) {
+    return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f') ||
+           (letter >= 'A' && letter <= 'F');
+  }
+  /// A UTF-8 sequence of more than one byte, which starts at `mAt`.
+  bool Utf8() {
+    const auto byte = [this](std::size_t at) {
+      return at < mText.size() ? static_cast<unsigned char>(mText[at]) : 0u;
+    };
+    const unsigned lead = byte(mAt);
+    const auto follows = [&](std::size_t at, unsigned low = 0x80, unsigned high = 0xbf) {
+      return byte(at) >= low && byte(at) <= high;
+    };
+    std::size_t length = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+      length = follows(mAt + 1) ? 2 : 0;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+      // No overlong forms, and no surrogates written as UTF-8.
+      const unsigned low = lead == 0xe0 ? 0xa0 : 0x80;
+      const unsigned high = lead == 0xed ? 0x9f : 0xbf;
+      length = follows(mAt + 1, low, high) && follows(mAt + 2) ? 3 : 0;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      const unsigned low = lead == 0xf0 ? 0x90 : 0x80;
+      const unsigned high = lead == 0xf4 ? 0x8f : 0xbf;
+      length = follows(mAt + 1, low, high) && follows(mAt + 2) && follows(mAt + 3) ? 4 : 0;
+    }
+    if (length == 0) return Fail("not UTF-8");
+    mAt += length;
+    return true;
+  }
+  bool String() {
+    ++mAt;  // the opening quote
+    while (true) {
+      // The plain letters first, many at a time.
+      while (mAt < mText.size()) {
+        const auto letter = static_cast<unsigned char>(mText[mAt]);
+        if (letter < 0x20 || letter == '"' || letter == '\\' || letter >= 0x80) break;
+        ++mAt;
+      }
+      const char letter = At();
+      if (mAt >= mText.size()) return Fail("a text without its end");
+      if (letter == '"') {
+        ++mAt;
+        return true;
+      }
+      if (static_cast<unsigned char>(letter) >= 0x80) {
+        if (!Utf8()) return false;
+        continue;
+      }
+      if (letter != '\\') return Fail("a control character in a text");
+      ++mAt;
+      const char escaped = At();
+      if (escaped == 'u') {
+        for (std::size_t digit = 1; digit <= 4; ++digit) {
+          if (!IsHex(mAt + digit < mText.size() ? mText[mAt + digit] : '\0')) return Fail("a bad escape");
+        }
+        mAt += 5;
+      } else if (escaped && std::strchr("\"\\/bfnrt", escaped)) {
+        ++mAt;
+      } else {
+        return Fail("a bad escape");
+      }
+    }
+  }
+  /// A list or object, with the depth counted; any other value.
+  bool Value() {
+    switch (At()) {
+      case '{':
+      case '[': return Nested();
+      case '"': return String();
+      case 't': return Literal("true");
+      case 'f': return Literal("false");
+      case 'n': return Literal("null");
+      default: return Number();
+    }
+  }
+  bool Nested() {
+    if (++mDepth > kDeepest) return Fail("too deep");
+    const bool isObject = At() == '{';
+    const char close = isObject ? '}' : ']';
+    ++mAt;
+    Space();
+    if (At() == close) {
+      ++mAt;
+      --mDepth;
+      return true;
+    }
+    while (true) {
+      if (isObject) {
+        if (At() != '"' || !String()) return Fail("syntax error");
+        Space();
+        if (At() != ':') return Fail("syntax error");
+        ++mAt;
+        Space();
+      }
+      if (!Value()) return false;
+      Space();
+      if (At() == ',') {
+        ++mAt;
+        Space();
+        continue;
+      }
+      if (At() != close) return Fail("syntax error");
+      ++mAt;
+      --mDepth;
+      return true;
+    }
+  }
+
+  std::string_view mText;
+  std::size_t mAt = 0;
+  int mDepth = 0;
+  std::string mError;
 };
 
 }  // namespace
@@ -389,154 +598,76 @@ std::string json::Encode(Field record) {
   return boost::json::serialize(root);
 }
 
-std::string json::Decode(std::string_view text, Field record) {
-  boost::json::basic_parser<Checker> parser(boost::json::parse_options{});
-  boost::json::error_code syntax;
-  const std::size_t read = parser.write_some(false, text.data(), text.size(), syntax);
-  if (!syntax && read != text.size()) syntax = boost::json::error::extra_data;
-  if (syntax) return "not JSON: " + syntax.message();
-  const Text checked(text);
-  std::string error;
-  Reader reader(checked, checked.SkipSpace(0), "the text", error);
-  record.Accept(reader);
-  return error;
+std::string json::Check(std::string_view text) {
+  std::string error = Checker(text).Run();
+  return error.empty() ? error : "not JSON: " + error;
 }
 
-namespace {
+json::Decoding json::Decode(std::string_view text, Field record, bool isChecked) {
+  Decoding result;
+  if (!isChecked) result.error = Check(text);
+  if (!result.error.empty()) return result;
+  const Text checked(text);
+  Room room;
+  Reader reader(checked, checked.SkipSpace(0), "the text", result.error, room);
+  record.Accept(reader);
+  result.leftOut = room.leftOut;
+  return result;
+}
 
-/// `std::monostate` for a value of another kind, such as a list.
-using Scalar = std::variant<std::monostate, std::int64_t, std::string, bool>;
-/// A member of the outer object, or of an object that is a member of it.
-struct Member {
-  std::string name;
-  /// For a member of an inner object, its name there; `name` is then the inner object's.
-  std::optional<std::string> inner;
-  Scalar value;
-};
-using Scalars = std::vector<Member>;
-
-/// Collects the numbers, texts and truths of the outer object, and of the objects that are its members,
-/// while the parser checks the whole text.
-class OuterMembers : public Checker {
- public:
-  OuterMembers(Scalars& target, std::size_t longestText) : mTarget(target), mLongestText(longestText) {}
-
-  bool on_object_begin(Error&) {
-    mIsObject = mIsObject || mOpen.empty();
-    mOpen.push_back(true);
-    return true;
-  }
-  bool on_object_end(std::size_t, Error&) { return Close(); }
-  bool on_array_begin(Error& error) {
-    // The text must be one object: an outer list need not be read to its end.
-    if (mOpen.empty()) error = boost::json::error::syntax;
-    mOpen.push_back(false);
-    return !error;
-  }
-  bool on_array_end(std::size_t, Error&) { return Close(); }
-  bool on_key_part(View part, std::size_t, Error&) { return Append(mKey, part); }
-  bool on_key(View part, std::size_t, Error&) {
-    Append(mKey, part);
-    if (!IsKept()) return true;
-    if (mOpen.size() == 1) {
-      mOuterKey = mKey;
-      mTarget.push_back({std::exchange(mKey, {}), std::nullopt, std::monostate{}});
-    } else {
-      mTarget.push_back({mOuterKey, std::exchange(mKey, {}), std::monostate{}});
-    }
-    return true;
-  }
-  bool on_string_part(View part, std::size_t, Error&) { return AppendText(part); }
-  bool on_string(View part, std::size_t, Error&) {
-    AppendText(part);
-    if (std::exchange(mIsTooLong, false)) return true;
-    return !IsKept() || Keep(std::exchange(mText, {}));
-  }
-  bool on_int64(std::int64_t number, View, Error&) { return !IsKept() || Keep(number); }
-  bool on_bool(bool truth, Error&) { return !IsKept() || Keep(truth); }
-
-  /// The text began with an object.
-  bool IsObject() const { return mIsObject; }
-
- private:
-  /// What is read now is a member of the outer object, or of an object that is a member of it; the values
-  /// inside lists, and deeper, are checked but not kept.
-  bool IsKept() const { return mOpen.size() == 1 || (mOpen.size() == 2 && mOpen[1]); }
-  bool Close() {
-    mOpen.pop_back();
-    return true;
-  }
-  bool Append(std::string& target, View part) const {
-    if (IsKept()) target.append(part.data(), part.size());
-    return true;
-  }
-  /// A text beyond the longest kept is read as a value of another kind.
-  bool AppendText(View part) {
-    if (mIsTooLong || !IsKept()) return true;
-    if (mText.size() + part.size() > mLongestText) {
-      mIsTooLong = true;
-      mText = {};
-      return true;
-    }
-    return Append(mText, part);
-  }
-  bool Keep(Scalar value) {
-    mTarget.back().value = std::move(value);
-    return true;
-  }
-
-  Scalars& mTarget;
-  std::size_t mLongestText;
-  bool mIsTooLong = false;
-  /// Whether each open value, outermost first, is an object (or else a list).
-  std::vector<bool> mOpen;
-  bool mIsObject = false;
-  std::string mKey;
-  std::string mOuterKey;
-  std::string mText;
-};
-
-}  // namespace
-
-/// The members of the outer object, and of the objects in it, that are numbers, texts or truths. Lists are
-/// checked but not kept, so that a long one costs no memory when only the command of its message is looked
-/// at.
+/// The text of a well-formed object, and the texts unescaped from it, which `GetText` gives views of.
 struct JsonObject::Members {
-  Scalars members;
+  std::string owned;
+  std::string_view text;
+  std::size_t longestText;
+  mutable std::mutex mutex;
+  mutable std::deque<std::string> unescaped;
 
-  /// A name given twice means its last value, as in a parsed document: the members of an inner object that a
-  /// later one of the same name replaced are gone with it.
-  const Scalar* Find(Path path) const {
-    if (path.size() == 0 || path.size() > 2) return nullptr;
-    const std::string_view outer = *path.begin();
-    const std::optional<std::string_view> inner =
-        path.size() == 2 ? std::optional(path.begin()[1]) : std::nullopt;
-    for (auto member = members.rbegin(); member != members.rend(); ++member) {
-      if (member->name != outer) continue;
-      if (!member->inner) return inner ? nullptr : &member->value;
-      if (inner && *member->inner == *inner) return &member->value;
-    }
-    return nullptr;
+  Text Walker() const { return Text(text); }
+
+  /// Where the value at `path` starts. A name given twice means its last value, as in a parsed document:
+  /// the members of an inner object that a later one of the same name replaced are gone with it.
+  std::optional<std::size_t> Find(Path path) const {
+    if (path.size() == 0 || path.size() > 2) return std::nullopt;
+    const Text walker = Walker();
+    std::optional<std::size_t> at = walker.LastMember(walker.SkipSpace(0), *path.begin());
+    if (at && path.size() == 2) at = walker.LastMember(*at, path.begin()[1]);
+    return at;
   }
 };
 
-std::optional<JsonObject> JsonObject::Parse(std::string_view text, std::size_t longestText) {
-  auto members = std::make_shared<Members>();
-  boost::json::basic_parser<OuterMembers> parser(boost::json::parse_options{}, members->members, longestText);
-  boost::json::error_code syntax;
-  const std::size_t read = parser.write_some(false, text.data(), text.size(), syntax);
-  if (syntax || read != text.size() || !parser.handler().IsObject()) return std::nullopt;
+std::optional<JsonObject> JsonObject::Over(std::string_view text, std::size_t longestText, bool isChecked) {
+  if (Text(text).At(Text(text).SkipSpace(0)) != '{') return std::nullopt;
+  if (!isChecked && !Checker(text).Run().empty()) return std::nullopt;
   JsonObject object;
+  auto members = std::make_shared<Members>();
+  members->text = text;
+  members->longestText = longestText;
   object.mMembers = std::move(members);
   return object;
 }
 
+std::optional<JsonObject> JsonObject::Parse(std::string_view text, std::size_t longestText) {
+  std::optional<JsonObject> object = Over(text, longestText);
+  if (!object) return object;
+  // Its own copy, so that it outlives the text.
+  auto members = std::const_pointer_cast<Members>(object->mMembers);
+  members->owned = std::string(text);
+  members->text = members->owned;
+  return object;
+}
+
 std::optional<int> JsonObject::GetInt(std::string_view name) const {
-  const Scalar* member = mMembers->Find({name});
-  if (!member) return std::nullopt;
-  if (const auto* number = std::get_if<std::int64_t>(member)) return IntOf(*number);
-  if (const auto* digits = std::get_if<std::string>(member)) return IntOfDigits(*digits);
-  return std::nullopt;
+  const std::optional<std::size_t> at = mMembers->Find({name});
+  if (!at) return std::nullopt;
+  const Text walker = mMembers->Walker();
+  if (walker.At(*at) == '"') {
+    std::string digits;
+    walker.Unescape(*at, digits);
+    return IntOfDigits(digits);
+  }
+  const std::optional<std::int64_t> number = Int64Of(walker.Token(*at));
+  return number ? IntOf(*number) : std::nullopt;
 }
 
 std::optional<std::string> JsonObject::GetString(Path path) const {
@@ -556,15 +687,28 @@ std::optional<std::string_view> JsonObject::TakeText(std::string& text, std::str
 }
 
 std::optional<std::string_view> JsonObject::GetText(Path path) const {
-  const Scalar* member = mMembers->Find(path);
-  const auto* text = member ? std::get_if<std::string>(member) : nullptr;
-  return text ? std::optional<std::string_view>(*text) : std::nullopt;
+  const std::optional<std::size_t> at = mMembers->Find(path);
+  const Text walker = mMembers->Walker();
+  if (!at || walker.At(*at) != '"') return std::nullopt;
+  const std::string_view written = walker.Token(*at);
+  const std::string_view inside = written.substr(1, written.size() - 2);
+  if (inside.find('\\') == std::string_view::npos) {
+    if (inside.size() > mMembers->longestText) return std::nullopt;
+    return inside;
+  }
+  std::string unescaped;
+  walker.Unescape(*at, unescaped);
+  if (unescaped.size() > mMembers->longestText) return std::nullopt;
+  const std::scoped_lock lock(mMembers->mutex);
+  return mMembers->unescaped.emplace_back(std::move(unescaped));
 }
 
 std::optional<bool> JsonObject::GetBool(Path path) const {
-  const Scalar* member = mMembers->Find(path);
-  const auto* truth = member ? std::get_if<bool>(member) : nullptr;
-  return truth ? std::optional(*truth) : std::nullopt;
+  const std::optional<std::size_t> at = mMembers->Find(path);
+  if (!at) return std::nullopt;
+  const char first = mMembers->Walker().At(*at);
+  if (first == 't' || first == 'f') return first == 't';
+  return std::nullopt;
 }
 
 }  // namespace quill

@@ -12,8 +12,17 @@ namespace quill {
 
 namespace json {
 std::string Encode(Field record);
-/// Gives the reason of a failure, after which `record` may be half filled; empty on success.
-std::string Decode(std::string_view text, Field record);
+/// Empty when `text` is one well-formed JSON value, else why not.
+std::string Check(std::string_view text);
+
+struct Decoding {
+  /// The reason of a failure, after which the record may be half filled; empty on success.
+  std::string error;
+  /// The items of lists beyond the `kMostItems` kept.
+  std::size_t leftOut = 0;
+};
+/// With `isChecked`, `Check` has found the text well-formed.
+Decoding Decode(std::string_view text, Field record, bool isChecked = false);
 }  // namespace json
 
 /// Every field of the record in declaration order, without white space; UTF-8 is written as it is.
@@ -25,22 +34,29 @@ template <class T>
 /// An absent or null member leaves its field at the default, and unknown members are ignored. Text that is no
 /// JSON object, a member of the wrong type or a number out of range gives none; `error` then says which,
 /// without quoting the text. `cmd` and `subcmd` may be strings of digits.
+/// A list's items beyond the first `json::kMostItems` of the message are left out.
 template <class T>
 [[nodiscard]] std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
   std::optional<T> record(std::in_place);
-  std::string failure = json::Decode(text, *record);
-  if (failure.empty()) return record;
-  if (error) *error = std::move(failure);
+  json::Decoding decoding = json::Decode(text, *record);
+  if (decoding.error.empty()) return record;
+  if (error) *error = std::move(decoding.error);
   return std::nullopt;
 }
 
-/// A parsed JSON object whose members are read by name, for text whose record is not known yet.
+/// A JSON object whose members are read by name, for text whose record is not known yet. Each is found in the
+/// text when asked for, so that nothing is kept of what nobody asks for.
 class JsonObject {
  public:
   /// None unless `text` is one well-formed object. A text longer than `longestText` is read as a value of
-  /// another kind.
+  /// another kind. It keeps a copy of the text.
   [[nodiscard]] static std::optional<JsonObject> Parse(std::string_view text,
                                                        std::size_t longestText = std::string_view::npos);
+  /// The same without a copy, valid while `text` lives unchanged; with `isChecked`, `json::Check` has found
+  /// it well-formed.
+  [[nodiscard]] static std::optional<JsonObject> Over(std::string_view text,
+                                                      std::size_t longestText = std::string_view::npos,
+                                                      bool isChecked = false);
 
   /// Names a member of this object, or of an object that is a member of it: `{"body", "result"}`.
   using Path = std::initializer_list<std::string_view>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace quill::json {
 namespace {
@@ -21,11 +22,9 @@ class Packer final : public Codec {
   void Record(std::string_view, std::initializer_list<Field> fields) override {
     for (const Field& field : fields) field.Accept(*this);
   }
-  std::size_t BeginList(std::size_t size) override {
-    Put(size);
-    return size;
-  }
-  void Item(std::size_t, Field item) override { item.Accept(*this); }
+  void BeginList(std::size_t size) override { Put(size); }
+  void Item(Field item) override { item.Accept(*this); }
+  void ReadItems(bool, FunctionRef<void(Codec&)>) override { throw std::logic_error("packing only writes"); }
 
  private:
   template <class T>
@@ -54,12 +53,14 @@ class Unpacker final : public Codec {
   void Record(std::string_view, std::initializer_list<Field> fields) override {
     for (const Field& field : fields) field.Accept(*this);
   }
-  std::size_t BeginList(std::size_t) override {
+  void BeginList(std::size_t) override { throw std::logic_error("unpacking only reads"); }
+  void Item(Field) override { throw std::logic_error("unpacking only reads"); }
+  /// The rows were packed as they were read: each is there, and none takes room again.
+  void ReadItems(bool, FunctionRef<void(Codec&)> each) override {
     std::size_t size = 0;
     Take(size);
-    return size;
+    for (std::size_t index = 0; index < size; ++index) each(*this);
   }
-  void Item(std::size_t, Field item) override { item.Accept(*this); }
 
  private:
   template <class T>
@@ -89,13 +90,12 @@ std::string_view PackedRows::Row(std::size_t index) const {
   return mRows[index];
 }
 
-void PackedRows::Add(std::string_view bytes) {
+std::string_view PackedRows::Store(std::string_view bytes) {
   if (bytes.size() > kBlockBytes / 4) {
     // A large row has a block of its own, and the shared block stays open.
     char* const start = mBlocks.emplace_back(std::make_shared_for_overwrite<char[]>(bytes.size())).get();
     std::ranges::copy(bytes, start);
-    mRows.emplace_back(start, bytes.size());
-    return;
+    return {start, bytes.size()};
   }
   if (bytes.size() > mFreeBytes) {
     mFree = mBlocks.emplace_back(std::make_shared_for_overwrite<char[]>(kBlockBytes)).get();
@@ -105,7 +105,19 @@ void PackedRows::Add(std::string_view bytes) {
   std::ranges::copy(bytes, start);
   mFree += bytes.size();
   mFreeBytes -= bytes.size();
-  mRows.emplace_back(start, bytes.size());
+  return {start, bytes.size()};
+}
+
+void PackedRows::Add(std::string_view bytes) { mRows.push_back(Store(bytes)); }
+
+void PackedRows::Replace(std::size_t index, std::string_view bytes) {
+  Row(index);
+  mRows[index] = Store(bytes);
+}
+
+void PackedRows::Erase(std::size_t index) {
+  Row(index);
+  mRows.erase(mRows.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace quill::ClientProto

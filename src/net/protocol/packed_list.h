@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,10 +47,16 @@ class PackedRows {
   std::string_view Row(std::size_t index) const;
   /// Adds a row.
   void Add(std::string_view bytes);
+  /// Puts other bytes in the place of a row; those that it had stay in their block.
+  void Replace(std::size_t index, std::string_view bytes);
+  void Erase(std::size_t index);
   void ShrinkToFit() { mRows.shrink_to_fit(); }
 
  private:
   std::vector<std::shared_ptr<char[]>> mBlocks;
+  /// Where the bytes go, and gives them their place.
+  std::string_view Store(std::string_view bytes);
+
   std::vector<std::string_view> mRows;
   /// The part of the last block that no row has yet: a copy starts a block of its own.
   char* mFree = nullptr;
@@ -76,18 +83,31 @@ class PackedList {
     json::Unpack(mRows.Row(index), row);
     return row;
   }
-  void push_back(Row row) {
-    mScratch.clear();
-    json::Pack(row, mScratch);
-    mRows.Add(mScratch);
-  }
+  void push_back(const Row& row) { mRows.Add(Packed(row)); }
+  /// Throws `std::out_of_range` past the end.
+  void Replace(std::size_t index, const Row& row) { mRows.Replace(index, Packed(row)); }
+  void erase(std::size_t index) { mRows.Erase(index); }
   void clear() { *this = PackedList(); }
   void ShrinkToFit() {
     mRows.ShrinkToFit();
     mScratch = {};
   }
+  /// The last row for which `matches` holds.
+  template <class Predicate>
+  std::optional<std::size_t> FindLast(Predicate matches) const {
+    for (std::size_t index = size(); index-- > 0;) {
+      if (matches(at(index))) return index;
+    }
+    return std::nullopt;
+  }
 
  private:
+  std::string_view Packed(const Row& row) {
+    mScratch.clear();
+    json::Pack(const_cast<Row&>(row), mScratch);  // packing only reads
+    return mScratch;
+  }
+
   PackedRows mRows;
   std::string mScratch;
 };
@@ -95,19 +115,16 @@ class PackedList {
 /// Reads and writes the list as a JSON list of rows. A row that cannot be read is left out.
 template <class Row>
 void VisitContainer(json::Codec& codec, PackedList<Row>& list) {
-  const std::size_t size = codec.BeginList(list.size());
   if (!codec.IsReading()) {
-    for (std::size_t index = 0; index < size; ++index) {
+    codec.BeginList(list.size());
+    for (std::size_t index = 0; index < list.size(); ++index) {
       Row row = list.at(index);
-      codec.Row(index, row);
+      codec.Item(row);
     }
     return;
   }
   list.clear();
-  for (std::size_t index = 0; index < size; ++index) {
-    Row row;
-    if (codec.Row(index, row)) list.push_back(std::move(row));
-  }
+  json::ReadItems<Row>(codec, [&list](Row&& row) { list.push_back(row); });
   list.ShrinkToFit();
 }
 

@@ -246,14 +246,21 @@ struct HandCodes {
 };
 
 inline void VisitContainer(json::Codec& codec, HandCodes& list) {
-  const std::size_t size = codec.BeginList(list.codes.size());
-  if (codec.IsReading()) list.codes.assign(size, HandCodes::kNoHand);
-  for (std::size_t i = 0; i < size; ++i) {
-    int code = codec.IsReading() ? 0 : static_cast<unsigned char>(list.codes[i]);
-    codec.Item(i, code);
-    if (codec.IsReading())
-      list.codes[i] = code >= 0 && code < HandCodes::kNoHand ? static_cast<char>(code) : HandCodes::kNoHand;
+  if (!codec.IsReading()) {
+    codec.BeginList(list.codes.size());
+    for (const char letter : list.codes) {
+      int code = static_cast<unsigned char>(letter);
+      codec.Item(code);
+    }
+    return;
   }
+  // A code costs a byte, so that these take no room of the message's kept items.
+  list.codes.clear();
+  codec.ReadItems(false, [&list](json::Codec& item) {
+    int code = 0;
+    json::Visit(item, code);
+    list.codes += code >= 0 && code < HandCodes::kNoHand ? static_cast<char>(code) : HandCodes::kNoHand;
+  });
 }
 
 /// One machine of the list.

@@ -4,8 +4,11 @@
 // king 13. totalJetton is a seat's chips and allPacketJetton the player's balance.
 
 #include "net/protocol/fields.h"
+#include "net/protocol/newest_items.h"
 
 namespace quill::TexaspokerProto {
+
+using ClientProto::ChairRows;
 
 enum command : int {
   SUBS_SEND_HAND_CARD = 1,
@@ -181,7 +184,7 @@ struct CmpPlayer {
 
 /// The outcome of one pot.
 struct PotCmpRes {
-  std::vector<CmpPlayer> CmpPlayerList;
+  ChairRows<CmpPlayer> CmpPlayerList;
   std::vector<int> WinnerList;  ///< seats
   std::vector<int> ShowKeyCard;
   int winNoticeType = 0;  ///< an enwinNoticeType; 0 announces nothing
@@ -195,9 +198,9 @@ struct JackpotRes {
 };
 
 struct SC_SUBS_COMP_CARDS_RES {
-  std::vector<PotCmpRes> GameResult;
-  std::vector<CmpPlayer> AllPlayerCmpRes;
-  std::vector<JackpotRes> AllJackpotWinRes;
+  ChairRows<PotCmpRes> GameResult;
+  ChairRows<CmpPlayer> AllPlayerCmpRes;
+  ChairRows<JackpotRes> AllJackpotWinRes;
   int logicSeq = 0;
   QUILL_FIELDS(GameResult, AllPlayerCmpRes, AllJackpotWinRes, logicSeq)
 };
@@ -226,7 +229,7 @@ struct ChairStatus {
 };
 
 struct SC_SUBS_GAME_START {
-  std::vector<ChairStatus> playerIdList;
+  ChairRows<ChairStatus> playerIdList;
   int checkCardCD = 0;
   int gameUniqueId = 0;
   int button = 0;
@@ -240,7 +243,7 @@ struct SC_SUBS_GAME_STATUS {
   int gameStatus = 0;  ///< an enGameState
   int logicSeq = 0;
   int button = 0;
-  std::vector<ChairStatus> chairStatusList;
+  ChairRows<ChairStatus> chairStatusList;
   std::vector<std::int64_t> potList;
   std::vector<int> publicCardList;
   int curOpChair = 0;
@@ -324,7 +327,7 @@ struct GameHistory {
   std::vector<int> publicCardList;
   std::int64_t smallBlind = 0;
   std::int64_t bigBlind = 0;
-  std::vector<hisMemberInfo> memList;
+  ChairRows<hisMemberInfo> memList;
   std::int64_t smallBlindCount = 0;
   std::int64_t bigBlindCount = 0;
   QUILL_FIELDS(uniqueId, roomType, roomId, mxPlayer, time, selfChair, Button, JackPot, ShowKeyCard,

@@ -23,7 +23,8 @@ void UIAnnouncementPage::OnCreated() {
 }
 
 void UIAnnouncementPage::OpenAnnouncementPage() {
-  NetworkManager::AddListerner(ClientProto::CMD_QUERY_RULES_NEWS, this, &UIAnnouncementPage::HandRulesEvent);
+  NetworkManager::AddListerner<ClientProto::SC_CMD_RULES_NEWS>(ClientProto::CMD_QUERY_RULES_NEWS, this,
+                                                               &UIAnnouncementPage::HandRulesEvent);
   mYesButton->SetActive(false);
   mCloseButton->SetActive(false);
   After(kCloseButtonDelay, [this] {
