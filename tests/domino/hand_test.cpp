@@ -410,7 +410,7 @@ TEST_F(DominoTableTest, TheTurnTipStandsClearOfTheRoomLineTheDominoesThePotsAndT
           fmt::format(R"({{"charId":{},"betType":7,"iTurnJetton":50,"totalJetton":4950}})", chair));
     }
     Enter(room);
-    Send(7, fmt::format(R"("gameUniqueId":77,"button":0,"playerIdList":[{}])", fmt::join(players, ",")));
+    Send(7, fmt::format(R"("gameUniqueId":1234567,"button":0,"playerIdList":[{}])", fmt::join(players, ",")));
     DealThree();
     Game().Wait(6.5);
     // Three piles, the widest counter, and a bet on the table beside them.
