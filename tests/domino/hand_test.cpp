@@ -1,3 +1,4 @@
+#include "core/text/drop_down.h"
 #include "domino/domino_table.h"
 #include "support/bounds.h"
 #include "tables/common/table_root.h"
@@ -396,6 +397,54 @@ TEST_F(DominoTableTest, ARefusedSeatLeavesTheRingStill) {
   Game().Recv(R"({"cmd":29,"body":{"result":false}})");
   Enter(room);
   EXPECT_EQ(SlotNode(0)->WorldPosition(), home);
+}
+
+TEST_F(DominoTableTest, TheTurnTipStandsClearOfTheRoomLineTheDominoesThePotsAndTheSeatsInEveryLanguage) {
+  const std::string toast = "UITipsPage.mContentImage";
+  for (const int size : {5, 7}) {
+    ScriptedRoom room{.size = size, .others = {}};
+    Strings players;
+    for (int chair = 0; chair < size; ++chair) {
+      if (chair > 0) room.others.push_back(chair);
+      players.push_back(
+          fmt::format(R"({{"charId":{},"betType":7,"iTurnJetton":50,"totalJetton":4950}})", chair));
+    }
+    Enter(room);
+    Send(7, fmt::format(R"("gameUniqueId":1234567,"button":0,"playerIdList":[{}])", fmt::join(players, ",")));
+    DealThree();
+    Game().Wait(6.5);
+    // Three piles, the widest counter, and a bet on the table beside them.
+    Send(12, R"("potList":[1250000,4500,300],"potShow":[1250000,4500,300])");
+    Game().Wait(1.2);
+    for (int chair = 1; chair < size; ++chair) Bet(chair, TexaspokerProto::enTPBetState_CALL, 12500, 37500);
+    Game().Wait(1.2);
+    for (int language = 0; language < 3; ++language) {
+      UIDropDown::ChooseLanguage(language);
+      // A call, and the all-in, whose tip is the longest.
+      for (const char* turn : {R"("iCharId":0,"remaindSec":15000,"callValue":12500,"iMyJetton":50000)",
+                               R"("iCharId":0,"remaindSec":15000,"iAllInVal":1250000,"iMyJetton":1250000)"}) {
+        Send(3, turn);
+        Game().Until(toast, 0.5);
+        Game().Wait(0.5);
+        const Rect tip = DrawnBounds(*Game().Find(toast));
+        const Rect roomLine = DrawnBounds(*Game().Find("@RoomLine"));
+        const std::string where = fmt::format("{} seats, language {}", size, language);
+        EXPECT_FALSE(Overlap(tip, roomLine)) << where;
+        // Neither the tip nor the room line hides the dealer or anything on the table.
+        for (const auto& [name, shown] : {std::pair{"tip", tip}, {"room line", roomLine}}) {
+          EXPECT_FALSE(Overlap(shown, DealerBounds(*Game().Find("@Dealer")))) << where << " " << name;
+          for (const char* part : {"@Pots", "@BetMarker", "@Hand", "@Plate"}) {
+            for (const Ref<Node>& node : Game().FindAll(part)) {
+              if (node->IsShown()) {
+                EXPECT_FALSE(Overlap(shown, DrawnBounds(*node))) << where << " " << name << " " << part;
+              }
+            }
+          }
+        }
+        Game().UntilGone(toast, 3);
+      }
+    }
+  }
 }
 
 }  // namespace
