@@ -242,13 +242,36 @@ struct TextShowing {
 class TimedShaper final : public TextShaper {
  public:
   std::shared_ptr<const ShapedText> Shape(const Paragraph& paragraph) override {
-    const auto start = std::chrono::steady_clock::now();
-    auto shaped = real->Shape(paragraph);
-    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return shaped;
+    return Timed([&] { return real->Shape(paragraph); });
+  }
+  std::unique_ptr<TextLayout> LayOut(const Paragraph& paragraph) override {
+    return std::make_unique<TimedLayout>(*this, real->LayOut(paragraph));
   }
   std::shared_ptr<TextShaper> real;
   double spent = 0;
+
+ private:
+  class TimedLayout final : public TextLayout {
+   public:
+    TimedLayout(TimedShaper& shaper, std::unique_ptr<TextLayout> real)
+        : mShaper(shaper), mReal(std::move(real)) {}
+    std::shared_ptr<const ShapedText> Continue(std::size_t bytes) override {
+      return mShaper.Timed([&] { return mReal->Continue(bytes); });
+    }
+    bool IsDone() const override { return mReal->IsDone(); }
+
+   private:
+    TimedShaper& mShaper;
+    std::unique_ptr<TextLayout> mReal;
+  };
+
+  template <class Work>
+  auto Timed(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = work();
+    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+  }
 };
 
 /// A client of the script peer whose real-time clock also runs while a frame works, and whose text shaping is
