@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/text.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/text_shaper.h"
 #include "support/busy_clock.h"
 #include "support/enter_room.h"
@@ -228,6 +230,74 @@ inline std::vector<TextPlace> TextPlaces() {
   };
 }
 
+/// A text of the server's that the player reads by scrolling through it.
+struct ScrollingTextPlace {
+  const char* name;
+  /// Goes, with the script peer, to where `text` will show; gives the frames that bring it, in order.
+  std::function<std::vector<std::string>(Driver& game, const std::string& text)> reach;
+  /// The label that shows it.
+  Target label;
+  /// What the player does, once the frames are in, to see it; none where they show it.
+  std::function<void(Driver& game)> open;
+};
+
+inline void PrintTo(const ScrollingTextPlace& place, std::ostream* out) { *out << place.name; }
+
+inline std::vector<ScrollingTextPlace> ScrollingTextPlaces() {
+  using namespace long_texts;
+  using Frames = std::vector<std::string>;
+  return {
+      {"Announcement",
+       [](Driver& game, const std::string& text) {
+         ReachLoginPage(game);
+         game.Type("UILoginPage.mUserNameInputField", "alice");
+         game.Type("UILoginPage.mPasswordInputField", "secret1");
+         game.Tap("UILoginPage.mLoginButton");
+         sign_in::Exchange(game, ClientProto::CMD_LOGIN, sign_in::LoginReply("alice", {}));
+         game.Recv(R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"}]}})");
+         game.UntilSent(ClientProto::CMD_QUERY_RULES_NEWS);
+         return Frames{fmt::format(R"({{"cmd":66,"body":{{"result":true,"isRules":true,"content":{}}}}})",
+                                   Quoted(text))};
+       },
+       "UIAnnouncementPage.mContentText"},
+      {"CashierRules",
+       [](Driver& game, const std::string& text) {
+         OpenFromLobby(game, "UILobby.mCashierButton");
+         game.UntilSent(ClientProto::CMD_QUERY_BANK_RULES);
+         return Frames{
+             fmt::format(R"({{"cmd":98,"body":{{"result":true,"content":{},"errmsg":""}}}})", Quoted(text))};
+       },
+       "BankForm.mAnnounceValueText"},
+      {"SystemMail",
+       [](Driver& game, const std::string& text) {
+         OpenFromLobby(game, "UILobby.mMailButton");
+         return Frames{fmt::format(R"({{"cmd":39,"body":{{"isInBox":true,"mailList":[{{"mailid":"1",)"
+                                   R"("date":"2026-01-01 09:00","title":"Terms","information":{},)"
+                                   R"("isReaded":true}}]}}}})",
+                                   Quoted(text))};
+       },
+       "UIMailPage.mReadContentText", [](Driver& game) { game.Tap("UIMailPageItem.mItemButton"); }},
+  };
+}
+
+/// Words, `letters` of them in all: "rule0001 says that a player keeps …".
+inline std::string Words(std::size_t letters) {
+  std::string text;
+  for (int rule = 1; text.size() < letters; ++rule)
+    text += fmt::format("rule{:04} says that a player keeps the chips won at the table. ", rule);
+  text.resize(letters);
+  return text;
+}
+
+/// The byte of `label` that shows at the bottom left corner of the view that scrolls it.
+inline std::size_t ByteAtTheBottom(const Text& label) {
+  const Node& view = *label.GetNode()->GetComponentInParent<ScrollView>()->GetNode();
+  const Vec2 corner = view.LocalToWorld() * (view.LocalRect().min + Vec2{4, 4});
+  const Vec2 local = label.GetNode()->LocalToWorld().Inverse() * corner;
+  const Rect rect = label.ShapedRect();
+  return label.Shaped().IndexAt({local.x - rect.min.x, rect.max.y - local.y});
+}
+
 /// What a client showed of a long text, and how it kept up meanwhile.
 struct TextShowing {
   double longestFrame = 0;    ///< seconds, drawing included
@@ -266,7 +336,7 @@ class TimedShaper final : public TextShaper {
   };
 
   template <class Work>
-  auto Timed(Work work) {
+  std::shared_ptr<const ShapedText> Timed(Work work) {
     const auto start = std::chrono::steady_clock::now();
     auto result = work();
     spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -328,6 +398,58 @@ inline TextShowing TimeLongText(Driver& game, TimedClient& client, const TextPla
   showing.heartbeats = count(ClientProto::CMD_HEARTBEAT);
   showing.resumptions = count(ClientProto::CMD_RECONNECT_LOGIN);
   showing.connected = game.GetLink().IsConnected();
+  return showing;
+}
+
+/// How a client laid out a long text that scrolls, and how it kept up while it arrived and was scrolled.
+struct ScrollingShowing {
+  double longestArrival = 0;  ///< seconds of a frame, drawing included, until it is all laid out
+  double longestScroll = 0;   ///< likewise, while it is scrolled from the top to the end in steps
+  double longestShaping = 0;  ///< seconds that one frame spent laying out text
+  int framesToLayOut = 0;
+  std::size_t shownAtTheEnd = 0;  ///< the byte at the bottom of the view, scrolled to the end
+};
+
+/// Takes `game`, started with `client.Options()`, to `place`, sends `text` there, times every frame until it
+/// is laid out, and then while it scrolls to its end in `steps`.
+inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, const ScrollingTextPlace& place,
+                                          const std::string& text, int steps = 60) {
+  constexpr int kMostFrames = 60 * 60;
+  const std::vector<std::string> messages = place.reach(game, text);
+  game.Sent();
+  game.GetEngine().Draw();
+
+  ScrollingShowing showing;
+  const auto timed = [&](double& longest, const auto& work) {
+    client.clock->StartFrame();
+    client.shaper->spent = 0;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    game.GetEngine().Draw();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    longest = std::max(longest, took.count());
+    showing.longestShaping = std::max(showing.longestShaping, client.shaper->spent);
+    client.clock->Stop();
+  };
+  const auto frame = [&] { game.Frames(1); };
+  for (const std::string& message : messages) {
+    game.GetLink().Inject(message);
+    timed(showing.longestArrival, frame);
+  }
+  for (int i = 0; i < 10; ++i) timed(showing.longestArrival, frame);
+  if (place.open) timed(showing.longestArrival, [&] { place.open(game); });
+  const Ref<Text> label = game.Get<Text>(place.label);
+  for (; label->IsLayingOut() && showing.framesToLayOut < kMostFrames; ++showing.framesToLayOut)
+    timed(showing.longestArrival, frame);
+
+  const Ref<ScrollView> view = label->GetNode()->GetComponentInParent<ScrollView>();
+  for (int step = 1; step <= steps; ++step) {
+    timed(showing.longestScroll, [&] {
+      view->SetNormalizedPosition({0, 1 - static_cast<float>(step) / static_cast<float>(steps)});
+      game.Frames(1);
+    });
+  }
+  showing.shownAtTheEnd = ByteAtTheBottom(*label);
   return showing;
 }
 
