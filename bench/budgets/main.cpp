@@ -22,6 +22,7 @@
 namespace quill {
 namespace budgets {
 void LongTexts();
+void ScrollingTexts();
 }  // namespace budgets
 namespace {
 
@@ -559,7 +560,8 @@ constexpr std::pair<std::string_view, void (*)()> kRows[] = {{"start", StartUp},
                                                              {"rooms", LongRoomList},
                                                              {"machines", LongMachineList},
                                                              {"machine histories", LongMachineHistories},
-                                                             {"texts", budgets::LongTexts}};
+                                                             {"texts", budgets::LongTexts},
+                                                             {"scrolling texts", budgets::ScrollingTexts}};
 
 }  // namespace
 }  // namespace quill

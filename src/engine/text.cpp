@@ -18,6 +18,8 @@ constexpr float kDefaultShrink = 0.7f;
 /// Rounding must not make a label shrink that was sized to its own text.
 constexpr float kTolerance = 0.5f;
 constexpr std::string_view kEllipsis = "…";
+/// What a label that scrolls lays out when it is set: a view's worth, in the frame that also first draws it.
+constexpr std::size_t kFirstBytes = 2 << 10;
 
 bool IsLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 
@@ -132,6 +134,7 @@ void Text::OnResized() {
   // A label that grows in height is resized by its own text: that height is the text's.
   if (!mShaped || !Scrolls() || mShapedWidth != GetNode()->Width()) {
     mShaped = nullptr;
+    mDrawn = nullptr;
     mLayout = nullptr;
     mLayingOut.Stop();
   }
@@ -142,11 +145,22 @@ void Text::OnResized() {
 void Text::OnDraw(Painter& painter) {
   if (mText.empty()) return;
   const Rect rect = ShapedRect();
+  // Lines come only below those drawn, and the raster of those drawn stays while the new ones are out of
+  // view, including the marks that their first line may raise.
+  if (mDrawn && mDrawn != mShaped && mDrawn->Size().x == rect.Size().x) {
+    const float top = rect.max.y - mDrawn->Size().y + mFont.size;
+    if (!painter.IsInView({rect.min, {rect.max.x, top}})) {
+      painter.DrawText(mDrawn, {{rect.min.x, rect.max.y - mDrawn->Size().y}, rect.max}, mColor);
+      return;
+    }
+  }
+  mDrawn = mShaped;
   painter.DrawText(mShaped, rect, mColor);
 }
 
 void Text::Changed() {
   mShaped = nullptr;
+  mDrawn = nullptr;
   mLayout = nullptr;
   mLayingOut.Stop();
   Invalidate();
@@ -209,7 +223,7 @@ void Text::Reshape() const {
     Paragraph paragraph = ReadParagraph(room.x);
     mCutOff = Cut(paragraph, kMostScrollingLetters);
     mLayout = shaper.LayOut(paragraph);
-    mShaped = mLayout->Continue(kBytesAFrame);
+    mShaped = mLayout->Continue(kFirstBytes);
     mShapedWidth = room.x;
     if (mLayout->IsDone()) mLayout = nullptr;
     return;

@@ -24,8 +24,8 @@ class Text : public Graphic {
   static constexpr std::size_t kMostLetters = 2048;
   /// Likewise for a label that scrolls: a text of this length fills thousands of screens.
   static constexpr std::size_t kMostScrollingLetters = 400'000;
-  /// What a label that scrolls lays out in a frame, when it is set and then on each frame until it is done.
-  static constexpr std::size_t kBytesAFrame = 6 << 10;
+  /// What a label that scrolls lays out in each frame after the one in which it is set, until it is done.
+  static constexpr std::size_t kBytesAFrame = 3 << 10;
 
   /// As it was set, with any markup.
   const std::string& GetText() const { return mText; }
@@ -90,6 +90,8 @@ class Text : public Graphic {
   bool mRich = false;
   bool mOverflow = false;
   mutable std::shared_ptr<const ShapedText> mShaped;
+  /// While a label that scrolls is laid out, what it last drew: the lines at its top, which stay as they are.
+  std::shared_ptr<const ShapedText> mDrawn;
   mutable std::unique_ptr<TextLayout> mLayout;  ///< while a label that scrolls is being laid out
   mutable float mShapedWidth = 0;
   SequenceHandle mLayingOut;

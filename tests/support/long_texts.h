@@ -57,6 +57,14 @@ inline std::string MachineEnter(const std::string& name) {
       Embedded(room));
 }
 
+/// At the login page, with alice's name and password entered and the login button pressed.
+inline void LogIn(Driver& game) {
+  ReachLoginPage(game);
+  game.Type("UILoginPage.mUserNameInputField", "alice");
+  game.Type("UILoginPage.mPasswordInputField", "secret1");
+  game.Tap("UILoginPage.mLoginButton");
+}
+
 /// In the lobby, with the page of `button` open.
 inline void OpenFromLobby(Driver& game, const Target& button) {
   SignIn(game);
@@ -72,6 +80,13 @@ inline void OpenCashier(Driver& game) {
   game.TapWhenReady("BankForm.mAnnounceYesButton");
   sign_in::Exchange(game, ClientProto::CMD_QUERY_BANK,
                     R"({"cmd":58,"body":{"result":true,"errmsg":"","isShowInsertBank":false}})");
+}
+
+/// The cashier's rules, which its first page shows.
+inline std::vector<std::string> CashierRules(Driver& game, const std::string& text) {
+  OpenFromLobby(game, "UILobby.mCashierButton");
+  game.UntilSent(ClientProto::CMD_QUERY_BANK_RULES);
+  return {fmt::format(R"({{"cmd":98,"body":{{"result":true,"content":{},"errmsg":""}}}})", Quoted(text))};
 }
 
 /// A place that one answer brings up in the lobby.
@@ -131,13 +146,7 @@ inline std::vector<TextPlace> TextPlaces() {
                                    R"("chair":"3","card":"[3:KD-2D]"}}]}}}})",
                                    Quoted(text), Quoted(text))};
        }},
-      {"CashierRules",
-       [](Driver& game, const std::string& text) {
-         OpenFromLobby(game, "UILobby.mCashierButton");
-         game.UntilSent(ClientProto::CMD_QUERY_BANK_RULES);
-         return Frames{
-             fmt::format(R"({{"cmd":98,"body":{{"result":true,"content":{},"errmsg":""}}}})", Quoted(text))};
-       }},
+      {"CashierRules", CashierRules},
       {"DepositForm",
        [](Driver& game, const std::string& text) {
          OpenCashier(game);
@@ -174,10 +183,7 @@ inline std::vector<TextPlace> TextPlaces() {
        }},
       {"NameAtSignIn",
        [](Driver& game, const std::string& text) {
-         ReachLoginPage(game);
-         game.Type("UILoginPage.mUserNameInputField", "alice");
-         game.Type("UILoginPage.mPasswordInputField", "secret1");
-         game.Tap("UILoginPage.mLoginButton");
+         LogIn(game);
          game.UntilSent(ClientProto::CMD_LOGIN);
          return Frames{sign_in::LoginReply("alice", {.nickname = text, .flags = R"("isShowCashier":false)"}),
                        R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"}]}})",
@@ -249,10 +255,7 @@ inline std::vector<ScrollingTextPlace> ScrollingTextPlaces() {
   return {
       {"Announcement",
        [](Driver& game, const std::string& text) {
-         ReachLoginPage(game);
-         game.Type("UILoginPage.mUserNameInputField", "alice");
-         game.Type("UILoginPage.mPasswordInputField", "secret1");
-         game.Tap("UILoginPage.mLoginButton");
+         LogIn(game);
          sign_in::Exchange(game, ClientProto::CMD_LOGIN, sign_in::LoginReply("alice", {}));
          game.Recv(R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"}]}})");
          game.UntilSent(ClientProto::CMD_QUERY_RULES_NEWS);
@@ -260,14 +263,7 @@ inline std::vector<ScrollingTextPlace> ScrollingTextPlaces() {
                                    Quoted(text))};
        },
        "UIAnnouncementPage.mContentText"},
-      {"CashierRules",
-       [](Driver& game, const std::string& text) {
-         OpenFromLobby(game, "UILobby.mCashierButton");
-         game.UntilSent(ClientProto::CMD_QUERY_BANK_RULES);
-         return Frames{
-             fmt::format(R"({{"cmd":98,"body":{{"result":true,"content":{},"errmsg":""}}}})", Quoted(text))};
-       },
-       "BankForm.mAnnounceValueText"},
+      {"CashierRules", CashierRules, "BankForm.mAnnounceValueText"},
       {"SystemMail",
        [](Driver& game, const std::string& text) {
          OpenFromLobby(game, "UILobby.mMailButton");

@@ -25,46 +25,89 @@ const CaretStop& StopAt(const GlyphLine& line, std::size_t index) {
       std::ranges::upper_bound(line.stops.begin() + 1, line.stops.end(), index, {}, &CaretStop::byte));
 }
 
-/// The outline of a glyph, taken where the font's own scale holds, and set at `at`. Under any other scale
-/// Cairo would make a font of that scale, with outlines of its own, and keep hundreds of them: a window that
-/// changes its size would gather them.
-void AppendOutline(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
+/// Outlines kept for each face, which is more than any text of ours uses.
+constexpr std::size_t kMostOutlines = 4096;
+
+/// The outline of a glyph, taken where the font's own scale holds. Under any other scale Cairo would make a
+/// font of that scale, with outlines of its own, and keep hundreds of them: a window that changes its size
+/// would gather them.
+const cairo_path_t& TakeOutline(cairo_t* cairo, const Glyph& glyph) {
+  auto& outlines = glyph.face->outlines;
+  if (const auto kept = outlines.find(glyph.id); kept != outlines.end()) return *kept->second;
+  if (outlines.size() >= kMostOutlines) outlines.clear();
   cairo_matrix_t fontSpace;
   cairo_scaled_font_get_ctm(glyph.face->glyphs, &fontSpace);
   cairo_save(cairo);
+  cairo_new_path(cairo);
+  cairo_set_scaled_font(cairo, glyph.face->glyphs);
   cairo_set_matrix(cairo, &fontSpace);
   const cairo_glyph_t origin{glyph.id, 0, 0};
   cairo_glyph_path(cairo, &origin, 1);
   cairo_path_t* const outline = cairo_copy_path(cairo);
-  cairo_restore(cairo);
   cairo_new_path(cairo);
-  cairo_save(cairo);
-  cairo_translate(cairo, at.x, at.y);
-  cairo_append_path(cairo, outline);
   cairo_restore(cairo);
-  cairo_path_destroy(outline);
+  return *outlines.emplace(glyph.id, outline).first->second;
 }
 
-/// Draws in layout units. Outlines are filled as paths: Cairo's glyph cache would move each to a whole pixel,
-/// which spaces small text unevenly.
-void DrawGlyph(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
-  if (!glyph.face) {
-    const Vec2 corner = at + glyph.ink.min * kLayoutEm;
-    const Vec2 size = glyph.ink.Size() * kLayoutEm;
-    cairo_rectangle(cairo, corner.x, corner.y, size.x, size.y);
-    cairo_set_line_width(cairo, kMissingLetterStroke * kLayoutEm);
-    cairo_stroke(cairo);
-    return;
+/// Draws glyphs in layout units. Outlines of one colour are filled together, as paths: Cairo's glyph cache
+/// would move each to a whole pixel, which spaces small text unevenly.
+class GlyphPen {
+ public:
+  explicit GlyphPen(cairo_t* cairo) : mCairo(cairo) {}
+  ~GlyphPen() { Fill(); }
+  GlyphPen(const GlyphPen&) = delete;
+  GlyphPen& operator=(const GlyphPen&) = delete;
+
+  void Draw(const Glyph& glyph, Vec2 at, Color color) {
+    if (color != mColor) {
+      Fill();
+      mColor = color;
+      cairo_set_source_rgba(mCairo, color.r, color.g, color.b, color.a);
+    }
+    if (!glyph.face) {
+      Fill();
+      const Vec2 corner = at + glyph.ink.min * kLayoutEm;
+      const Vec2 size = glyph.ink.Size() * kLayoutEm;
+      cairo_rectangle(mCairo, corner.x, corner.y, size.x, size.y);
+      cairo_set_line_width(mCairo, kMissingLetterStroke * kLayoutEm);
+      cairo_stroke(mCairo);
+    } else if (glyph.face->colored) {
+      Fill();
+      const cairo_glyph_t placed{glyph.id, at.x, at.y};
+      cairo_set_scaled_font(mCairo, glyph.face->glyphs);
+      cairo_show_glyphs(mCairo, &placed, 1);
+    } else {
+      // Fonts may wind their outlines either way, and where two overlap, the fill would leave a hole.
+      if (glyph.face != std::exchange(mFace, glyph.face)) Fill();
+      const cairo_path_t& outline = TakeOutline(Scratch(), glyph);
+      cairo_save(mCairo);
+      cairo_translate(mCairo, at.x, at.y);
+      cairo_append_path(mCairo, &outline);
+      cairo_restore(mCairo);
+      mPending = true;
+    }
   }
-  const cairo_glyph_t placed{glyph.id, at.x, at.y};
-  cairo_set_scaled_font(cairo, glyph.face->glyphs);
-  if (glyph.face->colored) {
-    cairo_show_glyphs(cairo, &placed, 1);
-  } else {
-    AppendOutline(cairo, glyph, at);
-    cairo_fill(cairo);
+
+ private:
+  void Fill() {
+    if (std::exchange(mPending, false)) cairo_fill(mCairo);
   }
-}
+  /// Where outlines are taken, so that the path being gathered stays as it is.
+  cairo_t* Scratch() {
+    if (!mScratch) {
+      const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+          cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+      mScratch.reset(cairo_create(surface.get()));
+    }
+    return mScratch.get();
+  }
+
+  cairo_t* mCairo;
+  Owned<cairo_t, cairo_destroy> mScratch;
+  const Face* mFace = nullptr;
+  Color mColor{-1, -1, -1, -1};
+  bool mPending = false;
+};
 
 }  // namespace
 
@@ -172,15 +215,16 @@ Bitmap GlyphText::Paint(Color color, const Grid& grid) const {
   };
   const std::size_t first = lineAt(part.min.y - (mInkBelow * mEm + mPitch) * grid.scale.y);
   const std::size_t last = lineAt(part.max.y + (mInkAbove * mEm + mPitch) * grid.scale.y);
-  for (std::size_t line = first; line <= last; ++line) {
-    const Vec2 start = Origin(line) * grid.scale;
-    const Vec2 origin = Vec2{start.x, std::round(start.y)} - grid.part.ToRect().min;
-    for (const Glyph& glyph : Line(line).glyphs) {
-      const Vec2 at = origin + glyph.position * em;
-      if (area.Intersect({at + glyph.ink.min * em, at + glyph.ink.max * em}).IsEmpty()) continue;
-      const Color ink = ColorAt(glyph.byte, color);
-      cairo_set_source_rgba(context.get(), ink.r, ink.g, ink.b, ink.a);
-      DrawGlyph(context.get(), glyph, at * toLayout);
+  {
+    GlyphPen pen(context.get());
+    for (std::size_t line = first; line <= last; ++line) {
+      const Vec2 start = Origin(line) * grid.scale;
+      const Vec2 origin = Vec2{start.x, std::round(start.y)} - grid.part.ToRect().min;
+      for (const Glyph& glyph : Line(line).glyphs) {
+        const Vec2 at = origin + glyph.position * em;
+        if (area.Intersect({at + glyph.ink.min * em, at + glyph.ink.max * em}).IsEmpty()) continue;
+        pen.Draw(glyph, at * toLayout, ColorAt(glyph.byte, color));
+      }
     }
   }
   return bitmap;
