@@ -498,6 +498,21 @@ TEST_F(ScrollTest, PositionIsSetBeforeFirstShownAndFollowsShrinking) {
   EXPECT_THAT(reported, ElementsAre(0.25f, 0));
 }
 
+TEST_F(ScrollTest, AViewAtItsEndStaysThereAsItsContentGrows) {
+  Open();
+  const Ref<Node> rows = scroll->Content();
+  scroll->SetVerticalPosition(0);
+  InstantiateText(R"(<button size="0 100"/>)", rows);
+  Frames(2);
+  EXPECT_EQ(scroll->NormalizedPosition().y, 0);
+  EXPECT_NEAR(Travel(), 900, 0.01);
+  // Elsewhere it stays where it is.
+  scroll->SetVerticalPosition(0.5f);
+  InstantiateText(R"(<button size="0 100"/>)", rows);
+  Frames(2);
+  EXPECT_NEAR(Travel(), 450, 0.01);
+}
+
 TEST_F(ScrollTest, ViewsThatMirrorEachOtherStillCoast) {
   Open(R"(pos="400 0")");
   const Ref<ScrollView> other = scroll;
