@@ -275,15 +275,18 @@ TEST_F(Graphics, EachPieceOfALongTextKeepsTheDirectionMarksOpenBeforeIt) {
   for (const std::string& opening : {"\u202e"s, "\u2067\u202e"s}) {
     SCOPED_TRACE(opening.size());
     const std::string text = opening + words;
-    const auto shaped = mShaper->Shape({.text = text, .wrapWidth = 200});
-    ASSERT_GT(shaped->LineCount(), 20);
-    const float pitch = shaped->Caret(0).Size().y;
-    for (int line = 0; line < shaped->LineCount(); ++line) {
-      // Every line reads from the right: its first letter stands right of its second.
-      const std::size_t start = shaped->IndexAt({100, (static_cast<float>(line) + 0.5f) * pitch});
-      const std::size_t letter = text.find_first_not_of(' ', std::max(start, opening.size()));
-      ASSERT_LT(letter + 1, text.size());
-      EXPECT_GT(shaped->Caret(letter).min.x, shaped->Caret(letter + 1).min.x) << "line " << line;
+    // Whole, and cut to two lines, the second of which ends in an ellipsis.
+    for (const float height : {0.0f, 60.0f}) {
+      const auto shaped = mShaper->Shape({.text = text, .wrapWidth = 200, .maxHeight = height});
+      ASSERT_GT(shaped->LineCount(), height > 0 ? 1 : 20);
+      const float pitch = shaped->Caret(0).Size().y;
+      for (int line = 0; line < shaped->LineCount(); ++line) {
+        // Every line reads from the right: its first letter stands right of its second.
+        const std::size_t start = shaped->IndexAt({100, (static_cast<float>(line) + 0.5f) * pitch});
+        const std::size_t letter = text.find_first_not_of(' ', std::max(start, opening.size()));
+        ASSERT_LT(letter + 1, text.size());
+        EXPECT_GT(shaped->Caret(letter).min.x, shaped->Caret(letter + 1).min.x) << "line " << line;
+      }
     }
   }
 }

@@ -162,10 +162,14 @@ class CachingShaper final : public TextShaper {
   /// As much of the text from `start` on as fits in one line before an ellipsis.
   GlyphLine EllipsisLine(const std::string& text, std::uint32_t start, const Paragraph& paragraph) {
     std::string rest = text.substr(start, text.find_first_of("\r\n", start) - start);
-    rest.resize(CodePointsEnd(
-        rest,
-        static_cast<std::size_t>(paragraph.wrapWidth / paragraph.font.size / kLeastEmsPerCodePoint) + 1));
-    const GlyphLine whole = ShapeLines(*mFonts, rest, paragraph.font, 0).front();
+    rest.resize(LetterStart(
+        rest, CodePointsEnd(rest, static_cast<std::size_t>(paragraph.wrapWidth / paragraph.font.size /
+                                                           kLeastEmsPerCodePoint) +
+                                      1)));
+    // The line goes on in the direction that marks before it set.
+    OpenDirectionMarks before;
+    before.Read(std::string_view(text).substr(0, start));
+    const GlyphLine whole = ShapeLines(*mFonts, rest, paragraph.font, 0, SIZE_MAX, before).front();
     GlyphLine ellipsis = ShapeLines(*mFonts, std::string(kEllipsis), paragraph.font, 0).front();
     ellipsis.stops.clear();
 
@@ -175,7 +179,7 @@ class CachingShaper final : public TextShaper {
       if (stop.x <= room && stop.byte > 0 && rest[stop.byte - 1] != ' ') length = stop.byte;
     }
     GlyphLine line{.stops = {{start, 0}}};
-    Append(line, ShapeLines(*mFonts, rest.substr(0, length), paragraph.font, 0).front());
+    Append(line, ShapeLines(*mFonts, rest.substr(0, length), paragraph.font, 0, SIZE_MAX, before).front());
     Append(line, ellipsis);
     return line;
   }

@@ -127,13 +127,19 @@ bool IsLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) !=
 
 }  // namespace
 
-LineShaper::LineShaper(FontList& fonts, const std::string& text, const Font& font, float wrapWidth)
-    : mFonts(fonts), mText(text), mFont(font), mWrapWidth(wrapWidth), mLength(kWholeBytes) {}
+LineShaper::LineShaper(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
+                       OpenDirectionMarks before)
+    : mFonts(fonts),
+      mText(text),
+      mFont(font),
+      mWrapWidth(wrapWidth),
+      mLength(kWholeBytes),
+      mMarks(std::move(before)) {}
 
 void LineShaper::Continue(std::vector<GlyphLine>& lines, std::size_t bytes, std::size_t maxLines) {
   if (mDone) return;
   if (mWrapWidth <= 0 || mText.size() <= kWholeBytes) {
-    std::vector<GlyphLine> all = LayOut(mFonts, {}, mText, 0, mFont, mWrapWidth);
+    std::vector<GlyphLine> all = LayOut(mFonts, mMarks.Openings(), mText, 0, mFont, mWrapWidth);
     all.resize(std::min(all.size(), std::max<std::size_t>(maxLines - std::min(maxLines, lines.size()), 1)));
     std::ranges::move(all, std::back_inserter(lines));
     mDone = true;
@@ -172,9 +178,9 @@ void LineShaper::Continue(std::vector<GlyphLine>& lines, std::size_t bytes, std:
 }
 
 std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
-                                  std::size_t maxLines) {
+                                  std::size_t maxLines, const OpenDirectionMarks& before) {
   std::vector<GlyphLine> lines;
-  LineShaper(fonts, text, font, wrapWidth).Continue(lines, SIZE_MAX, maxLines);
+  LineShaper(fonts, text, font, wrapWidth, before).Continue(lines, SIZE_MAX, maxLines);
   return lines;
 }
 

@@ -14,8 +14,9 @@ namespace quill::graphics {
 /// time. `wrapWidth` is in design units, 0 for none. The time that a part takes grows with its length alone.
 class LineShaper {
  public:
-  /// Keeps `fonts` and `text`, which must outlive it.
-  LineShaper(FontList& fonts, const std::string& text, const Font& font, float wrapWidth);
+  /// Keeps `fonts` and `text`, which must outlive it. `before` are the direction marks left open before it.
+  LineShaper(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
+             OpenDirectionMarks before = {});
 
   /// Adds the lines of about `bytes` more of the text to `lines`, and stops there or at `maxLines` of them.
   void Continue(std::vector<GlyphLine>& lines, std::size_t bytes, std::size_t maxLines = SIZE_MAX);
@@ -34,6 +35,6 @@ class LineShaper {
 
 /// All the lines of `text`, `maxLines` at most.
 std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
-                                  std::size_t maxLines = SIZE_MAX);
+                                  std::size_t maxLines = SIZE_MAX, const OpenDirectionMarks& before = {});
 
 }  // namespace quill::graphics
