@@ -26,10 +26,11 @@ void ScrollingTexts() {
     Print(
         fmt::format("a 200,000-letter text that scrolls: {}", place.name),
         fmt::format("{:.1f} ms the longest frame as it arrives ({:.1f} ms with a few words; {:.1f} ms of it "
-                    "laying out text, {} frames to lay it out), {:.1f} ms as it scrolls; {}; {:.0f} MiB at "
-                    "the peak",
+                    "laying out text, {} frames to lay it out), {:.1f} ms as it scrolls; in the thread's own "
+                    "time {:.1f} ms and {:.1f} ms; {}; {:.0f} MiB at the peak",
                     showing.longestArrival * 1000, words.longestArrival * 1000, showing.longestShaping * 1000,
-                    showing.framesToLayOut, showing.longestScroll * 1000,
+                    showing.framesToLayOut, showing.longestScroll * 1000, showing.busiestArrival * 1000,
+                    showing.busiestScroll * 1000,
                     showing.shownAtTheEnd + 100 > text.size() ? "read to its end" : "NOT READ TO ITS END",
                     Mebibytes("VmHWM:")),
         "50 ms, 90 MiB");

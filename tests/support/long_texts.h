@@ -4,6 +4,7 @@
 // benchmark send a text of one unbroken word to each, and time the frames that show it.
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -401,6 +402,10 @@ inline TextShowing TimeLongText(Driver& game, TimedClient& client, const TextPla
 struct ScrollingShowing {
   double longestArrival = 0;  ///< seconds of a frame, drawing included, until it is all laid out
   double longestScroll = 0;   ///< likewise, while it is scrolled from the top to the end in steps
+  /// The same in the processor time of the client's thread, which other programs on the machine do not add
+  /// to.
+  double busiestArrival = 0;
+  double busiestScroll = 0;
   double longestShaping = 0;  ///< seconds that one frame spent laying out text
   int framesToLayOut = 0;
   std::size_t shownAtTheEnd = 0;  ///< the byte at the bottom of the view, scrolled to the end
@@ -416,31 +421,38 @@ inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, con
   game.GetEngine().Draw();
 
   ScrollingShowing showing;
-  const auto timed = [&](double& longest, const auto& work) {
+  const auto threadTime = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  };
+  const auto timed = [&](double& longest, double& busiest, const auto& work) {
     client.clock->StartFrame();
     client.shaper->spent = 0;
     const auto start = std::chrono::steady_clock::now();
+    const double startBusy = threadTime();
     work();
     game.GetEngine().Draw();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     longest = std::max(longest, took.count());
+    busiest = std::max(busiest, threadTime() - startBusy);
     showing.longestShaping = std::max(showing.longestShaping, client.shaper->spent);
     client.clock->Stop();
   };
   const auto frame = [&] { game.Frames(1); };
   for (const std::string& message : messages) {
     game.GetLink().Inject(message);
-    timed(showing.longestArrival, frame);
+    timed(showing.longestArrival, showing.busiestArrival, frame);
   }
-  for (int i = 0; i < 10; ++i) timed(showing.longestArrival, frame);
-  if (place.open) timed(showing.longestArrival, [&] { place.open(game); });
+  for (int i = 0; i < 10; ++i) timed(showing.longestArrival, showing.busiestArrival, frame);
+  if (place.open) timed(showing.longestArrival, showing.busiestArrival, [&] { place.open(game); });
   const Ref<Text> label = game.Get<Text>(place.label);
   for (; label->IsLayingOut() && showing.framesToLayOut < kMostFrames; ++showing.framesToLayOut)
-    timed(showing.longestArrival, frame);
+    timed(showing.longestArrival, showing.busiestArrival, frame);
 
   const Ref<ScrollView> view = label->GetNode()->GetComponentInParent<ScrollView>();
   for (int step = 1; step <= steps; ++step) {
-    timed(showing.longestScroll, [&] {
+    timed(showing.longestScroll, showing.busiestScroll, [&] {
       view->SetNormalizedPosition({0, 1 - static_cast<float>(step) / static_cast<float>(steps)});
       game.Frames(1);
     });
