@@ -24,6 +24,17 @@ void LongTexts() {
         showing.resumptions == 0 && showing.connected ? "no reconnect" : "RECONNECTED");
     std::fflush(stdout);
   }
+  // Flags are pictures, each of two letters that a cut must not part.
+  std::string flags;
+  while (flags.size() < 400'000) flags += "\U0001F1EF";
+  for (const TextPlace& place : TextPlaces()) {
+    if (place.name != std::string_view("MailTitle")) continue;
+    const TextShowing showing = time(place, flags);
+    fmt::print(
+        "| a mail title of 100,000 regional indicators | {:.1f} ms the longest frame, {:.1f} ms of it laying "
+        "out text; {} | 50 ms |\n",
+        showing.longestFrame * 1000, showing.longestShaping * 1000, showing.shown ? "shown" : "NOT SHOWN");
+  }
 }
 
 }  // namespace quill::budgets

@@ -23,6 +23,7 @@ namespace quill {
 namespace budgets {
 void LongTexts();
 void LargeMessages();
+void ScrollingTexts();
 }  // namespace budgets
 namespace {
 
@@ -561,7 +562,8 @@ constexpr std::pair<std::string_view, void (*)()> kRows[] = {{"start", StartUp},
                                                              {"machines", LongMachineList},
                                                              {"machine histories", LongMachineHistories},
                                                              {"texts", budgets::LongTexts},
-                                                             {"messages", budgets::LargeMessages}};
+                                                             {"messages", budgets::LargeMessages},
+                                                             {"scrolling texts", budgets::ScrollingTexts}};
 
 }  // namespace
 }  // namespace quill

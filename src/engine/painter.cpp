@@ -40,6 +40,8 @@ void Painter::DrawText(std::shared_ptr<const ShapedText> text, const Rect& rect,
   Add(TextPaint{std::move(text), color.WithAlpha(1)}, rect, {.tint = kWhite.WithAlpha(color.a)}, 0);
 }
 
+bool Painter::IsInView(const Rect& rect) const { return !mToWindow.Bounds(rect).Intersect(mClip).IsEmpty(); }
+
 void Painter::Add(decltype(DrawItem::paint) paint, const Rect& rect, const Options& options, float reach) {
   const Color tint = mTint * options.tint;
   if (tint.a < kInvisibleAlpha || rect.IsEmpty() || options.sectorTo <= options.sectorFrom) return;

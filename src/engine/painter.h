@@ -22,6 +22,8 @@ class Painter {
   void DrawSprite(const Sprite& sprite, const Rect& rect, const Options& options);
   void DrawShape(const Shape& shape, const Rect& rect, const Options& options);
   void DrawText(std::shared_ptr<const ShapedText> text, const Rect& rect, Color color);
+  /// Whether any of `rect` is within the clip.
+  bool IsInView(const Rect& rect) const;
 
  private:
   void Add(decltype(DrawItem::paint) paint, const Rect& rect, const Options& options, float reach);

@@ -7,6 +7,8 @@
 #include "engine/markup.h"
 #include "engine/painter.h"
 #include "engine/templates.h"
+#include "engine/widgets/scroll_view.h"
+#include "platform/direction_marks.h"
 
 namespace quill {
 namespace {
@@ -16,38 +18,13 @@ constexpr float kDefaultShrink = 0.7f;
 /// Rounding must not make a label shrink that was sized to its own text.
 constexpr float kTolerance = 0.5f;
 constexpr std::string_view kEllipsis = "…";
+/// What a label that scrolls lays out when it is set: a view's worth, in the frame that also first draws it.
+constexpr std::size_t kFirstBytes = 2 << 10;
 
 bool IsLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 
-/// The marks that set a direction up to their closing mark, as the closing marks that `text` leaves owed, the
-/// innermost first. A cut must not let them turn the ellipsis round, nor what a caller puts after the label.
-std::string OpenDirections(std::string_view text) {
-  constexpr std::string_view kPopEmbedding = "\u202c";
-  constexpr std::string_view kPopIsolate = "\u2069";
-  std::vector<bool> isolates;  // for each open mark, whether it is an isolate
-  for (std::size_t at = text.find('\xe2'); at != text.npos && at + 2 < text.size();
-       at = text.find('\xe2', at + 1)) {
-    const auto second = static_cast<unsigned char>(text[at + 1]);
-    const auto third = static_cast<unsigned char>(text[at + 2]);
-    if (second == 0x80 && (third == 0xaa || third == 0xab || third == 0xad || third == 0xae)) {
-      isolates.push_back(false);
-    } else if (second == 0x80 && third == 0xac) {
-      if (!isolates.empty() && !isolates.back()) isolates.pop_back();
-    } else if (second == 0x81 && third >= 0xa6 && third <= 0xa8) {
-      isolates.push_back(true);
-    } else if (second == 0x81 && third == 0xa9 && std::ranges::find(isolates, true) != isolates.end()) {
-      // An isolate's end also ends what was opened inside it.
-      while (!isolates.back()) isolates.pop_back();
-      isolates.pop_back();
-    }
-  }
-  std::string closing;
-  for (auto open = isolates.rbegin(); open != isolates.rend(); ++open)
-    closing += *open ? kPopIsolate : kPopEmbedding;
-  return closing;
-}
-
-/// Keeps the first `letters` code points of the paragraph and ends it in an ellipsis, when it has more.
+/// Keeps the first `letters` code points of the paragraph, back to the start of the letter they end in, and
+/// ends it in an ellipsis, when it has more.
 bool Cut(Paragraph& paragraph, std::size_t letters) {
   std::string& text = paragraph.text;
   if (text.size() <= letters) return false;
@@ -56,8 +33,12 @@ bool Cut(Paragraph& paragraph, std::size_t letters) {
     if (IsLeadByte(text[end]) && count++ == letters) break;
   }
   if (end == text.size()) return false;
+  end = LetterStart(text, end);
   text.resize(end);
-  text += OpenDirections(text);
+  // The marks that set a direction must not turn the ellipsis round, nor what a caller puts after the label.
+  OpenDirectionMarks marks;
+  marks.Read(text);
+  text += marks.Closings();
   text += kEllipsis;
   for (ColorSpan& span : paragraph.spans) span.end = std::min(span.end, end);
   std::erase_if(paragraph.spans, [](const ColorSpan& span) { return span.begin >= span.end; });
@@ -101,10 +82,17 @@ float Text::PreferredWidth() const {
 }
 
 float Text::PreferredHeight() const {
+  if (Scrolls()) return Shaped().Size().y;
   return GetPlatform()
       .text->Shape(MakeParagraph(mWrap ? GetNode()->Width() : 0, !GrowsWide(), false))
       ->Size()
       .y;
+}
+
+bool Text::Scrolls() const {
+  // Until it has a width, it shows what fits in a line.
+  return mFit == Fit::Height && mWrap && !mOverflow && GetNode()->Width() > 0 &&
+         GetNode()->GetComponentInParent<ScrollView>();
 }
 
 bool Text::IsCutOff() const {
@@ -143,21 +131,57 @@ void Text::Bind(Binder& binder) {
 }
 
 void Text::OnResized() {
-  mShaped = nullptr;
+  // A label that grows in height is resized by its own text: that height is the text's.
+  if (!mShaped || !Scrolls() || mShapedWidth != GetNode()->Width()) {
+    mShaped = nullptr;
+    mDrawn = nullptr;
+    mLayout = nullptr;
+    mLayingOut.Stop();
+  }
   if (mFit == Fit::Height) GetNode()->SetHeight(std::ceil(PreferredHeight()));
+  KeepLayingOut();
 }
 
 void Text::OnDraw(Painter& painter) {
   if (mText.empty()) return;
   const Rect rect = ShapedRect();
+  // Lines come only below those drawn, and the raster of those drawn stays while the new ones are out of
+  // view, including the marks that their first line may raise.
+  if (mDrawn && mDrawn != mShaped && mDrawn->Size().x == rect.Size().x) {
+    const float top = rect.max.y - mDrawn->Size().y + mFont.size;
+    if (!painter.IsInView({rect.min, {rect.max.x, top}})) {
+      painter.DrawText(mDrawn, {{rect.min.x, rect.max.y - mDrawn->Size().y}, rect.max}, mColor);
+      return;
+    }
+  }
+  mDrawn = mShaped;
   painter.DrawText(mShaped, rect, mColor);
 }
 
 void Text::Changed() {
   mShaped = nullptr;
+  mDrawn = nullptr;
+  mLayout = nullptr;
+  mLayingOut.Stop();
   Invalidate();
   if (GrowsWide()) GetNode()->SetWidth(std::ceil(PreferredWidth()));
   if (GrowsTall()) GetNode()->SetHeight(std::ceil(PreferredHeight()));
+  KeepLayingOut();
+}
+
+void Text::KeepLayingOut() {
+  if (mLayout && IsShown() && !mLayingOut.IsRunning()) mLayingOut = StartSequence(LayOutRest());
+}
+
+Sequence Text::LayOutRest() {
+  while (mLayout) {
+    co_await NextFrame{};
+    if (!mLayout) break;
+    mShaped = mLayout->Continue(kBytesAFrame);
+    if (mLayout->IsDone()) mLayout = nullptr;
+    Invalidate();
+    GetNode()->SetHeight(std::ceil(mShaped->Size().y));
+  }
 }
 
 Paragraph Text::ReadParagraph(float wrapWidth) const {
@@ -194,6 +218,16 @@ float Text::SmallestSize() const { return mMinFontSize.value_or(std::round(mFont
 void Text::Reshape() const {
   TextShaper& shaper = *GetPlatform().text;
   const Vec2 room = GetNode()->Size();
+  if (Scrolls()) {
+    // The first frame's share now, so that the label has a height at once; the rest comes frame by frame.
+    Paragraph paragraph = ReadParagraph(room.x);
+    mCutOff = Cut(paragraph, kMostScrollingLetters);
+    mLayout = shaper.LayOut(paragraph);
+    mShaped = mLayout->Continue(kFirstBytes);
+    mShapedWidth = room.x;
+    if (mLayout->IsDone()) mLayout = nullptr;
+    return;
+  }
   bool isCut = false;
   Paragraph paragraph = MakeParagraph(mWrap ? room.x : 0, !GrowsWide(), !GrowsTall(), &isCut);
   // A single line may stand taller than its rectangle: only its letters have to fit, not its leading.

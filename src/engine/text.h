@@ -13,11 +13,19 @@ namespace quill {
 /// A label. What is too large for its rectangle shrinks, and at the smallest size ends in an ellipsis;
 /// a width or height of 0 sets no limit. Only as much of the text is laid out as the rectangle could show
 /// at the smallest size, and never more than `kMostLetters`: however long a text comes from outside, it costs
-/// no more than a label full of letters.
+/// no more than a label full of letters. A cut falls between letters, each with all its marks.
+///
+/// A label that wraps and grows in height inside a scroll view shows all of its text instead. A long one is
+/// laid out over several frames, `kBytesAFrame` at a time from the top, and grows as it goes; only the lines
+/// in view are drawn.
 class Text : public Graphic {
  public:
   /// Letters, marks and spaces that a label lays out at most; the rest is left out, and an ellipsis says so.
   static constexpr std::size_t kMostLetters = 2048;
+  /// Likewise for a label that scrolls: a text of this length fills thousands of screens.
+  static constexpr std::size_t kMostScrollingLetters = 400'000;
+  /// What a label that scrolls lays out in each frame after the one in which it is set, until it is done.
+  static constexpr std::size_t kBytesAFrame = 3 << 10;
 
   /// As it was set, with any markup.
   const std::string& GetText() const { return mText; }
@@ -38,6 +46,8 @@ class Text : public Graphic {
   float PreferredHeight() const;
   /// Whether some of the text is left out for want of room.
   bool IsCutOff() const;
+  /// Whether a label that scrolls has yet to lay out some of its text.
+  bool IsLayingOut() const { return mLayout != nullptr; }
 
   /// The text as it is drawn, and its rectangle in the node's space.
   const ShapedText& Shaped() const;
@@ -47,6 +57,7 @@ class Text : public Graphic {
 
  protected:
   void OnBound() override { Changed(); }
+  void OnShown() override { KeepLayingOut(); }
   void OnResized() override;
 
  private:
@@ -63,7 +74,11 @@ class Text : public Graphic {
   float SmallestSize() const;
   bool GrowsWide() const { return mFit == Fit::Width || mFit == Fit::Both; }
   bool GrowsTall() const { return mFit == Fit::Height || mFit == Fit::Both; }
+  /// Whether it shows all of its text, to be scrolled through.
+  bool Scrolls() const;
   void Reshape() const;
+  void KeepLayingOut();
+  Sequence LayOutRest();
 
   std::string mText;
   Font mFont;
@@ -75,6 +90,11 @@ class Text : public Graphic {
   bool mRich = false;
   bool mOverflow = false;
   mutable std::shared_ptr<const ShapedText> mShaped;
+  /// While a label that scrolls is laid out, what it last drew: the lines at its top, which stay as they are.
+  std::shared_ptr<const ShapedText> mDrawn;
+  mutable std::unique_ptr<TextLayout> mLayout;  ///< while a label that scrolls is being laid out
+  mutable float mShapedWidth = 0;
+  SequenceHandle mLayingOut;
   mutable bool mCutOff = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -63,12 +64,29 @@ class ShapedText {
   virtual std::vector<Rect> Ranges(std::size_t begin, std::size_t end) const = 0;
 };
 
+/// A paragraph too long to lay out within a frame, laid out from its start a few lines at a time.
+class TextLayout {
+ public:
+  virtual ~TextLayout() = default;
+  /// Lays out about `bytes` more of the text, in whole lines, and gives all that is laid out so far. The
+  /// time it takes grows with `bytes`, not with what came before.
+  virtual std::shared_ptr<const ShapedText> Continue(std::size_t bytes) = 0;
+  [[nodiscard]] virtual bool IsDone() const = 0;
+};
+
 class TextShaper {
  public:
   virtual ~TextShaper() = default;
   virtual std::shared_ptr<const ShapedText> Shape(const Paragraph& paragraph) = 0;
+  /// Lays out the whole of `paragraph`, however long, which must have a wrap width; its `maxHeight` is not
+  /// used.
+  virtual std::unique_ptr<TextLayout> LayOut(const Paragraph& paragraph) = 0;
 };
 
 std::unique_ptr<TextShaper> MakeTextShaper();
+
+/// The start of the letter that holds byte `at` of `text`: a letter with all its marks, a flag, or an emoji
+/// with all that joins it, as the caret steps over them. `at` itself when a letter starts there.
+std::size_t LetterStart(std::string_view text, std::size_t at);
 
 }  // namespace quill

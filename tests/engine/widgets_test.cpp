@@ -4,6 +4,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/recycled_list.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 
@@ -101,6 +102,11 @@ class RecordingShaper final : public TextShaper {
     shaped.push_back(paragraph);
     return mReal->Shape(paragraph);
   }
+  std::unique_ptr<TextLayout> LayOut(const Paragraph& paragraph) override {
+    laidOut.push_back(paragraph);
+    return mReal->LayOut(paragraph);
+  }
+  std::vector<Paragraph> laidOut;
   std::vector<Paragraph> shaped;
 
  private:
@@ -162,6 +168,75 @@ TEST_F(WidgetTest, ALabelLaysOutNoMoreOfALongTextThanItCouldShow) {
   label->SetText("Table 7");
   EXPECT_FALSE(label->IsCutOff());
   EXPECT_EQ(shaper->shaped.back().text, "Table 7");
+}
+
+TEST_F(WidgetTest, ALabelCutsALongTextBetweenLetters) {
+  const auto shaper = std::make_shared<RecordingShaper>(engine.GetPlatform().text);
+  engine.GetPlatform().text = shaper;
+  const Ref<Text> label = One<Text>(R"(<text size="200 30"/>)");
+  for (const std::string_view letter : {"ที่", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466",
+                                        "\U0001F1F9\U0001F1ED", "e\u0301"}) {
+    std::string text = "x";
+    while (text.size() < 30'000) text += letter;
+    shaper->shaped.clear();
+    label->SetText(text);
+    engine.Draw();
+    ASSERT_TRUE(label->IsCutOff());
+    for (const Paragraph& paragraph : shaper->shaped) {
+      const std::size_t kept = paragraph.text.size() - std::string_view("…").size();
+      EXPECT_EQ((kept - 1) % letter.size(), 0u) << "the cut falls within a letter " << letter;
+    }
+  }
+}
+
+/// Words, `letters` of them in all: "rule0001 says that a player keeps …".
+std::string Words(std::size_t letters) {
+  std::string text;
+  for (int rule = 1; text.size() < letters; ++rule)
+    text += fmt::format("rule{:04} says that a player keeps the chips won at the table. ", rule);
+  text.resize(letters);
+  return text;
+}
+
+/// The byte of `label` that shows at the bottom left corner of the view of `scroll`.
+std::size_t ByteAtTheBottom(const Text& label, const ScrollView& scroll) {
+  const Node& view = *scroll.GetNode();
+  const Vec2 corner = view.LocalToWorld() * Vec2{view.LocalRect().min.x + 4, view.LocalRect().min.y + 4};
+  const Vec2 local = label.GetNode()->LocalToWorld().Inverse() * corner;
+  const Rect rect = label.ShapedRect();
+  return label.Shaped().IndexAt({local.x - rect.min.x, rect.max.y - local.y});
+}
+
+TEST_F(WidgetTest, ALabelThatScrollsLaysOutAllOfItselfAFewLinesAFrame) {
+  const auto shaper = std::make_shared<RecordingShaper>(engine.GetPlatform().text);
+  engine.GetPlatform().text = shaper;
+  const Ref<Text> label = One<Text>(R"(<scroll size="600 300">
+    <text wrap="true" align="left" valign="top" dock="fill-top" fit="height"/></scroll>)");
+  const Ref<ScrollView> scroll = page->GetComponentInChildren<ScrollView>();
+  const std::string text = Words(40'000);
+  label->SetText(text);
+  std::vector<float> heights{label->GetNode()->Height()};
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames();
+    if (heights.back() != label->GetNode()->Height()) heights.push_back(label->GetNode()->Height());
+  }
+  EXPECT_GT(heights.size(), 3u) << "it grows as it is laid out";
+  for (const Paragraph& paragraph : shaper->shaped) EXPECT_LE(paragraph.text.size(), 6000u);
+  const auto whole = shaper->Shape({.text = text, .font = label->GetFont(), .wrapWidth = 600});
+  EXPECT_EQ(heights.back(), std::ceil(whole->Size().y));
+  EXPECT_EQ(label->Shaped().LineCount(), whole->LineCount());
+  EXPECT_FALSE(label->IsCutOff());
+
+  scroll->SetNormalizedPosition({0, 0});
+  Frames();
+  const std::size_t shown = ByteAtTheBottom(*label, *scroll);
+  EXPECT_GT(shown, text.size() - 100) << "the last line is in view: " << text.substr(shown, 40);
+
+  // One that does not scroll keeps to what it could show.
+  label->GetNode()->SetParent(page);
+  label->SetText(text + ".");
+  Frames();
+  EXPECT_TRUE(label->IsCutOff());
 }
 
 class InputTest : public WidgetTest {
@@ -421,6 +496,21 @@ TEST_F(ScrollTest, PositionIsSetBeforeFirstShownAndFollowsShrinking) {
   Frames(2);
   EXPECT_EQ(Travel(), 100);
   EXPECT_THAT(reported, ElementsAre(0.25f, 0));
+}
+
+TEST_F(ScrollTest, AViewAtItsEndStaysThereAsItsContentGrows) {
+  Open();
+  const Ref<Node> rows = scroll->Content();
+  scroll->SetVerticalPosition(0);
+  InstantiateText(R"(<button size="0 100"/>)", rows);
+  Frames(2);
+  EXPECT_EQ(scroll->NormalizedPosition().y, 0);
+  EXPECT_NEAR(Travel(), 900, 0.01);
+  // Elsewhere it stays where it is.
+  scroll->SetVerticalPosition(0.5f);
+  InstantiateText(R"(<button size="0 100"/>)", rows);
+  Frames(2);
+  EXPECT_NEAR(Travel(), 450, 0.01);
 }
 
 TEST_F(ScrollTest, ViewsThatMirrorEachOtherStillCoast) {

@@ -268,6 +268,56 @@ TEST_F(Graphics, ALongWordWrapsAsAShortOneDoes) {
   EXPECT_LE(cut->Size().x, 200);
 }
 
+TEST_F(Graphics, EachPieceOfALongTextKeepsTheDirectionMarksOpenBeforeIt) {
+  // An override to the right-to-left order, an embedding inside it, and words enough for many pieces.
+  std::string words;
+  while (words.size() < 4000) words += "abc def ghi ";
+  for (const std::string& opening : {"\u202e"s, "\u2067\u202e"s}) {
+    SCOPED_TRACE(opening.size());
+    const std::string text = opening + words;
+    // Whole, and cut to two lines, the second of which ends in an ellipsis.
+    for (const float height : {0.0f, 60.0f}) {
+      const auto shaped = mShaper->Shape({.text = text, .wrapWidth = 200, .maxHeight = height});
+      ASSERT_GT(shaped->LineCount(), height > 0 ? 1 : 20);
+      const float pitch = shaped->Caret(0).Size().y;
+      for (int line = 0; line < shaped->LineCount(); ++line) {
+        // Every line reads from the right: its first letter stands right of its second.
+        const std::size_t start = shaped->IndexAt({100, (static_cast<float>(line) + 0.5f) * pitch});
+        const std::size_t letter = text.find_first_not_of(' ', std::max(start, opening.size()));
+        ASSERT_LT(letter + 1, text.size());
+        EXPECT_GT(shaped->Caret(letter).min.x, shaped->Caret(letter + 1).min.x) << "line " << line;
+      }
+    }
+  }
+}
+
+TEST(Letters, ACutFallsBetweenLetters) {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";  // five code points, one letter
+  const std::string flags = "\U0001F1F9\U0001F1ED\U0001F1EE\U0001F1E9";     // two flags
+  const std::string thai = "ที่";                                             // a letter and two marks
+  struct Case {
+    std::string text;
+    std::size_t at;
+    std::size_t start;
+  };
+  const Case cases[] = {
+      {"abc", 1, 1},
+      {"x" + thai + thai, 1 + 3, 1},
+      {"x" + thai + thai, 1 + 9 + 6, 1 + 9},
+      {"x" + family + family, 1 + family.size() + 4, 1 + family.size()},
+      {"x" + family, 1 + family.size() - 4, 1},
+      {flags + flags, 4, 0},
+      {flags + flags, 12, 8},
+      {"x" + flags + flags, 1 + 12, 1 + 8},
+      {"a\r\nb", 2, 1},
+      {"\xff\xfe", 1, 1},
+      {"abc", 3, 3},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(LetterStart(test.text, test.at), test.start) << test.text << " at " << test.at;
+  }
+}
+
 TEST_F(Graphics, TheCaretStepsOverWholeLettersAndBadBytes) {
   const auto text = mShaper->Shape({.text = "aที่\xff\0\n😀"s});
   const std::vector<std::size_t> stops = {0, 1, 10, 11, 12, 13, 17};

@@ -4,11 +4,14 @@
 // benchmark send a text of one unbroken word to each, and time the frames that show it.
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/text.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/text_shaper.h"
 #include "support/busy_clock.h"
 #include "support/enter_room.h"
@@ -55,6 +58,14 @@ inline std::string MachineEnter(const std::string& name) {
       Embedded(room));
 }
 
+/// At the login page, with alice's name and password entered and the login button pressed.
+inline void LogIn(Driver& game) {
+  ReachLoginPage(game);
+  game.Type("UILoginPage.mUserNameInputField", "alice");
+  game.Type("UILoginPage.mPasswordInputField", "secret1");
+  game.Tap("UILoginPage.mLoginButton");
+}
+
 /// In the lobby, with the page of `button` open.
 inline void OpenFromLobby(Driver& game, const Target& button) {
   SignIn(game);
@@ -70,6 +81,13 @@ inline void OpenCashier(Driver& game) {
   game.TapWhenReady("BankForm.mAnnounceYesButton");
   sign_in::Exchange(game, ClientProto::CMD_QUERY_BANK,
                     R"({"cmd":58,"body":{"result":true,"errmsg":"","isShowInsertBank":false}})");
+}
+
+/// The cashier's rules, which its first page shows.
+inline std::vector<std::string> CashierRules(Driver& game, const std::string& text) {
+  OpenFromLobby(game, "UILobby.mCashierButton");
+  game.UntilSent(ClientProto::CMD_QUERY_BANK_RULES);
+  return {fmt::format(R"({{"cmd":98,"body":{{"result":true,"content":{},"errmsg":""}}}})", Quoted(text))};
 }
 
 /// A place that one answer brings up in the lobby.
@@ -129,13 +147,7 @@ inline std::vector<TextPlace> TextPlaces() {
                                    R"("chair":"3","card":"[3:KD-2D]"}}]}}}})",
                                    Quoted(text), Quoted(text))};
        }},
-      {"CashierRules",
-       [](Driver& game, const std::string& text) {
-         OpenFromLobby(game, "UILobby.mCashierButton");
-         game.UntilSent(ClientProto::CMD_QUERY_BANK_RULES);
-         return Frames{
-             fmt::format(R"({{"cmd":98,"body":{{"result":true,"content":{},"errmsg":""}}}})", Quoted(text))};
-       }},
+      {"CashierRules", CashierRules},
       {"DepositForm",
        [](Driver& game, const std::string& text) {
          OpenCashier(game);
@@ -172,10 +184,7 @@ inline std::vector<TextPlace> TextPlaces() {
        }},
       {"NameAtSignIn",
        [](Driver& game, const std::string& text) {
-         ReachLoginPage(game);
-         game.Type("UILoginPage.mUserNameInputField", "alice");
-         game.Type("UILoginPage.mPasswordInputField", "secret1");
-         game.Tap("UILoginPage.mLoginButton");
+         LogIn(game);
          game.UntilSent(ClientProto::CMD_LOGIN);
          return Frames{sign_in::LoginReply("alice", {.nickname = text, .flags = R"("isShowCashier":false)"}),
                        R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"}]}})",
@@ -228,6 +237,64 @@ inline std::vector<TextPlace> TextPlaces() {
   };
 }
 
+/// A text of the server's that the player reads by scrolling through it.
+struct ScrollingTextPlace {
+  const char* name;
+  /// Goes, with the script peer, to where `text` will show; gives the frames that bring it, in order.
+  std::function<std::vector<std::string>(Driver& game, const std::string& text)> reach;
+  /// The label that shows it.
+  Target label;
+  /// What the player does, once the frames are in, to see it; none where they show it.
+  std::function<void(Driver& game)> open;
+};
+
+inline void PrintTo(const ScrollingTextPlace& place, std::ostream* out) { *out << place.name; }
+
+inline std::vector<ScrollingTextPlace> ScrollingTextPlaces() {
+  using namespace long_texts;
+  using Frames = std::vector<std::string>;
+  return {
+      {"Announcement",
+       [](Driver& game, const std::string& text) {
+         LogIn(game);
+         sign_in::Exchange(game, ClientProto::CMD_LOGIN, sign_in::LoginReply("alice", {}));
+         game.Recv(R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"}]}})");
+         game.UntilSent(ClientProto::CMD_QUERY_RULES_NEWS);
+         return Frames{fmt::format(R"({{"cmd":66,"body":{{"result":true,"isRules":true,"content":{}}}}})",
+                                   Quoted(text))};
+       },
+       "UIAnnouncementPage.mContentText"},
+      {"CashierRules", CashierRules, "BankForm.mAnnounceValueText"},
+      {"SystemMail",
+       [](Driver& game, const std::string& text) {
+         OpenFromLobby(game, "UILobby.mMailButton");
+         return Frames{fmt::format(R"({{"cmd":39,"body":{{"isInBox":true,"mailList":[{{"mailid":"1",)"
+                                   R"("date":"2026-01-01 09:00","title":"Terms","information":{},)"
+                                   R"("isReaded":true}}]}}}})",
+                                   Quoted(text))};
+       },
+       "UIMailPage.mReadContentText", [](Driver& game) { game.Tap("UIMailPageItem.mItemButton"); }},
+  };
+}
+
+/// Words, `letters` of them in all: "rule0001 says that a player keeps …".
+inline std::string Words(std::size_t letters) {
+  std::string text;
+  for (int rule = 1; text.size() < letters; ++rule)
+    text += fmt::format("rule{:04} says that a player keeps the chips won at the table. ", rule);
+  text.resize(letters);
+  return text;
+}
+
+/// The byte of `label` that shows at the bottom left corner of the view that scrolls it.
+inline std::size_t ByteAtTheBottom(const Text& label) {
+  const Node& view = *label.GetNode()->GetComponentInParent<ScrollView>()->GetNode();
+  const Vec2 corner = view.LocalToWorld() * (view.LocalRect().min + Vec2{4, 4});
+  const Vec2 local = label.GetNode()->LocalToWorld().Inverse() * corner;
+  const Rect rect = label.ShapedRect();
+  return label.Shaped().IndexAt({local.x - rect.min.x, rect.max.y - local.y});
+}
+
 /// What a client showed of a long text, and how it kept up meanwhile.
 struct TextShowing {
   double longestFrame = 0;    ///< seconds, drawing included
@@ -242,13 +309,36 @@ struct TextShowing {
 class TimedShaper final : public TextShaper {
  public:
   std::shared_ptr<const ShapedText> Shape(const Paragraph& paragraph) override {
-    const auto start = std::chrono::steady_clock::now();
-    auto shaped = real->Shape(paragraph);
-    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return shaped;
+    return Timed([&] { return real->Shape(paragraph); });
+  }
+  std::unique_ptr<TextLayout> LayOut(const Paragraph& paragraph) override {
+    return std::make_unique<TimedLayout>(*this, real->LayOut(paragraph));
   }
   std::shared_ptr<TextShaper> real;
   double spent = 0;
+
+ private:
+  class TimedLayout final : public TextLayout {
+   public:
+    TimedLayout(TimedShaper& shaper, std::unique_ptr<TextLayout> real)
+        : mShaper(shaper), mReal(std::move(real)) {}
+    std::shared_ptr<const ShapedText> Continue(std::size_t bytes) override {
+      return mShaper.Timed([&] { return mReal->Continue(bytes); });
+    }
+    bool IsDone() const override { return mReal->IsDone(); }
+
+   private:
+    TimedShaper& mShaper;
+    std::unique_ptr<TextLayout> mReal;
+  };
+
+  template <class Work>
+  std::shared_ptr<const ShapedText> Timed(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = work();
+    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+  }
 };
 
 /// A client of the script peer whose real-time clock also runs while a frame works, and whose text shaping is
@@ -305,6 +395,69 @@ inline TextShowing TimeLongText(Driver& game, TimedClient& client, const TextPla
   showing.heartbeats = count(ClientProto::CMD_HEARTBEAT);
   showing.resumptions = count(ClientProto::CMD_RECONNECT_LOGIN);
   showing.connected = game.GetLink().IsConnected();
+  return showing;
+}
+
+/// How a client laid out a long text that scrolls, and how it kept up while it arrived and was scrolled.
+struct ScrollingShowing {
+  double longestArrival = 0;  ///< seconds of a frame, drawing included, until it is all laid out
+  double longestScroll = 0;   ///< likewise, while it is scrolled from the top to the end in steps
+  /// The same in the processor time of the client's thread, which other programs on the machine do not add
+  /// to.
+  double busiestArrival = 0;
+  double busiestScroll = 0;
+  double longestShaping = 0;  ///< seconds that one frame spent laying out text
+  int framesToLayOut = 0;
+  std::size_t shownAtTheEnd = 0;  ///< the byte at the bottom of the view, scrolled to the end
+};
+
+/// Takes `game`, started with `client.Options()`, to `place`, sends `text` there, times every frame until it
+/// is laid out, and then while it scrolls to its end in `steps`.
+inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, const ScrollingTextPlace& place,
+                                          const std::string& text, int steps = 60) {
+  constexpr int kMostFrames = 60 * 60;
+  const std::vector<std::string> messages = place.reach(game, text);
+  game.Sent();
+  game.GetEngine().Draw();
+
+  ScrollingShowing showing;
+  const auto threadTime = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  };
+  const auto timed = [&](double& longest, double& busiest, const auto& work) {
+    client.clock->StartFrame();
+    client.shaper->spent = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const double startBusy = threadTime();
+    work();
+    game.GetEngine().Draw();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    longest = std::max(longest, took.count());
+    busiest = std::max(busiest, threadTime() - startBusy);
+    showing.longestShaping = std::max(showing.longestShaping, client.shaper->spent);
+    client.clock->Stop();
+  };
+  const auto frame = [&] { game.Frames(1); };
+  for (const std::string& message : messages) {
+    game.GetLink().Inject(message);
+    timed(showing.longestArrival, showing.busiestArrival, frame);
+  }
+  for (int i = 0; i < 10; ++i) timed(showing.longestArrival, showing.busiestArrival, frame);
+  if (place.open) timed(showing.longestArrival, showing.busiestArrival, [&] { place.open(game); });
+  const Ref<Text> label = game.Get<Text>(place.label);
+  for (; label->IsLayingOut() && showing.framesToLayOut < kMostFrames; ++showing.framesToLayOut)
+    timed(showing.longestArrival, showing.busiestArrival, frame);
+
+  const Ref<ScrollView> view = label->GetNode()->GetComponentInParent<ScrollView>();
+  for (int step = 1; step <= steps; ++step) {
+    timed(showing.longestScroll, showing.busiestScroll, [&] {
+      view->SetNormalizedPosition({0, 1 - static_cast<float>(step) / static_cast<float>(steps)});
+      game.Frames(1);
+    });
+  }
+  showing.shownAtTheEnd = ByteAtTheBottom(*label);
   return showing;
 }
 

@@ -104,7 +104,13 @@ void ScrollView::Jump(Vec2 position, bool horizontally, bool vertically) {
   if (IsMoving() && (offset - confined).Length() < kArrived) return;
   StopMovement();
   if ((offset - Offset()).Length() > kTolerance) SetOffset(offset);
+  mAtEnd = {RestsAtEnd(0), RestsAtEnd(1)};
   Report();
+}
+
+bool ScrollView::RestsAtEnd(int axis) const {
+  const float max = MaxOffset()[axis];
+  return Scrolls(axis) && max > kTolerance && Offset()[axis] > max - kTolerance;
 }
 
 bool ScrollView::IsMoving() const { return mDragging || mVelocity != Vec2{} || mWheelDebt != Vec2{}; }
@@ -207,6 +213,11 @@ float ScrollView::Coast(int axis, float offset, float seconds) {
 void ScrollView::OnLateUpdate() {
   const float seconds = Time::Delta();
   Vec2 offset = Offset();
+  // A log that is added to, or a long text that is laid out from its top, keeps its end in view.
+  if (!IsMoving()) {
+    if (mAtEnd.first) offset.x = std::max(offset.x, MaxOffset().x);
+    if (mAtEnd.second) offset.y = std::max(offset.y, MaxOffset().y);
+  }
   if (!mDragging) {
     for (int axis : {0, 1}) {
       if (Scrolls(axis)) offset[axis] = Coast(axis, offset[axis], seconds);
@@ -217,6 +228,7 @@ void ScrollView::OnLateUpdate() {
   }
   mFrameOffset = offset;
   mFrameMaxOffset = MaxOffset();
+  mAtEnd = {RestsAtEnd(0), RestsAtEnd(1)};
   ShowIndicator();
   Report();
 }

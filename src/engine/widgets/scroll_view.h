@@ -63,6 +63,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   float Coast(int axis, float offset, float seconds);
   void Report();
   void ShowIndicator();
+  /// Whether it rests at the end of `axis`, where it stays while its content grows.
+  bool RestsAtEnd(int axis) const;
 
   Ref<Node> mIndicator;
   Movement mMovement = Movement::Elastic;
@@ -73,6 +75,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   Vec2 mFrameMaxOffset;
   Vec2 mReportedOffset;
   Vec2 mReportedPosition{0, 1};
+  std::pair<bool, bool> mAtEnd;  ///< by axis, as it was when last set or moved
   bool mHorizontal = false;
   bool mVertical = true;
   bool mInertia = true;

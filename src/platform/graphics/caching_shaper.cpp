@@ -19,10 +19,10 @@ constexpr std::size_t kEntryBytes = 400;
 constexpr std::string_view kNumberLetters = "0123456789,.";
 constexpr std::string_view kEllipsis = "…";
 
-/// Valid UTF-8 of the same length, so that byte indices keep their meaning.
-std::string Repaired(std::string_view text) {
-  std::size_t length = std::min(text.size(), kMaxTextBytes);
-  while (length < text.size() && length > kMaxTextBytes - 3 && (text[length] & 0xc0) == 0x80) --length;
+/// Valid UTF-8 of the same length, so that byte indices keep their meaning, and `most` bytes long at most.
+std::string Repaired(std::string_view text, std::size_t most = kMaxTextBytes) {
+  std::size_t length = std::min(text.size(), most);
+  while (length < text.size() && length + 3 > most && (text[length] & 0xc0) == 0x80) --length;
   std::string repaired(text.substr(0, length));
   for (char& byte : repaired) {
     if (g_ascii_iscntrl(byte) && byte != '\n' && byte != '\r') byte = ' ';
@@ -69,8 +69,44 @@ struct ParagraphHash {
   }
 };
 
+/// Keeps the lines laid out so far; each part shares them with those before.
+class PartLayout final : public TextLayout {
+ public:
+  PartLayout(std::shared_ptr<FontList> fonts, const Paragraph& paragraph)
+      : mFonts(std::move(fonts)),
+        mParagraph(Bounded(paragraph)),
+        mText(Repaired(mParagraph.text, mParagraph.text.size())),
+        mShaper(*mFonts, mText, mParagraph.font, mParagraph.wrapWidth) {
+    // The lines hold what is drawn; the text and the spans are kept once, here.
+    mParagraph.text.clear();
+    mParagraph.maxHeight = 0;
+  }
+
+  std::shared_ptr<const ShapedText> Continue(std::size_t bytes) override {
+    std::vector<GlyphLine> lines;
+    mShaper.Continue(lines, bytes);
+    for (GlyphLine& line : lines) {
+      line.MeasureInk();
+      mLines->push_back(std::move(line));
+    }
+    return std::make_shared<GlyphText>(mFonts, mLines, mLines->size(), mParagraph);
+  }
+  bool IsDone() const override { return mShaper.IsDone(); }
+
+ private:
+  std::shared_ptr<FontList> mFonts;
+  Paragraph mParagraph;
+  std::string mText;
+  LineShaper mShaper;
+  std::shared_ptr<GlyphLines> mLines = std::make_shared<GlyphLines>();
+};
+
 class CachingShaper final : public TextShaper {
  public:
+  std::unique_ptr<TextLayout> LayOut(const Paragraph& paragraph) override {
+    return std::make_unique<PartLayout>(mFonts, paragraph);
+  }
+
   std::shared_ptr<const ShapedText> Shape(const Paragraph& asked) override {
     if (const auto found = mRecent.find(asked); found != mRecent.end()) return found->second;
     Paragraph paragraph = Bounded(asked);
@@ -126,10 +162,14 @@ class CachingShaper final : public TextShaper {
   /// As much of the text from `start` on as fits in one line before an ellipsis.
   GlyphLine EllipsisLine(const std::string& text, std::uint32_t start, const Paragraph& paragraph) {
     std::string rest = text.substr(start, text.find_first_of("\r\n", start) - start);
-    rest.resize(CodePointsEnd(
-        rest,
-        static_cast<std::size_t>(paragraph.wrapWidth / paragraph.font.size / kLeastEmsPerCodePoint) + 1));
-    const GlyphLine whole = ShapeLines(*mFonts, rest, paragraph.font, 0).front();
+    rest.resize(LetterStart(
+        rest, CodePointsEnd(rest, static_cast<std::size_t>(paragraph.wrapWidth / paragraph.font.size /
+                                                           kLeastEmsPerCodePoint) +
+                                      1)));
+    // The line goes on in the direction that marks before it set.
+    OpenDirectionMarks before;
+    before.Read(std::string_view(text).substr(0, start));
+    const GlyphLine whole = ShapeLines(*mFonts, rest, paragraph.font, 0, SIZE_MAX, before).front();
     GlyphLine ellipsis = ShapeLines(*mFonts, std::string(kEllipsis), paragraph.font, 0).front();
     ellipsis.stops.clear();
 
@@ -139,7 +179,7 @@ class CachingShaper final : public TextShaper {
       if (stop.x <= room && stop.byte > 0 && rest[stop.byte - 1] != ' ') length = stop.byte;
     }
     GlyphLine line{.stops = {{start, 0}}};
-    Append(line, ShapeLines(*mFonts, rest.substr(0, length), paragraph.font, 0).front());
+    Append(line, ShapeLines(*mFonts, rest.substr(0, length), paragraph.font, 0, SIZE_MAX, before).front());
     Append(line, ellipsis);
     return line;
   }

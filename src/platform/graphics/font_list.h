@@ -2,7 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 #include "platform/graphics/owned.h"
 
@@ -16,6 +18,8 @@ struct Face {
   Owned<PangoFont, g_object_unref> font;
   cairo_scaled_font_t* glyphs = nullptr;  ///< owned by `font`
   bool colored = false;                   ///< its glyphs are pictures, not outlines
+  /// By glyph, those drawn lately, as `GlyphText` takes them from the font.
+  mutable std::unordered_map<std::uint32_t, Owned<cairo_path_t, cairo_path_destroy>> outlines;
 };
 
 /// The game's own few fonts, whatever else the system has.

@@ -25,69 +25,138 @@ const CaretStop& StopAt(const GlyphLine& line, std::size_t index) {
       std::ranges::upper_bound(line.stops.begin() + 1, line.stops.end(), index, {}, &CaretStop::byte));
 }
 
-/// The outline of a glyph, taken where the font's own scale holds, and set at `at`. Under any other scale
-/// Cairo would make a font of that scale, with outlines of its own, and keep hundreds of them: a window that
-/// changes its size would gather them.
-void AppendOutline(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
+/// Outlines kept for each face, which is more than any text of ours uses.
+constexpr std::size_t kMostOutlines = 4096;
+
+/// The outline of a glyph, taken where the font's own scale holds. Under any other scale Cairo would make a
+/// font of that scale, with outlines of its own, and keep hundreds of them: a window that changes its size
+/// would gather them.
+const cairo_path_t& TakeOutline(cairo_t* cairo, const Glyph& glyph) {
+  auto& outlines = glyph.face->outlines;
+  if (const auto kept = outlines.find(glyph.id); kept != outlines.end()) return *kept->second;
+  if (outlines.size() >= kMostOutlines) outlines.clear();
   cairo_matrix_t fontSpace;
   cairo_scaled_font_get_ctm(glyph.face->glyphs, &fontSpace);
   cairo_save(cairo);
+  cairo_new_path(cairo);
+  cairo_set_scaled_font(cairo, glyph.face->glyphs);
   cairo_set_matrix(cairo, &fontSpace);
   const cairo_glyph_t origin{glyph.id, 0, 0};
   cairo_glyph_path(cairo, &origin, 1);
   cairo_path_t* const outline = cairo_copy_path(cairo);
-  cairo_restore(cairo);
   cairo_new_path(cairo);
-  cairo_save(cairo);
-  cairo_translate(cairo, at.x, at.y);
-  cairo_append_path(cairo, outline);
   cairo_restore(cairo);
-  cairo_path_destroy(outline);
+  return *outlines.emplace(glyph.id, outline).first->second;
 }
 
-/// Draws in layout units. Outlines are filled as paths: Cairo's glyph cache would move each to a whole pixel,
-/// which spaces small text unevenly.
-void DrawGlyph(cairo_t* cairo, const Glyph& glyph, Vec2 at) {
-  if (!glyph.face) {
-    const Vec2 corner = at + glyph.ink.min * kLayoutEm;
-    const Vec2 size = glyph.ink.Size() * kLayoutEm;
-    cairo_rectangle(cairo, corner.x, corner.y, size.x, size.y);
-    cairo_set_line_width(cairo, kMissingLetterStroke * kLayoutEm);
-    cairo_stroke(cairo);
-    return;
+/// Draws glyphs in layout units. Outlines of one colour are filled together, as paths: Cairo's glyph cache
+/// would move each to a whole pixel, which spaces small text unevenly.
+class GlyphPen {
+ public:
+  explicit GlyphPen(cairo_t* cairo) : mCairo(cairo) {}
+  ~GlyphPen() { Fill(); }
+  GlyphPen(const GlyphPen&) = delete;
+  GlyphPen& operator=(const GlyphPen&) = delete;
+
+  void Draw(const Glyph& glyph, Vec2 at, Color color) {
+    if (color != mColor) {
+      Fill();
+      mColor = color;
+      cairo_set_source_rgba(mCairo, color.r, color.g, color.b, color.a);
+    }
+    if (!glyph.face) {
+      Fill();
+      const Vec2 corner = at + glyph.ink.min * kLayoutEm;
+      const Vec2 size = glyph.ink.Size() * kLayoutEm;
+      cairo_rectangle(mCairo, corner.x, corner.y, size.x, size.y);
+      cairo_set_line_width(mCairo, kMissingLetterStroke * kLayoutEm);
+      cairo_stroke(mCairo);
+    } else if (glyph.face->colored) {
+      Fill();
+      const cairo_glyph_t placed{glyph.id, at.x, at.y};
+      cairo_set_scaled_font(mCairo, glyph.face->glyphs);
+      cairo_show_glyphs(mCairo, &placed, 1);
+    } else {
+      // Fonts may wind their outlines either way, and where two overlap, the fill would leave a hole.
+      if (glyph.face != std::exchange(mFace, glyph.face)) Fill();
+      const cairo_path_t& outline = TakeOutline(Scratch(), glyph);
+      cairo_save(mCairo);
+      cairo_translate(mCairo, at.x, at.y);
+      cairo_append_path(mCairo, &outline);
+      cairo_restore(mCairo);
+      mPending = true;
+    }
   }
-  const cairo_glyph_t placed{glyph.id, at.x, at.y};
-  cairo_set_scaled_font(cairo, glyph.face->glyphs);
-  if (glyph.face->colored) {
-    cairo_show_glyphs(cairo, &placed, 1);
-  } else {
-    AppendOutline(cairo, glyph, at);
-    cairo_fill(cairo);
+
+ private:
+  void Fill() {
+    if (std::exchange(mPending, false)) cairo_fill(mCairo);
   }
-}
+  /// Where outlines are taken, so that the path being gathered stays as it is.
+  cairo_t* Scratch() {
+    if (!mScratch) {
+      const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+          cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+      mScratch.reset(cairo_create(surface.get()));
+    }
+    return mScratch.get();
+  }
+
+  cairo_t* mCairo;
+  Owned<cairo_t, cairo_destroy> mScratch;
+  const Face* mFace = nullptr;
+  Color mColor{-1, -1, -1, -1};
+  bool mPending = false;
+};
 
 }  // namespace
 
+void GlyphLine::MeasureInk() {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  ink = {{kFar, kFar}, {-kFar, -kFar}};
+  for (const Glyph& glyph : glyphs) {
+    const Vec2 min = glyph.position + glyph.ink.min;
+    const Vec2 max = glyph.position + glyph.ink.max;
+    ink = {{std::min(ink.min.x, min.x), std::min(ink.min.y, min.y)},
+           {std::max(ink.max.x, max.x), std::max(ink.max.y, max.y)}};
+  }
+}
+
 GlyphText::GlyphText(std::shared_ptr<const FontList> fonts, std::vector<GlyphLine> lines,
                      const Paragraph& paragraph)
+    : GlyphText(
+          std::move(fonts),
+          [&] {
+            auto measured = std::make_shared<GlyphLines>(std::make_move_iterator(lines.begin()),
+                                                         std::make_move_iterator(lines.end()));
+            for (GlyphLine& line : *measured) line.MeasureInk();
+            return measured;
+          }(),
+          lines.size(), paragraph) {}
+
+GlyphText::GlyphText(std::shared_ptr<const FontList> fonts, std::shared_ptr<const GlyphLines> lines,
+                     std::size_t count, const Paragraph& paragraph)
     : mFonts(std::move(fonts)),
       mLines(std::move(lines)),
+      mCount(count),
       mSpans(paragraph.spans),
       mEm(paragraph.font.size),
       mPitch(mEm * kLineHeight * paragraph.font.lineSpacing),
       mAlignment(ShareOfSlack(paragraph.align)) {
-  mSize = {std::ranges::max_element(mLines, {}, &GlyphLine::width)->width * mEm,
-           mEm * kLineHeight + mPitch * static_cast<float>(mLines.size() - 1)};
+  float width = 0;
+  for (std::size_t line = 0; line < mCount; ++line) width = std::max(width, Line(line).width);
+  mSize = {width * mEm, mEm * kLineHeight + mPitch * static_cast<float>(mCount - 1)};
   constexpr float kFar = std::numeric_limits<float>::max();
   mInk = {{kFar, kFar}, {-kFar, -kFar}};
-  for (std::size_t line = 0; line < mLines.size(); ++line) {
+  for (std::size_t line = 0; line < mCount; ++line) {
+    const Rect& ink = Line(line).ink;
+    if (ink.IsEmpty()) continue;
     const Vec2 origin = Origin(line);
-    for (const Glyph& glyph : mLines[line].glyphs) {
-      const Vec2 min = origin + (glyph.position + glyph.ink.min) * mEm;
-      const Vec2 max = origin + (glyph.position + glyph.ink.max) * mEm;
-      mInk = {{std::min(mInk.min.x, min.x), std::min(mInk.min.y, min.y)},
-              {std::max(mInk.max.x, max.x), std::max(mInk.max.y, max.y)}};
-    }
+    mInk = {
+        {std::min(mInk.min.x, origin.x + ink.min.x * mEm), std::min(mInk.min.y, origin.y + ink.min.y * mEm)},
+        {std::max(mInk.max.x, origin.x + ink.max.x * mEm), std::max(mInk.max.y, origin.y + ink.max.y * mEm)}};
+    mInkAbove = std::max(mInkAbove, -ink.min.y);
+    mInkBelow = std::max(mInkBelow, ink.max.y);
   }
 }
 
@@ -96,22 +165,22 @@ Rect GlyphText::Caret(std::size_t index) const { return Band(LineOf(index), inde
 std::size_t GlyphText::IndexAt(Vec2 point) const {
   const auto line =
       static_cast<std::size_t>(std::clamp(ToPixel(std::floor(point.y / mPitch)), 0, LineCount() - 1));
-  std::span<const CaretStop> stops = mLines[line].stops;
+  std::span<const CaretStop> stops = Line(line).stops;
   // The end of a wrapped line is the start of the next, and the caret would show there.
   if (stops.size() > 1 && LineOf(stops.back().byte) != line) stops = stops.first(stops.size() - 1);
-  const float x = std::clamp((point.x - Origin(line).x) / mEm, 0.0f, mLines[line].width);
+  const float x = std::clamp((point.x - Origin(line).x) / mEm, 0.0f, Line(line).width);
   return std::ranges::min(stops, {}, [x](const CaretStop& stop) { return std::abs(stop.x - x); }).byte;
 }
 
 std::size_t GlyphText::Step(std::size_t index, int direction) const {
-  const std::size_t end = mLines.back().stops.back().byte;
+  const std::size_t end = LastLine().stops.back().byte;
   index = std::min(index, end);
-  if (direction < 0) return index == 0 ? 0 : StopAt(mLines[LineOf(index - 1)], index - 1).byte;
+  if (direction < 0) return index == 0 ? 0 : StopAt(Line(LineOf(index - 1)), index - 1).byte;
   if (index == end) return end;
   const std::size_t line = LineOf(index);
-  const std::vector<CaretStop>& stops = mLines[line].stops;
+  const std::vector<CaretStop>& stops = Line(line).stops;
   const auto next = std::ranges::upper_bound(stops, index, {}, &CaretStop::byte);
-  return next != stops.end() ? next->byte : mLines[line + 1].stops.front().byte;
+  return next != stops.end() ? next->byte : Line(line + 1).stops.front().byte;
 }
 
 std::vector<Rect> GlyphText::Ranges(std::size_t begin, std::size_t end) const {
@@ -138,15 +207,24 @@ Bitmap GlyphText::Paint(Color color, const Grid& grid) const {
   cairo_scale(context.get(), em.x / kLayoutEm, em.y / kLayoutEm);
 
   const Rect area = bitmap.Box().Grown(1).ToRect();
-  for (std::size_t line = 0; line < mLines.size(); ++line) {
-    const Vec2 start = Origin(line) * grid.scale;
-    const Vec2 origin = Vec2{start.x, std::round(start.y)} - grid.part.ToRect().min;
-    for (const Glyph& glyph : mLines[line].glyphs) {
-      const Vec2 at = origin + glyph.position * em;
-      if (area.Intersect({at + glyph.ink.min * em, at + glyph.ink.max * em}).IsEmpty()) continue;
-      const Color ink = ColorAt(glyph.byte, color);
-      cairo_set_source_rgba(context.get(), ink.r, ink.g, ink.b, ink.a);
-      DrawGlyph(context.get(), glyph, at * toLayout);
+  // Only the lines whose ink may reach the bitmap: a text that scrolls is painted a few tiles at a time.
+  const Rect part = grid.part.ToRect();
+  const auto lineAt = [&](float y) {
+    const float line = std::floor((y / grid.scale.y - kBaseline * mEm) / mPitch);
+    return static_cast<std::size_t>(std::clamp(line, 0.0f, static_cast<float>(mCount - 1)));
+  };
+  const std::size_t first = lineAt(part.min.y - (mInkBelow * mEm + mPitch) * grid.scale.y);
+  const std::size_t last = lineAt(part.max.y + (mInkAbove * mEm + mPitch) * grid.scale.y);
+  {
+    GlyphPen pen(context.get());
+    for (std::size_t line = first; line <= last; ++line) {
+      const Vec2 start = Origin(line) * grid.scale;
+      const Vec2 origin = Vec2{start.x, std::round(start.y)} - grid.part.ToRect().min;
+      for (const Glyph& glyph : Line(line).glyphs) {
+        const Vec2 at = origin + glyph.position * em;
+        if (area.Intersect({at + glyph.ink.min * em, at + glyph.ink.max * em}).IsEmpty()) continue;
+        pen.Draw(glyph, at * toLayout, ColorAt(glyph.byte, color));
+      }
     }
   }
   return bitmap;
@@ -154,18 +232,21 @@ Bitmap GlyphText::Paint(Color color, const Grid& grid) const {
 
 std::size_t GlyphText::LineOf(std::size_t index) const {
   const auto start = [](const GlyphLine& line) { return line.stops.front().byte; };
-  return std::ranges::upper_bound(mLines.begin() + 1, mLines.end(), index, {}, start) - mLines.begin() - 1;
+  const auto lines = mLines->begin();
+  return std::upper_bound(lines + 1, lines + static_cast<std::ptrdiff_t>(mCount), index,
+                          [&](std::size_t at, const GlyphLine& line) { return at < start(line); }) -
+         lines - 1;
 }
 
 Vec2 GlyphText::Origin(std::size_t line) const {
-  return {(mSize.x - mLines[line].width * mEm) * mAlignment,
+  return {(mSize.x - Line(line).width * mEm) * mAlignment,
           mPitch * static_cast<float>(line) + kBaseline * mEm};
 }
 
 Rect GlyphText::Band(std::size_t line, std::size_t begin, std::size_t end) const {
   const float left = Origin(line).x;
   const float top = mPitch * static_cast<float>(line);
-  const auto [from, to] = std::minmax(StopAt(mLines[line], begin).x, StopAt(mLines[line], end).x);
+  const auto [from, to] = std::minmax(StopAt(Line(line), begin).x, StopAt(Line(line), end).x);
   return {{left + from * mEm, top}, {left + to * mEm, top + kLineHeight * mEm}};
 }
 

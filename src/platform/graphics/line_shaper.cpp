@@ -1,6 +1,8 @@
 #include "platform/graphics/line_shaper.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace quill::graphics {
 namespace {
@@ -89,9 +91,10 @@ GlyphLine ReadLine(FontList& fonts, const PangoLayoutLine& source, const std::ve
   return line;
 }
 
-/// Lays out bytes [start, start + piece.size()) of a text, and numbers the lines' bytes in the whole text.
-std::vector<GlyphLine> LayOut(FontList& fonts, const std::string& piece, std::size_t start, const Font& font,
-                              float wrapWidth) {
+/// Lays out bytes [start, start + piece.size()) of a text, after `opening`, the direction marks left open
+/// before them, and numbers the lines' bytes in the whole text.
+std::vector<GlyphLine> LayOut(FontList& fonts, const std::string& opening, std::string_view piece,
+                              std::size_t start, const Font& font, float wrapWidth) {
   const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(fonts.Context()));
   SetFont(layout.get(), font);
   pango_layout_set_auto_dir(layout.get(), FALSE);
@@ -99,15 +102,23 @@ std::vector<GlyphLine> LayOut(FontList& fonts, const std::string& piece, std::si
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout.get(), ToUnits(std::min(wrapWidth / font.size, kMaxWrapEms)) + kWrapSlack);
   }
-  pango_layout_set_text(layout.get(), piece.c_str(), static_cast<int>(piece.size()));
+  const std::string text = opening + std::string(piece);
+  pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
 
-  const std::vector<bool> caretAllowed = CaretPositions(layout.get(), piece);
+  // The marks draw nothing, and no caret stands within them.
+  const auto inWhole = [&](std::uint32_t byte) {
+    return static_cast<std::uint32_t>(std::max<std::size_t>(byte, opening.size()) - opening.size() + start);
+  };
+  const std::vector<bool> caretAllowed = CaretPositions(layout.get(), text);
   std::vector<GlyphLine> lines;
   for (const GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {
     GlyphLine& line =
         lines.emplace_back(ReadLine(fonts, *static_cast<const PangoLayoutLine*>(link->data), caretAllowed));
-    for (Glyph& glyph : line.glyphs) glyph.byte += start;
-    for (CaretStop& stop : line.stops) stop.byte += start;
+    std::erase_if(line.glyphs, [&](const Glyph& glyph) { return glyph.byte < opening.size(); });
+    for (Glyph& glyph : line.glyphs) glyph.byte = inWhole(glyph.byte);
+    for (CaretStop& stop : line.stops) stop.byte = inWhole(stop.byte);
+    const auto isSame = [](const CaretStop& a, const CaretStop& b) { return a.byte == b.byte; };
+    line.stops.erase(std::unique(line.stops.begin(), line.stops.end(), isSame), line.stops.end());
   }
   return lines;
 }
@@ -116,40 +127,94 @@ bool IsLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) !=
 
 }  // namespace
 
-std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
-                                  std::size_t maxLines) {
-  if (wrapWidth <= 0 || text.size() <= kWholeBytes) {
-    std::vector<GlyphLine> lines = LayOut(fonts, text, 0, font, wrapWidth);
-    if (lines.size() > maxLines) lines.resize(std::max<std::size_t>(maxLines, 1));
-    return lines;
+LineShaper::LineShaper(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
+                       OpenDirectionMarks before)
+    : mFonts(fonts),
+      mText(text),
+      mFont(font),
+      mWrapWidth(wrapWidth),
+      mLength(kWholeBytes),
+      mMarks(std::move(before)) {}
+
+void LineShaper::Continue(std::vector<GlyphLine>& lines, std::size_t bytes, std::size_t maxLines) {
+  if (mDone) return;
+  if (mWrapWidth <= 0 || mText.size() <= kWholeBytes) {
+    std::vector<GlyphLine> all = LayOut(mFonts, mMarks.Openings(), mText, 0, mFont, mWrapWidth);
+    all.resize(std::min(all.size(), std::max<std::size_t>(maxLines - std::min(maxLines, lines.size()), 1)));
+    std::ranges::move(all, std::back_inserter(lines));
+    mDone = true;
+    return;
   }
   // Pango wraps a run with no place to break in a time that grows with the square of its length, so a long
   // text goes to it a piece at a time: a line that another follows within its piece is final. The next piece
-  // starts where the last line began, and holds about three lines.
-  std::vector<GlyphLine> lines;
-  std::size_t start = 0;
-  std::size_t length = kWholeBytes;
-  while (lines.size() < maxLines) {
-    std::size_t end = std::min(text.size(), start + length);
-    while (end < text.size() && (!IsLeadByte(text[end]) || (text[end] == '\n' && text[end - 1] == '\r')))
+  // starts where the last line began, holds about three lines, and opens again the direction marks that are
+  // still open there.
+  const std::size_t until = mStart + std::min(bytes, mText.size());
+  while (lines.size() < maxLines && mStart < until) {
+    std::size_t end = std::min(mText.size(), mStart + mLength);
+    while (end < mText.size() && (!IsLeadByte(mText[end]) || (mText[end] == '\n' && mText[end - 1] == '\r')))
       ++end;
-    std::vector<GlyphLine> piece = LayOut(fonts, text.substr(start, end - start), start, font, wrapWidth);
-    if (end < text.size() && piece.size() < 2) {
-      length *= 2;
+    const std::string_view rest = std::string_view(mText).substr(mStart, end - mStart);
+    std::vector<GlyphLine> piece = LayOut(mFonts, mMarks.Openings(), rest, mStart, mFont, mWrapWidth);
+    if (end < mText.size() && piece.size() < 2) {
+      mLength *= 2;
       continue;
     }
-    if (end < text.size()) {
+    if (end < mText.size()) {
       const std::size_t next = piece.back().stops.front().byte;
       piece.pop_back();
-      length = std::max(kLeastPieceBytes, kLinesAPiece * (next - start) / piece.size());
-      start = next;
+      mLength = std::max(kLeastPieceBytes, kLinesAPiece * (next - mStart) / piece.size());
+      mMarks.Read(rest.substr(0, next - mStart));
+      mStart = next;
+    } else {
+      mStart = end;
+      mDone = true;
     }
     for (GlyphLine& line : piece) {
       if (lines.size() < maxLines) lines.push_back(std::move(line));
     }
-    if (end == text.size()) break;
+    if (mDone) break;
   }
+}
+
+std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, const Font& font, float wrapWidth,
+                                  std::size_t maxLines, const OpenDirectionMarks& before) {
+  std::vector<GlyphLine> lines;
+  LineShaper(fonts, text, font, wrapWidth, before).Continue(lines, SIZE_MAX, maxLines);
   return lines;
 }
 
 }  // namespace quill::graphics
+
+namespace quill {
+
+std::size_t LetterStart(std::string_view text, std::size_t at) {
+  using graphics::IsLeadByte;
+  // A letter starts before a plain ASCII character, but after a carriage return and within a run of flags,
+  // where it depends on how many came before: Pango reads from the last such character before `at`.
+  at = std::min(at, text.size());
+  while (at > 0 && at < text.size() && !IsLeadByte(text[at])) --at;
+  if (at == 0 || at == text.size()) return at;
+  std::size_t from = at;
+  while (from > 0 && (static_cast<unsigned char>(text[from]) >= 0x80 || text[from] == '\n')) --from;
+  std::size_t to = at + 1;
+  while (to < text.size() && !IsLeadByte(text[to])) ++to;
+  std::string window(text.substr(from, to - from));
+  for (const char* bad = window.c_str(); !g_utf8_validate(bad, -1, &bad);) window[bad - window.c_str()] = '?';
+  for (char& byte : window) {
+    if (byte == '\0') byte = ' ';
+  }
+  const auto letters = static_cast<int>(g_utf8_strlen(window.c_str(), -1));
+  std::vector<PangoLogAttr> attributes(letters + 1);
+  pango_get_log_attrs(window.c_str(), static_cast<int>(window.size()), -1, pango_language_get_default(),
+                      attributes.data(), letters + 1);
+  std::size_t start = from;
+  int letter = 0;
+  for (const char* byte = window.c_str(); *byte && from + (byte - window.c_str()) <= at;
+       byte = g_utf8_next_char(byte), ++letter) {
+    if (attributes[letter].is_cursor_position) start = from + (byte - window.c_str());
+  }
+  return start;
+}
+
+}  // namespace quill

@@ -146,7 +146,7 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
     mDropped += mCache.DropRasters();
   }
   for (const DrawItem& item : list) {
-    if (auto sprite = MakeSprite(item, screen)) sprites.push_back(std::move(*sprite));
+    MakeSprites(item, screen, sprites);
   }
   mDropped += mCache.EndFrame(kSpareBytes);
   if (mDropped >= kTrimAfterBytes) {
@@ -158,13 +158,16 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
   return sprites;
 }
 
-std::optional<Sprite> SpriteMaker::MakeSprite(const DrawItem& item, const PixelBox& screen) {
-  if (!IsDrawable(item)) return std::nullopt;
+void SpriteMaker::MakeSprites(const DrawItem& item, const PixelBox& screen, std::vector<Sprite>& sprites) {
+  if (!IsDrawable(item)) return;
   const Subject subject = SubjectOf(item);
   const PixelBox clip = PixelBox::Nearest(item.clip).Intersect(screen);
-  if (clip.IsEmpty() || subject.tint.a < kMinAlpha) return std::nullopt;
+  if (clip.IsEmpty() || subject.tint.a < kMinAlpha) return;
   const bool upright = IsUpright(subject.toScreen);
-  if (const auto color = PlainFill(subject); color && upright) return FillSprite(subject, *color, clip);
+  if (const auto color = PlainFill(subject); color && upright) {
+    if (auto fill = FillSprite(subject, *color, clip)) sprites.push_back(*fill);
+    return;
+  }
 
   const Vec2 scale = subject.Scale();
   Grid wanted = subject.content.GridFor(scale);
@@ -172,25 +175,33 @@ std::optional<Sprite> SpriteMaker::MakeSprite(const DrawItem& item, const PixelB
     wanted = subject.content.GridFor(scale * kOversampling);
   }
   const Affine ideal = Placement(subject.toScreen, wanted, upright);
-  if (ScreenBounds(ideal, wanted.part, upright).Intersect(clip).IsEmpty()) return std::nullopt;
+  if (ScreenBounds(ideal, wanted.part, upright).Intersect(clip).IsEmpty()) return;
 
+  const auto place = [&](Raster raster, const Grid& grid) {
+    if (!raster.bitmap) return;
+    const bool met = raster.grid == grid;
+    mRough |= !met;
+    Sprite sprite{
+        .bitmap = std::move(raster.bitmap), .tint = Premultiplied(subject.tint), .aligned = upright && met};
+    sprite.toScreen = met ? ideal : Placement(subject.toScreen, raster.grid, false);
+    sprite.toScreen.origin = sprite.toScreen * raster.grid.part.ToRect().min;
+    sprite.bounds = ScreenBounds(sprite.toScreen, sprite.bitmap->Box(), sprite.aligned).Intersect(clip);
+    if (!sprite.bounds.IsEmpty()) sprites.push_back(std::move(sprite));
+  };
   const std::int64_t maxArea = std::max(kMinWholeArea, kMaxScreens * screen.Area());
-  const bool whole = wanted.part.Area() <= maxArea && FitsTexture(wanted.part);
-  if (!whole) wanted.part = wanted.part.Intersect(VisibleTiles(ideal, clip));
-  if (wanted.part.IsEmpty() || !FitsTexture(wanted.part)) return std::nullopt;
-  Raster raster = whole ? mCache.GetNear(subject.content, wanted, scale, subject.sector, maxArea)
-                        : mCache.Get(subject.content, wanted, subject.sector);
-  if (!raster.bitmap) return std::nullopt;
-
-  const bool met = raster.grid == wanted;
-  mRough |= !met;
-  Sprite sprite{
-      .bitmap = std::move(raster.bitmap), .tint = Premultiplied(subject.tint), .aligned = upright && met};
-  sprite.toScreen = met ? ideal : Placement(subject.toScreen, raster.grid, false);
-  sprite.toScreen.origin = sprite.toScreen * raster.grid.part.ToRect().min;
-  sprite.bounds = ScreenBounds(sprite.toScreen, sprite.bitmap->Box(), sprite.aligned).Intersect(clip);
-  if (sprite.bounds.IsEmpty()) return std::nullopt;
-  return sprite;
+  if (wanted.part.Area() <= maxArea && FitsTexture(wanted.part)) {
+    place(mCache.GetNear(subject.content, wanted, scale, subject.sector, maxArea), wanted);
+    return;
+  }
+  // Each tile by itself, so that what scrolls into view is all that is painted.
+  const PixelBox visible = wanted.part.Intersect(VisibleTiles(ideal, clip));
+  for (int top = visible.top & -kTile; top < visible.bottom; top += kTile) {
+    for (int left = visible.left & -kTile; left < visible.right; left += kTile) {
+      Grid tile = wanted;
+      tile.part = visible.Intersect({left, top, left + kTile, top + kTile});
+      if (!tile.part.IsEmpty()) place(mCache.Get(subject.content, tile, subject.sector), tile);
+    }
+  }
 }
 
 }  // namespace quill::graphics

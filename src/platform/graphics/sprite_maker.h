@@ -18,7 +18,8 @@ class SpriteMaker {
   void ReleaseUnused() { mCache.ReleaseUnused(); }
 
  private:
-  std::optional<Sprite> MakeSprite(const DrawItem& item, const PixelBox& screen);
+  /// One sprite for most items; one for each visible tile of a large one.
+  void MakeSprites(const DrawItem& item, const PixelBox& screen, std::vector<Sprite>& sprites);
 
   RasterCache mCache;
   PixelBox mScreen;
