@@ -136,6 +136,16 @@ PixelBox VisibleTiles(const Affine& placement, const PixelBox& clip) {
 }  // namespace
 
 std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& screen) {
+  return *Make(list, screen, std::nullopt);
+}
+
+std::optional<std::vector<Sprite>> SpriteMaker::MakeInTime(const DrawList& list, const PixelBox& screen) {
+  return Make(list, screen, std::chrono::steady_clock::now() + kPatience);
+}
+
+std::optional<std::vector<Sprite>> SpriteMaker::Make(
+    const DrawList& list, const PixelBox& screen,
+    std::optional<std::chrono::steady_clock::time_point> until) {
   std::vector<Sprite> sprites;
   sprites.reserve(list.size());
   mRough = false;
@@ -148,6 +158,18 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
   for (const DrawItem& item : list) {
     MakeSprites(item, screen, sprites);
   }
+  // What the workers painted meanwhile. A picture that cannot be read shows nothing.
+  const std::vector<std::pair<std::size_t, Painting>> waiting = std::exchange(mWaiting, {});
+  const bool inTime = !until || std::ranges::all_of(waiting, [&](const auto& sprite) {
+    return sprite.second.wait_until(*until) == std::future_status::ready;
+  });
+  mCache.Settle();
+  if (inTime) {
+    for (auto at = waiting.rbegin(); at != waiting.rend(); ++at) {
+      if (!(sprites[at->first].bitmap = at->second.get())) sprites.erase(sprites.begin() + at->first);
+    }
+  }
+  mRough |= !inTime;
   mDropped += mCache.EndFrame(kSpareBytes);
   if (mDropped >= kTrimAfterBytes) {
     // What the rasters of a page or of another size leave free lies scattered through the heap, among what
@@ -155,6 +177,7 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
     malloc_trim(0);
     mDropped = 0;
   }
+  if (!inTime) return std::nullopt;
   return sprites;
 }
 
@@ -178,15 +201,18 @@ void SpriteMaker::MakeSprites(const DrawItem& item, const PixelBox& screen, std:
   if (ScreenBounds(ideal, wanted.part, upright).Intersect(clip).IsEmpty()) return;
 
   const auto place = [&](Raster raster, const Grid& grid) {
-    if (!raster.bitmap) return;
+    if (!raster.bitmap && !raster.painting.valid()) return;
     const bool met = raster.grid == grid;
     mRough |= !met;
     Sprite sprite{
         .bitmap = std::move(raster.bitmap), .tint = Premultiplied(subject.tint), .aligned = upright && met};
     sprite.toScreen = met ? ideal : Placement(subject.toScreen, raster.grid, false);
     sprite.toScreen.origin = sprite.toScreen * raster.grid.part.ToRect().min;
-    sprite.bounds = ScreenBounds(sprite.toScreen, sprite.bitmap->Box(), sprite.aligned).Intersect(clip);
-    if (!sprite.bounds.IsEmpty()) sprites.push_back(std::move(sprite));
+    const PixelBox box{0, 0, raster.grid.part.Width(), raster.grid.part.Height()};
+    sprite.bounds = ScreenBounds(sprite.toScreen, box, sprite.aligned).Intersect(clip);
+    if (sprite.bounds.IsEmpty()) return;
+    if (raster.painting.valid()) mWaiting.emplace_back(sprites.size(), std::move(raster.painting));
+    sprites.push_back(std::move(sprite));
   };
   const std::int64_t maxArea = std::max(kMinWholeArea, kMaxScreens * screen.Area());
   if (wanted.part.Area() <= maxArea && FitsTexture(wanted.part)) {
