@@ -5,8 +5,8 @@
 #include <future>
 #include <limits>
 #include <random>
-#include <thread>
 #include <sstream>
+#include <thread>
 
 #include "platform/graphics/encoded_picture.h"
 #include "platform/graphics/sprite_maker.h"
@@ -179,7 +179,8 @@ TEST_F(Graphics, AnyRunOfFramesEndsAsAFreshDrawingWould) {
 /// A picture that takes as long to decode as its test wants: blue, once it is let go.
 class HeldPicture final : public graphics::EncodedPicture {
  public:
-  explicit HeldPicture(std::shared_future<void> release) : EncodedPicture(kSize), mRelease(std::move(release)) {}
+  explicit HeldPicture(std::shared_future<void> release)
+      : EncodedPicture(kSize), mRelease(std::move(release)) {}
 
   std::optional<graphics::Bitmap> Decode() const override {
     mRelease.wait();

@@ -9,7 +9,6 @@
 #include "platform/graphics/encoded_picture.h"
 #include "platform/graphics/glyph_text.h"
 #include "platform/graphics/hash.h"
-#include "platform/graphics/workers.h"
 
 namespace quill::graphics {
 namespace {
@@ -83,6 +82,10 @@ std::size_t RasterCache::ContentHash::operator()(const Content& content) const {
 const std::shared_ptr<const Bitmap>& Raster::Wait() {
   if (painting.valid()) bitmap = std::exchange(painting, {}).get();
   return bitmap;
+}
+
+void RasterCache::FinishTexts() {
+  for (const Painting& painting : std::exchange(mTexts, {})) painting.wait();
 }
 
 void RasterCache::Settle() {
@@ -239,19 +242,21 @@ Grid RasterCache::ChooseGrid(Family& family, const Content& content, const Grid&
 }
 
 Raster RasterCache::Paint(const Content& content, const Grid& grid) {
-  Workers& workers = Workers::Shared();
   if (const auto* shape = std::get_if<Shape>(&content.paint)) {
-    return {grid, nullptr, workers.Run([shape = *shape, grid]() -> std::shared_ptr<const Bitmap> {
+    return {grid, nullptr, mWorkers.Run([shape = *shape, grid]() -> std::shared_ptr<const Bitmap> {
               return std::make_shared<Bitmap>(PaintShape(shape, grid));
             })};
   }
   if (const auto* text = std::get_if<TextPaint>(&content.paint)) {
-    // Fonts are not to be shared between threads.
-    return {grid, std::make_shared<Bitmap>(GlyphsOf(*text).Paint(text->color, grid))};
+    Painting painting = mWorkers.Run([text = *text, grid]() -> std::shared_ptr<const Bitmap> {
+      return std::make_shared<Bitmap>(GlyphsOf(text).Paint(text.color, grid));
+    });
+    mTexts.push_back(painting);
+    return {grid, nullptr, std::move(painting)};
   }
   const auto& paint = std::get<PicturePaint>(content.paint);
   return {grid, nullptr,
-          workers.Run([source = Decoded(paint.picture), paint, grid]() -> std::shared_ptr<const Bitmap> {
+          mWorkers.Run([source = Decoded(paint.picture), paint, grid]() -> std::shared_ptr<const Bitmap> {
             // Its decoding came first, so it has started.
             const std::shared_ptr<const Bitmap>& pixels = source.get();
             return pixels ? std::make_shared<Bitmap>(PaintPicture(*pixels, paint, grid)) : nullptr;
@@ -264,7 +269,7 @@ Painting RasterCache::Decoded(const std::shared_ptr<const Picture>& picture) {
     return found->pixels;
   }
   const Vec2 size = picture->PixelSize();
-  Painting pixels = Workers::Shared().Run([picture]() -> std::shared_ptr<const Bitmap> {
+  Painting pixels = mWorkers.Run([picture]() -> std::shared_ptr<const Bitmap> {
     std::optional<Bitmap> decoded = static_cast<const EncodedPicture&>(*picture).Decode();
     return decoded ? std::make_shared<const Bitmap>(std::move(*decoded)) : nullptr;
   });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/painters.h"
+#include "platform/graphics/workers.h"
 
 namespace quill::graphics {
 
@@ -41,11 +42,14 @@ struct Raster {
   const std::shared_ptr<const Bitmap>& Wait();
 };
 
-/// Keeps what the current frame rasterised, and a little of what earlier ones did. Pictures and shapes are
-/// painted on worker threads: what `Get` gives may still be painting, and a later frame may take it.
+/// Keeps what the current frame rasterised, and a little of what earlier ones did. Rasters are painted on
+/// worker threads: what `Get` gives may still be painting, and a later frame may take it.
 class RasterCache {
  public:
   void BeginFrame() { ++mFrame; }
+  /// Waits until the texts that this frame asked for are painted. A text that is still being laid out grows
+  /// its lines in the frame's logic, so none may be painting then.
+  void FinishTexts();
   /// Takes in what has been painted, and counts its bytes. Throws what a painting threw; it is tried again
   /// when next asked for.
   void Settle();
@@ -104,6 +108,8 @@ class RasterCache {
   std::unordered_map<Content, Family, ContentHash> mFamilies;
   std::list<Source> mSources;      ///< the newest first
   std::vector<Content> mPainting;  ///< of entries that may still be painting
+  std::vector<Painting> mTexts;    ///< painting since `FinishTexts`
+  Workers mWorkers;
   std::size_t mBytes = 0;
   std::uint64_t mFrame = 1;
 };

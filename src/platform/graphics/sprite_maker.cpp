@@ -26,6 +26,8 @@ constexpr std::int64_t kMaxOversampledArea = 320 * 320;
 constexpr std::int64_t kMaxScreens = 2;
 constexpr std::int64_t kMinWholeArea = 1 << 20;
 constexpr int kTile = 256;
+/// A text larger than this is painted in tiles, each on a thread of its own.
+constexpr std::int64_t kMostWholeTextArea = 2 * kTile * kTile;
 
 /// Besides what the current frame shows, the rasters kept for what may come back.
 constexpr std::size_t kSpareBytes = 2 << 20;
@@ -149,6 +151,11 @@ std::optional<std::vector<Sprite>> SpriteMaker::Make(
   std::vector<Sprite> sprites;
   sprites.reserve(list.size());
   mRough = false;
+  // Whatever happens, no text is still painting once the frame goes on.
+  const struct TextsFinished {
+    RasterCache& cache;
+    ~TextsFinished() { cache.FinishTexts(); }
+  } textsFinished{mCache};
   mCache.BeginFrame();
   if (std::exchange(mScreen, screen) != screen) {
     // At another size nothing is met exactly. Stand-ins for everything, then the sharp rasters, would paint
@@ -160,6 +167,7 @@ std::optional<std::vector<Sprite>> SpriteMaker::Make(
   }
   // What the workers painted meanwhile. A picture that cannot be read shows nothing.
   const std::vector<std::pair<std::size_t, Painting>> waiting = std::exchange(mWaiting, {});
+  mCache.FinishTexts();
   const bool inTime = !until || std::ranges::all_of(waiting, [&](const auto& sprite) {
     return sprite.second.wait_until(*until) == std::future_status::ready;
   });
@@ -215,7 +223,8 @@ void SpriteMaker::MakeSprites(const DrawItem& item, const PixelBox& screen, std:
     sprites.push_back(std::move(sprite));
   };
   const std::int64_t maxArea = std::max(kMinWholeArea, kMaxScreens * screen.Area());
-  if (wanted.part.Area() <= maxArea && FitsTexture(wanted.part)) {
+  const bool isText = std::holds_alternative<TextPaint>(subject.content.paint);
+  if (wanted.part.Area() <= (isText ? kMostWholeTextArea : maxArea) && FitsTexture(wanted.part)) {
     place(mCache.GetNear(subject.content, wanted, scale, subject.sector, maxArea), wanted);
     return;
   }

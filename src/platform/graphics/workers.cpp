@@ -7,16 +7,8 @@ namespace quill::graphics {
 /// Beyond this many, the jobs of one frame are too few to share out further.
 constexpr unsigned kMostThreads = 6;
 
-Workers& Workers::Shared() {
-  static Workers workers(std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostThreads));
-  return workers;
-}
-
-Workers::Workers(unsigned threads) {
-  for (unsigned i = 0; i < threads; ++i) {
-    mThreads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
-  }
-}
+Workers::Workers()
+    : mThreadCount(std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostThreads)) {}
 
 Workers::~Workers() {
   for (std::jthread& thread : mThreads) thread.request_stop();
@@ -25,7 +17,10 @@ Workers::~Workers() {
 }
 
 void Workers::Push(std::function<void()> job) {
-  if (mThreads.empty()) return job();
+  if (mThreadCount == 0) return job();
+  while (mThreads.size() < mThreadCount) {
+    mThreads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+  }
   {
     const std::scoped_lock lock(mLock);
     mJobs.push_back(std::move(job));

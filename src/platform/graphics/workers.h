@@ -12,15 +12,13 @@
 
 namespace quill::graphics {
 
-/// A few threads that paint rasters while the frame goes on, shared by every window of the process. Jobs
-/// start in the order they came, so a job may wait for one that came before it.
+/// A few threads that paint a window's rasters while its frame goes on. Jobs start in the order they came,
+/// so a job may wait for one that came before it.
 class Workers {
  public:
-  /// As many threads as the cores allow, leaving one to the frame; none on a single core, where each job
-  /// runs at once where it is given.
-  static Workers& Shared();
-
-  explicit Workers(unsigned threads);
+  /// As many threads as the cores allow, leaving one to the frame, started with the first job; none on a
+  /// single core, where each job runs at once where it is given.
+  Workers();
   ~Workers();
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
@@ -42,6 +40,7 @@ class Workers {
   std::condition_variable_any mWaiting;
   std::deque<std::function<void()>> mJobs;
   std::vector<std::jthread> mThreads;
+  unsigned mThreadCount;
 };
 
 }  // namespace quill::graphics
