@@ -83,6 +83,9 @@ class OffscreenWindow : public Window {
   virtual void Resize(Vec2 pixels) = 0;
   virtual Color PixelAt(Vec2 position) const = 0;
   [[nodiscard]] virtual bool SavePng(const std::filesystem::path& file) const = 0;
+  /// As a real window draws: a frame whose rasters are not painted in time keeps the last picture, and asks
+  /// for another frame, which shows the new one. By default each frame waits until it can show all.
+  virtual void DrawInTime(bool inTime) = 0;
 };
 
 /// Throws when there is no display.

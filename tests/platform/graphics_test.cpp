@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <thread>
 
+#include "platform/graphics/encoded_picture.h"
 #include "platform/graphics/sprite_maker.h"
 #include "platform/presentation_turn.h"
 #include "platform/temp_dir.h"
@@ -170,6 +174,49 @@ TEST_F(Graphics, AnyRunOfFramesEndsAsAFreshDrawingWould) {
       ASSERT_TRUE(Pixels(*window) == Pixels(*Drawn(shown))) << "frame " << frame;
     }
   }
+}
+
+/// A picture that takes as long to decode as its test wants: blue, once it is let go.
+class HeldPicture final : public graphics::EncodedPicture {
+ public:
+  explicit HeldPicture(std::shared_future<void> release)
+      : EncodedPicture(kSize), mRelease(std::move(release)) {}
+
+  std::optional<graphics::Bitmap> Decode() const override {
+    mRelease.wait();
+    graphics::Bitmap bitmap(kSide, kSide);
+    std::fill_n(bitmap.Row(0), kSide * kSide, 0xff0000ffu);
+    return bitmap;
+  }
+
+ private:
+  std::shared_future<void> mRelease;
+};
+
+/// A window that draws in time does not wait for a slow raster: it keeps what it showed, asks for another
+/// frame, and shows the new picture once it is painted. Whoever looks meanwhile waits for it.
+TEST_F(Graphics, AFrameInTimeKeepsTheLastPictureWhileANewOneIsPainted) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core paints each raster in its frame";
+  std::promise<void> release;
+  const auto held = std::make_shared<HeldPicture>(release.get_future().share());
+  const auto window = Drawn({Item(Flat(kRed), {}, kSize)});
+  window->DrawInTime(true);
+  while (window->Poll()) continue;
+
+  const DrawList list{Item(Flat(kWhite), {}, kSize), Item(PicturePaint{held}, {10, 10}, {50, 50}),
+                      Label("Ab 12", {5, 70})};
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 3; ++frame) {
+    window->Draw(list);
+    const std::optional<Input> input = window->Poll();
+    ASSERT_TRUE(input && std::holds_alternative<RedrawInput>(*input)) << "frame " << frame;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a frame waited";
+
+  release.set_value();
+  EXPECT_EQ(Rgb(*window, 30, 30), 0x0000ffu);
+  window->Draw(list);
+  EXPECT_TRUE(Pixels(*window) == Pixels(*Drawn(list)));
 }
 
 /// An item that grows on a screen of one size is drawn from a stand-in for a frame; a window that changed its

@@ -184,6 +184,7 @@ inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const L
   game.GetEngine().Draw();
   large_messages::ResetPeak();
   client.clock->isVirtual = false;
+  game.GetWindow().DrawInTime(true);
 
   MessageTiming timing;
   auto next = std::chrono::steady_clock::now();
@@ -221,6 +222,7 @@ inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const L
   for (int i = 0; i < std::lround(kWatchSeconds / Engine::kFrameTime); ++i) frame();
 
   client.clock->isVirtual = true;
+  game.GetWindow().DrawInTime(false);
   const std::vector<std::string> sent = game.Sent();
   const auto count = [&](int command) {
     return std::ranges::count_if(sent, [&](const std::string& text) { return CommandOf(text) == command; });

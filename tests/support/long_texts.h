@@ -365,6 +365,7 @@ inline TextShowing TimeLongText(Driver& game, TimedClient& client, const TextPla
   game.Sent();
   // What is on screen already is drawn, so that the figures are of what the text brings.
   game.GetEngine().Draw();
+  game.GetWindow().DrawInTime(true);
 
   TextShowing showing;
   const auto frame = [&] {
@@ -395,6 +396,7 @@ inline TextShowing TimeLongText(Driver& game, TimedClient& client, const TextPla
   showing.heartbeats = count(ClientProto::CMD_HEARTBEAT);
   showing.resumptions = count(ClientProto::CMD_RECONNECT_LOGIN);
   showing.connected = game.GetLink().IsConnected();
+  game.GetWindow().DrawInTime(false);
   return showing;
 }
 
@@ -419,6 +421,7 @@ inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, con
   const std::vector<std::string> messages = place.reach(game, text);
   game.Sent();
   game.GetEngine().Draw();
+  game.GetWindow().DrawInTime(true);
 
   ScrollingShowing showing;
   const auto threadTime = [] {
@@ -458,6 +461,7 @@ inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, con
     });
   }
   showing.shownAtTheEnd = ByteAtTheBottom(*label);
+  game.GetWindow().DrawInTime(false);
   return showing;
 }
 

@@ -54,6 +54,8 @@ void Driver::Start() {
   }
   if (mOptions.prepare) mOptions.prepare(platform);
   mClient = std::make_unique<Client>(std::move(platform), ClientOptions{.server = mOptions.client.server});
+  // Against a real server it plays in real time, and draws as a real window does.
+  mWindow->DrawInTime(GetPeer() == Peer::Remote);
   GetEngine().onCaught = [this](const std::string& what) { mWorld->NoteCaught(what); };
 }
 

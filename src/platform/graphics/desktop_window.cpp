@@ -122,14 +122,15 @@ class DesktopWindow final : public Window {
       }
       return mTurn.FromWindow(std::move(*input), PixelSize());
     }
-    // A zoom may have ended with the last frame, and only one more makes it sharp.
+    // A zoom may have ended with the last frame, or its rasters came too late: one more frame makes it sharp.
     if (std::exchange(mRough, false)) return RedrawInput{};
     return std::nullopt;
   }
 
   void Draw(const DrawList& list) override {
     const DrawList& shown = mTurn.IsOn() ? mTurnedList = mTurn.Apply(list, PixelSize()) : list;
-    mPresenter->Present(mSprites.Make(shown, mPixels), mPixels);
+    // A frame that a new page's rasters would hold up keeps the last picture; a later one shows the page.
+    if (auto sprites = mSprites.MakeInTime(shown, mPixels)) mPresenter->Present(std::move(*sprites), mPixels);
     mRough = mSprites.IsRough();
   }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/graphics/owned.h"
@@ -18,8 +20,10 @@ struct Face {
   Owned<PangoFont, g_object_unref> font;
   cairo_scaled_font_t* glyphs = nullptr;  ///< owned by `font`
   bool colored = false;                   ///< its glyphs are pictures, not outlines
-  /// By glyph, those drawn lately, as `GlyphText` takes them from the font.
-  mutable std::unordered_map<std::uint32_t, Owned<cairo_path_t, cairo_path_destroy>> outlines;
+  /// By glyph, those drawn lately, as `GlyphText` takes them from the font. Texts are painted on several
+  /// threads at once.
+  mutable std::unordered_map<std::uint32_t, std::shared_ptr<const cairo_path_t>> outlines;
+  mutable std::mutex outlinesLock;
 };
 
 /// The game's own few fonts, whatever else the system has.

@@ -31,22 +31,28 @@ constexpr std::size_t kMostOutlines = 4096;
 /// The outline of a glyph, taken where the font's own scale holds. Under any other scale Cairo would make a
 /// font of that scale, with outlines of its own, and keep hundreds of them: a window that changes its size
 /// would gather them.
-const cairo_path_t& TakeOutline(cairo_t* cairo, const Glyph& glyph) {
-  auto& outlines = glyph.face->outlines;
-  if (const auto kept = outlines.find(glyph.id); kept != outlines.end()) return *kept->second;
-  if (outlines.size() >= kMostOutlines) outlines.clear();
+std::shared_ptr<const cairo_path_t> TakeOutline(cairo_t* cairo, const Glyph& glyph) {
+  const Face& face = *glyph.face;
+  {
+    const std::scoped_lock lock(face.outlinesLock);
+    if (const auto kept = face.outlines.find(glyph.id); kept != face.outlines.end()) return kept->second;
+  }
   cairo_matrix_t fontSpace;
-  cairo_scaled_font_get_ctm(glyph.face->glyphs, &fontSpace);
+  cairo_scaled_font_get_ctm(face.glyphs, &fontSpace);
   cairo_save(cairo);
   cairo_new_path(cairo);
-  cairo_set_scaled_font(cairo, glyph.face->glyphs);
+  cairo_set_scaled_font(cairo, face.glyphs);
   cairo_set_matrix(cairo, &fontSpace);
   const cairo_glyph_t origin{glyph.id, 0, 0};
   cairo_glyph_path(cairo, &origin, 1);
-  cairo_path_t* const outline = cairo_copy_path(cairo);
+  std::shared_ptr<const cairo_path_t> outline(cairo_copy_path(cairo), [](const cairo_path_t* path) {
+    cairo_path_destroy(const_cast<cairo_path_t*>(path));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  });
   cairo_new_path(cairo);
   cairo_restore(cairo);
-  return *outlines.emplace(glyph.id, outline).first->second;
+  const std::scoped_lock lock(face.outlinesLock);
+  if (face.outlines.size() >= kMostOutlines) face.outlines.clear();
+  return face.outlines.emplace(glyph.id, std::move(outline)).first->second;
 }
 
 /// Draws glyphs in layout units. Outlines of one colour are filled together, as paths: Cairo's glyph cache
@@ -79,10 +85,10 @@ class GlyphPen {
     } else {
       // Fonts may wind their outlines either way, and where two overlap, the fill would leave a hole.
       if (glyph.face != std::exchange(mFace, glyph.face)) Fill();
-      const cairo_path_t& outline = TakeOutline(Scratch(), glyph);
+      const std::shared_ptr<const cairo_path_t> outline = TakeOutline(Scratch(), glyph);
       cairo_save(mCairo);
       cairo_translate(mCairo, at.x, at.y);
-      cairo_append_path(mCairo, &outline);
+      cairo_append_path(mCairo, outline.get());
       cairo_restore(mCairo);
       mPending = true;
     }

@@ -37,6 +37,7 @@ class MemoryWindow final : public OffscreenWindow {
   void Post(Input input) override { mInputs.push_back(mTurn.ToWindowInput(std::move(input), PixelSize())); }
 
   std::optional<Input> Poll() override {
+    if (mInputs.empty() && mInTime && std::exchange(mAskRedraw, false)) return RedrawInput{};
     if (mInputs.empty()) return std::nullopt;
     Input input = mTurn.FromWindow(std::move(mInputs.front()), PixelSize());
     mInputs.pop_front();
@@ -46,9 +47,16 @@ class MemoryWindow final : public OffscreenWindow {
   void Draw(const DrawList& list) override {
     DrawList turned = mTurn.IsOn() ? mTurn.Apply(list, PixelSize()) : DrawList{};
     const DrawList& shown = mTurn.IsOn() ? turned : list;
-    Canvas().Show(mSprites.Make(shown, mBox));
+    if (!mInTime) {
+      Canvas().Show(mSprites.Make(shown, mBox));
+    } else if (auto sprites = mSprites.MakeInTime(shown, mBox)) {
+      Canvas().Show(std::move(*sprites));
+    }
     mRoughList = mSprites.IsRough() ? shown : DrawList{};
+    mAskRedraw = mSprites.IsRough();
   }
+
+  void DrawInTime(bool inTime) override { mInTime = inTime; }
 
   void ReleaseUnused() override { mSprites.ReleaseUnused(); }
 
@@ -89,6 +97,8 @@ class MemoryWindow final : public OffscreenWindow {
   mutable SpriteMaker mSprites;
   mutable std::optional<SoftwareCanvas> mCanvas;  ///< many windows are never drawn
   mutable DrawList mRoughList;
+  bool mInTime = false;
+  bool mAskRedraw = false;
 };
 
 }  // namespace

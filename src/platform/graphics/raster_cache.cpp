@@ -1,6 +1,8 @@
 #include "platform/graphics/raster_cache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
 #include <map>
 #include <utility>
 
@@ -15,6 +17,8 @@ namespace {
 constexpr std::uint64_t kShortLife = 8;
 constexpr std::uint64_t kLongLife = 600;
 constexpr std::size_t kEntryBytes = 512;
+/// Past the frame that decoded them, of the decoded pictures only the newest small ones are kept, up to
+/// this many bytes.
 constexpr std::size_t kMaxSourceBytes = 512 << 10;
 constexpr std::size_t kSourceBudget = 2 << 20;
 
@@ -29,7 +33,9 @@ constexpr float kScaleNoise = 1e-6f;
 constexpr float kTextScaleStep = 1.0f / 1024;
 
 const GlyphText& GlyphsOf(const TextPaint& paint) { return static_cast<const GlyphText&>(*paint.text); }
+/// While it paints, what it will hold.
 std::size_t BytesOf(const Raster& raster) {
+  if (raster.painting.valid()) return kEntryBytes + static_cast<std::size_t>(raster.grid.part.Area()) * 4;
   return kEntryBytes + (raster.bitmap ? raster.bitmap->Bytes() : 0);
 }
 
@@ -73,6 +79,45 @@ std::size_t RasterCache::ContentHash::operator()(const Content& content) const {
   return HashFloats(seed, content.size.x, content.size.y);
 }
 
+const std::shared_ptr<const Bitmap>& Raster::Wait() {
+  if (painting.valid()) bitmap = std::exchange(painting, {}).get();
+  return bitmap;
+}
+
+void RasterCache::FinishTexts() {
+  for (const Painting& painting : std::exchange(mTexts, {})) painting.wait();
+}
+
+void RasterCache::Settle() {
+  std::exception_ptr failure;
+  std::vector<Content> painting;
+  for (const Content& content : std::exchange(mPainting, {})) {
+    const auto family = mFamilies.find(content);
+    if (family == mFamilies.end()) continue;
+    // What failed to paint is tried again when next asked for.
+    std::erase_if(family->second.entries, [&](Entry& entry) {
+      Raster& raster = entry.raster;
+      if (!raster.painting.valid()) return false;
+      if (raster.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (painting.empty() || !(painting.back() == content)) painting.push_back(content);
+        return false;
+      }
+      mBytes -= BytesOf(raster);
+      try {
+        raster.Wait();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+        return true;
+      }
+      mBytes += BytesOf(raster);
+      return false;
+    });
+    if (family->second.entries.empty()) mFamilies.erase(family);
+  }
+  mPainting = std::move(painting);
+  if (failure) std::rethrow_exception(failure);
+}
+
 template <class Predicate>
 void RasterCache::DropIf(Predicate unwanted) {
   for (auto at = mFamilies.begin(); at != mFamilies.end();) {
@@ -86,6 +131,8 @@ void RasterCache::DropIf(Predicate unwanted) {
 }
 
 std::size_t RasterCache::EndFrame(std::size_t spare) {
+  Settle();
+  DropSources();
   const std::size_t before = mBytes;
   if (mFrame % kShortLife == 0) {
     DropIf([this](const Content& content, const Entry& entry) {
@@ -119,8 +166,16 @@ std::size_t RasterCache::DropRasters() {
 }
 
 void RasterCache::ReleaseUnused() {
+  Settle();
   DropRasters();
   mSources.clear();
+}
+
+void RasterCache::DropSources() {
+  std::size_t bytes = 0;
+  std::erase_if(mSources, [&](const Source& source) {
+    return source.bytes > kMaxSourceBytes || (bytes += source.bytes) > kSourceBudget;
+  });
 }
 
 Raster RasterCache::Get(const Content& content, const Grid& grid, Sector sector) {
@@ -151,10 +206,11 @@ Raster RasterCache::Fetch(Family& family, const Content& content, const Grid& gr
     return entry.raster;
   }
   if (whole) {
-    raster.bitmap = Paint(content, grid);
-  } else if (raster.bitmap) {
+    raster = Paint(content, grid);
+  } else if (raster.Wait()) {
     raster.bitmap = std::make_shared<Bitmap>(PaintSector(*raster.bitmap, sector.from, sector.to, grid));
   }
+  if (raster.painting.valid()) mPainting.push_back(content);
   family.entries.push_back({raster, sector, mFrame, mFrame});
   mBytes += BytesOf(raster);
   return raster;
@@ -185,31 +241,39 @@ Grid RasterCache::ChooseGrid(Family& family, const Content& content, const Grid&
   return roomy.part.Area() <= maxArea && FitsTexture(roomy.part) ? roomy : wanted;
 }
 
-std::shared_ptr<const Bitmap> RasterCache::Paint(const Content& content, const Grid& grid) {
-  if (const auto* shape = std::get_if<Shape>(&content.paint))
-    return std::make_shared<Bitmap>(PaintShape(*shape, grid));
+Raster RasterCache::Paint(const Content& content, const Grid& grid) {
+  if (const auto* shape = std::get_if<Shape>(&content.paint)) {
+    return {grid, nullptr, mWorkers.Run([shape = *shape, grid]() -> std::shared_ptr<const Bitmap> {
+              return std::make_shared<Bitmap>(PaintShape(shape, grid));
+            })};
+  }
   if (const auto* text = std::get_if<TextPaint>(&content.paint)) {
-    return std::make_shared<Bitmap>(GlyphsOf(*text).Paint(text->color, grid));
+    Painting painting = mWorkers.Run([text = *text, grid]() -> std::shared_ptr<const Bitmap> {
+      return std::make_shared<Bitmap>(GlyphsOf(text).Paint(text.color, grid));
+    });
+    mTexts.push_back(painting);
+    return {grid, nullptr, std::move(painting)};
   }
   const auto& paint = std::get<PicturePaint>(content.paint);
-  const auto source = Decoded(paint.picture);
-  return source ? std::make_shared<Bitmap>(PaintPicture(*source, paint, grid)) : nullptr;
+  return {grid, nullptr,
+          mWorkers.Run([source = Decoded(paint.picture), paint, grid]() -> std::shared_ptr<const Bitmap> {
+            // Its decoding came first, so it has started.
+            const std::shared_ptr<const Bitmap>& pixels = source.get();
+            return pixels ? std::make_shared<Bitmap>(PaintPicture(*pixels, paint, grid)) : nullptr;
+          })};
 }
 
-std::shared_ptr<const Bitmap> RasterCache::Decoded(const std::shared_ptr<const Picture>& picture) {
+Painting RasterCache::Decoded(const std::shared_ptr<const Picture>& picture) {
   if (const auto found = std::ranges::find(mSources, picture, &Source::picture); found != mSources.end()) {
     mSources.splice(mSources.begin(), mSources, found);
     return found->pixels;
   }
-  std::optional<Bitmap> decoded = static_cast<const EncodedPicture&>(*picture).Decode();
-  if (!decoded) return nullptr;
-  auto pixels = std::make_shared<const Bitmap>(std::move(*decoded));
-  if (pixels->Bytes() <= kMaxSourceBytes) {
-    mSources.push_front({picture, pixels});
-    std::size_t bytes = 0;
-    std::erase_if(mSources,
-                  [&](const Source& source) { return (bytes += source.pixels->Bytes()) > kSourceBudget; });
-  }
+  const Vec2 size = picture->PixelSize();
+  Painting pixels = mWorkers.Run([picture]() -> std::shared_ptr<const Bitmap> {
+    std::optional<Bitmap> decoded = static_cast<const EncodedPicture&>(*picture).Decode();
+    return decoded ? std::make_shared<const Bitmap>(std::move(*decoded)) : nullptr;
+  });
+  mSources.push_front({picture, pixels, static_cast<std::size_t>(size.x * size.y) * 4});
   return pixels;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/painters.h"
+#include "platform/graphics/workers.h"
 
 namespace quill::graphics {
 
@@ -28,15 +30,29 @@ struct Sector {
   bool operator==(const Sector&) const = default;
 };
 
+using Painting = std::shared_future<std::shared_ptr<const Bitmap>>;
+
 struct Raster {
   Grid grid;
   std::shared_ptr<const Bitmap> bitmap;  ///< none for a picture that cannot be read
+  /// While the bitmap is still being painted, what gives it. Its bitmap is the size of `grid.part`.
+  Painting painting;
+
+  /// Waits for the bitmap, and keeps it.
+  const std::shared_ptr<const Bitmap>& Wait();
 };
 
-/// Keeps what the current frame rasterised, and a little of what earlier ones did.
+/// Keeps what the current frame rasterised, and a little of what earlier ones did. Rasters are painted on
+/// worker threads: what `Get` gives may still be painting, and a later frame may take it.
 class RasterCache {
  public:
   void BeginFrame() { ++mFrame; }
+  /// Waits until the texts that this frame asked for are painted. A text that is still being laid out grows
+  /// its lines in the frame's logic, so none may be painting then.
+  void FinishTexts();
+  /// Takes in what has been painted, and counts its bytes. Throws what a painting threw; it is tried again
+  /// when next asked for.
+  void Settle();
   /// Drops what was short-lived, and of what the current frame did not use, the least recently used beyond
   /// `spare` bytes: however long the play and whatever sizes the window took, the cache holds the current
   /// picture and little more. Gives the bytes dropped.
@@ -72,7 +88,8 @@ class RasterCache {
   };
   struct Source {
     std::shared_ptr<const Picture> picture;
-    std::shared_ptr<const Bitmap> pixels;
+    Painting pixels;  ///< decoded, at full size
+    std::size_t bytes = 0;
   };
   struct ContentHash {
     std::size_t operator()(const Content& content) const;
@@ -82,13 +99,17 @@ class RasterCache {
   Raster Fetch(Family& family, const Content& content, const Grid& grid, Sector sector);
   Grid ChooseGrid(Family& family, const Content& content, const Grid& wanted, Vec2 scale,
                   std::int64_t maxArea);
-  std::shared_ptr<const Bitmap> Paint(const Content& content, const Grid& grid);
-  std::shared_ptr<const Bitmap> Decoded(const std::shared_ptr<const Picture>& picture);
+  Raster Paint(const Content& content, const Grid& grid);
+  Painting Decoded(const std::shared_ptr<const Picture>& picture);
+  void DropSources();
   template <class Predicate>
   void DropIf(Predicate unwanted);
 
   std::unordered_map<Content, Family, ContentHash> mFamilies;
-  std::list<Source> mSources;  ///< small pictures at full size, the newest first
+  std::list<Source> mSources;      ///< the newest first
+  std::vector<Content> mPainting;  ///< of entries that may still be painting
+  std::vector<Painting> mTexts;    ///< painting since `FinishTexts`
+  Workers mWorkers;
   std::size_t mBytes = 0;
   std::uint64_t mFrame = 1;
 };

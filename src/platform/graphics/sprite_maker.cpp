@@ -26,6 +26,8 @@ constexpr std::int64_t kMaxOversampledArea = 320 * 320;
 constexpr std::int64_t kMaxScreens = 2;
 constexpr std::int64_t kMinWholeArea = 1 << 20;
 constexpr int kTile = 256;
+/// A text larger than this is painted in tiles, each on a thread of its own.
+constexpr std::int64_t kMostWholeTextArea = 2 * kTile * kTile;
 
 /// Besides what the current frame shows, the rasters kept for what may come back.
 constexpr std::size_t kSpareBytes = 2 << 20;
@@ -136,9 +138,24 @@ PixelBox VisibleTiles(const Affine& placement, const PixelBox& clip) {
 }  // namespace
 
 std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& screen) {
+  return *Make(list, screen, std::nullopt);
+}
+
+std::optional<std::vector<Sprite>> SpriteMaker::MakeInTime(const DrawList& list, const PixelBox& screen) {
+  return Make(list, screen, std::chrono::steady_clock::now() + kPatience);
+}
+
+std::optional<std::vector<Sprite>> SpriteMaker::Make(
+    const DrawList& list, const PixelBox& screen,
+    std::optional<std::chrono::steady_clock::time_point> until) {
   std::vector<Sprite> sprites;
   sprites.reserve(list.size());
   mRough = false;
+  // Whatever happens, no text is still painting once the frame goes on.
+  const struct TextsFinished {
+    RasterCache& cache;
+    ~TextsFinished() { cache.FinishTexts(); }
+  } textsFinished{mCache};
   mCache.BeginFrame();
   if (std::exchange(mScreen, screen) != screen) {
     // At another size nothing is met exactly. Stand-ins for everything, then the sharp rasters, would paint
@@ -148,6 +165,19 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
   for (const DrawItem& item : list) {
     MakeSprites(item, screen, sprites);
   }
+  // What the workers painted meanwhile. A picture that cannot be read shows nothing.
+  const std::vector<std::pair<std::size_t, Painting>> waiting = std::exchange(mWaiting, {});
+  mCache.FinishTexts();
+  const bool inTime = !until || std::ranges::all_of(waiting, [&](const auto& sprite) {
+    return sprite.second.wait_until(*until) == std::future_status::ready;
+  });
+  mCache.Settle();
+  if (inTime) {
+    for (auto at = waiting.rbegin(); at != waiting.rend(); ++at) {
+      if (!(sprites[at->first].bitmap = at->second.get())) sprites.erase(sprites.begin() + at->first);
+    }
+  }
+  mRough |= !inTime;
   mDropped += mCache.EndFrame(kSpareBytes);
   if (mDropped >= kTrimAfterBytes) {
     // What the rasters of a page or of another size leave free lies scattered through the heap, among what
@@ -155,6 +185,7 @@ std::vector<Sprite> SpriteMaker::Make(const DrawList& list, const PixelBox& scre
     malloc_trim(0);
     mDropped = 0;
   }
+  if (!inTime) return std::nullopt;
   return sprites;
 }
 
@@ -178,18 +209,22 @@ void SpriteMaker::MakeSprites(const DrawItem& item, const PixelBox& screen, std:
   if (ScreenBounds(ideal, wanted.part, upright).Intersect(clip).IsEmpty()) return;
 
   const auto place = [&](Raster raster, const Grid& grid) {
-    if (!raster.bitmap) return;
+    if (!raster.bitmap && !raster.painting.valid()) return;
     const bool met = raster.grid == grid;
     mRough |= !met;
     Sprite sprite{
         .bitmap = std::move(raster.bitmap), .tint = Premultiplied(subject.tint), .aligned = upright && met};
     sprite.toScreen = met ? ideal : Placement(subject.toScreen, raster.grid, false);
     sprite.toScreen.origin = sprite.toScreen * raster.grid.part.ToRect().min;
-    sprite.bounds = ScreenBounds(sprite.toScreen, sprite.bitmap->Box(), sprite.aligned).Intersect(clip);
-    if (!sprite.bounds.IsEmpty()) sprites.push_back(std::move(sprite));
+    const PixelBox box{0, 0, raster.grid.part.Width(), raster.grid.part.Height()};
+    sprite.bounds = ScreenBounds(sprite.toScreen, box, sprite.aligned).Intersect(clip);
+    if (sprite.bounds.IsEmpty()) return;
+    if (raster.painting.valid()) mWaiting.emplace_back(sprites.size(), std::move(raster.painting));
+    sprites.push_back(std::move(sprite));
   };
   const std::int64_t maxArea = std::max(kMinWholeArea, kMaxScreens * screen.Area());
-  if (wanted.part.Area() <= maxArea && FitsTexture(wanted.part)) {
+  const bool isText = std::holds_alternative<TextPaint>(subject.content.paint);
+  if (wanted.part.Area() <= (isText ? kMostWholeTextArea : maxArea) && FitsTexture(wanted.part)) {
     place(mCache.GetNear(subject.content, wanted, scale, subject.sector, maxArea), wanted);
     return;
   }
