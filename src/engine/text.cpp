@@ -23,8 +23,8 @@ constexpr std::size_t kFirstBytes = 2 << 10;
 
 bool IsLeadByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 
-/// Keeps the first `letters` code points of the paragraph, back to the start of the letter they end in, and
-/// ends it in an ellipsis, when it has more.
+/// Keeps the first `letters` code points of the paragraph, back to where it may be cut, and ends it in an
+/// ellipsis, when it has more.
 bool Cut(Paragraph& paragraph, std::size_t letters) {
   std::string& text = paragraph.text;
   if (text.size() <= letters) return false;
@@ -33,7 +33,7 @@ bool Cut(Paragraph& paragraph, std::size_t letters) {
     if (IsLeadByte(text[end]) && count++ == letters) break;
   }
   if (end == text.size()) return false;
-  end = LetterStart(text, end);
+  end = CutBefore(text, end);
   text.resize(end);
   // The marks that set a direction must not turn the ellipsis round, nor what a caller puts after the label.
   OpenDirectionMarks marks;

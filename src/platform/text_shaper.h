@@ -88,5 +88,8 @@ std::unique_ptr<TextShaper> MakeTextShaper();
 /// The start of the letter that holds byte `at` of `text`: a letter with all its marks, a flag, or an emoji
 /// with all that joins it, as the caret steps over them. `at` itself when a letter starts there.
 std::size_t LetterStart(std::string_view text, std::size_t at);
+/// Where a text that must end at byte `at` or before is best cut: the start of a letter and, within Thai, the
+/// end of a word, or else a place where no vowel binds two letters into one syllable.
+std::size_t CutBefore(std::string_view text, std::size_t at);
 
 }  // namespace quill

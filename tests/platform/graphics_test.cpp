@@ -5,6 +5,7 @@
 #include <future>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -362,6 +363,49 @@ TEST(Letters, ACutFallsBetweenLetters) {
   };
   for (const Case& test : cases) {
     EXPECT_EQ(LetterStart(test.text, test.at), test.start) << test.text << " at " << test.at;
+  }
+}
+
+/// "Welcome to the card room", word by word.
+constexpr std::string_view kThaiWords[] = {"ยินดี", "ต้อนรับ", "สู่", "ห้อง", "เกม", "เล่น", "ไพ่"};
+
+TEST(Letters, ThaiIsCutBetweenWordsOrElseBetweenSyllables) {
+  std::string welcome;
+  for (const std::string_view word : kThaiWords) welcome += word;
+  const std::size_t second = kThaiWords[0].size();
+  const std::string vowelFirst = "กขคเกม";  // no word a dictionary knows: เ belongs to the ก after it
+  struct Case {
+    std::string text;
+    std::size_t at;
+    std::size_t cut;
+  };
+  const Case cases[] = {
+      {welcome, second + 6, second},
+      {welcome, second, second},
+      {"ab" + welcome, 2 + second + 3, 2 + second},
+      {"เกมเกมเกม", 9 + 3, 9},
+      {vowelFirst, 12, 9},
+      {vowelFirst, 9, 9},
+      {"กา", 3, 0},
+      {"abcเก", 6, 3},
+      {"ab c", 3, 3},
+      {"ก abc", 4, 4},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(CutBefore(test.text, test.at), test.cut) << test.text << " at " << test.at;
+  }
+}
+
+TEST_F(Graphics, AThaiLineEndsInAnEllipsisAfterAWholeWord) {
+  std::string welcome;
+  std::set<std::size_t> ends{0};
+  for (const std::string_view word : kThaiWords) ends.insert((welcome += word).size());
+  const float width = mShaper->Shape({.text = welcome})->Size().x;
+  for (float share = 0.3f; share < 1; share += 0.05f) {
+    const auto cut = mShaper->Shape({.text = welcome + welcome, .wrapWidth = width * share, .maxHeight = 20});
+    const std::size_t kept = cut->IndexAt({width * 2, 10});
+    EXPECT_TRUE(ends.contains(kept)) << "the line ends at byte " << kept << " with " << share
+                                     << " of the width";
   }
 }
 

@@ -176,7 +176,9 @@ class CachingShaper final : public TextShaper {
     const float room = paragraph.wrapWidth / paragraph.font.size - ellipsis.width;
     std::size_t length = 0;
     for (const CaretStop& stop : whole.stops) {
-      if (stop.x <= room && stop.byte > 0 && rest[stop.byte - 1] != ' ') length = stop.byte;
+      if (stop.x <= room && stop.byte > 0 && rest[stop.byte - 1] != ' ' &&
+          CutBefore(rest, stop.byte) == stop.byte)
+        length = stop.byte;
     }
     GlyphLine line{.stops = {{start, 0}}};
     Append(line, ShapeLines(*mFonts, rest.substr(0, length), paragraph.font, 0, SIZE_MAX, before).front());

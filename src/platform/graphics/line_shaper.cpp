@@ -188,6 +188,70 @@ std::vector<GlyphLine> ShapeLines(FontList& fonts, const std::string& text, cons
 
 namespace quill {
 
+namespace {
+
+/// How far a cut looks back for the end of a Thai word.
+constexpr std::size_t kThaiWordBytes = 3 * 40;
+
+bool IsThai(gunichar letter) { return letter >= 0x0e01 && letter <= 0x0e5b; }
+/// Written before the consonant that it follows in speech.
+bool IsLeadingVowel(gunichar letter) { return letter >= 0x0e40 && letter <= 0x0e44; }
+/// Written after the consonant, and no syllable of its own.
+bool IsFollowingVowel(gunichar letter) {
+  return letter == 0x0e30 || letter == 0x0e32 || letter == 0x0e33 || letter == 0x0e45;
+}
+
+gunichar LetterAt(std::string_view text, std::size_t at) {
+  return at < text.size() ? g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at))
+                          : 0;
+}
+
+std::size_t LetterBefore(std::string_view text, std::size_t at) {
+  while (at > 0 && !graphics::IsLeadByte(text[--at])) continue;
+  return at;
+}
+
+}  // namespace
+
+std::size_t CutBefore(std::string_view text, std::size_t at) {
+  at = LetterStart(text, at);
+  if (at == 0 || at >= text.size() || !IsThai(LetterAt(text, at)) ||
+      !IsThai(LetterAt(text, LetterBefore(text, at)))) {
+    return at;
+  }
+  // The Thai letters around the cut, as far as a word or two reaches.
+  std::size_t from = at;
+  while (from > 0 && at - from < kThaiWordBytes && IsThai(LetterAt(text, LetterBefore(text, from)))) {
+    from = LetterBefore(text, from);
+  }
+  std::size_t to = at;
+  while (to < text.size() && to - at < kThaiWordBytes && IsThai(LetterAt(text, to))) {
+    to += g_utf8_skip[static_cast<unsigned char>(text[to])];
+  }
+  const std::string window(text.substr(from, to - from));
+  const auto letters = static_cast<int>(g_utf8_strlen(window.c_str(), -1));
+  std::vector<PangoLogAttr> attributes(letters + 1);
+  pango_get_log_attrs(window.c_str(), static_cast<int>(window.size()), -1, pango_language_from_string("th"),
+                      attributes.data(), letters + 1);
+  // Where a word may end the line, else between letters where no vowel binds them.
+  std::size_t wordEnd = 0;
+  std::size_t letterEnd = 0;
+  int letter = 0;
+  for (std::size_t byte = 0; from + byte <= at && byte < window.size();
+       byte += g_utf8_skip[static_cast<unsigned char>(window[byte])], ++letter) {
+    if (byte == 0 || !attributes[letter].is_cursor_position) continue;
+    if (attributes[letter].is_line_break) wordEnd = from + byte;
+    if (!IsLeadingVowel(LetterAt(window, LetterBefore(window, byte))) &&
+        !IsFollowingVowel(LetterAt(window, byte))) {
+      letterEnd = from + byte;
+    }
+  }
+  if (wordEnd > 0) return wordEnd;
+  if (letterEnd > 0) return letterEnd;
+  // A word that began out of reach; its start, if the run begins there.
+  return from > 0 && IsThai(LetterAt(text, LetterBefore(text, from))) ? at : from;
+}
+
 std::size_t LetterStart(std::string_view text, std::size_t at) {
   using graphics::IsLeadByte;
   // A letter starts before a plain ASCII character, but after a carriage return and within a run of flags,
