@@ -97,8 +97,15 @@ void Driver::StepClient(double elapsed) {
     mLog.Clear();
     mAudio->played.clear();
   }
-  mLink->Pump();
-  GetEngine().Step(elapsed);
+  const auto step = [&] {
+    mLink->Pump();
+    GetEngine().Step(elapsed);
+  };
+  if (eachFrame) {
+    eachFrame(step);
+  } else {
+    step();
+  }
 }
 
 void Driver::Advance(int frames) {

@@ -166,6 +166,10 @@ class Driver {
   const std::filesystem::path& DataDir() const { return *mOptions.client.dataDir; }
   bool HasQuit() { return GetEngine().HasQuit(); }
 
+  /// Runs each of this client's frames from now on, as `eachFrame(step)`, while it is set: a timed run draws
+  /// and times every frame that a tap or a wait runs.
+  std::function<void(const std::function<void()>& step)> eachFrame;
+
   /// Throws `DriveError` with the reason and where the client stands.
   [[noreturn]] void Fail(std::string_view reason);
 
