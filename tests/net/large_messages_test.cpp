@@ -51,7 +51,9 @@ TEST_F(BackToBackTest, TheNextLongMessageWaitsInTheSocketWhileOneIsRead) {
   client.clock->isVirtual = true;
   EXPECT_FALSE(game.GetLink().IsBehind());
   EXPECT_EQ(NetworkManager::WaitingBytes(), 0);
-  EXPECT_EQ(most, nickname.size());
+  // One, and a heartbeat's answer at most; not two.
+  EXPECT_GE(most, nickname.size());
+  EXPECT_LT(most, nickname.size() + 1000);
 }
 
 }  // namespace
