@@ -36,6 +36,9 @@ struct DriverOptions {
   bool useBootServer = false;
   /// Keeps the log, the sounds and the received frames. A long run that measures memory does without.
   bool keepHistory = true;
+  /// With the script peer: the script's side is a server at `client.server` over a real socket, which answers
+  /// heartbeats and sends what it has itself; `Recv` still hands a frame over directly.
+  bool scriptOverSocket = false;
 };
 
 /// Plays the real client without a window. A method that cannot do its job throws `DriveError`, and so does
