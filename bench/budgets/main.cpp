@@ -23,6 +23,8 @@ namespace quill {
 namespace budgets {
 void LongTexts();
 void LargeMessages();
+/// The server of `LargeMessages`' rows over a socket, in a process of its own.
+void ServeLargeMessages(std::string_view name);
 void ScrollingTexts();
 }  // namespace budgets
 namespace {
@@ -573,6 +575,10 @@ int main(int argc, char** argv) {
   using namespace quill;
   const std::string_view wanted = argc > 1 ? argv[1] : "";
   if (wanted == "login") DrawLoginPage();
+  if (wanted == "message server" && argc > 2) {
+    budgets::ServeLargeMessages(argv[2]);
+    return 0;
+  }
   if (wanted.empty()) fmt::print("| what | measured | budget |\n|---|---|---|\n");
   for (const auto& [name, measure] : kRows) {
     if (name == wanted) measure();

@@ -130,11 +130,6 @@ std::size_t MessageReader::WaitingBytes() const {
   return mWaitingBytes;
 }
 
-std::size_t MessageReader::QueuedBytes() const {
-  const std::scoped_lock lock(mMutex);
-  return mWaitingBytes - mReadingBytes;
-}
-
 void MessageReader::Run() {
   std::unique_lock lock(mMutex);
   while (true) {

@@ -108,10 +108,8 @@ class MessageReader {
   /// Reads `text` at once, once those before it are read; or, `onThread`, on the reader's thread.
   void Add(std::string text, unsigned generation, bool onThread);
   [[nodiscard]] std::optional<ReadMessage> Take();
-  /// Received, not yet taken.
+  /// Received, not yet taken, the message being read included.
   std::size_t WaitingBytes() const;
-  /// The same, less the message being read now.
-  std::size_t QueuedBytes() const;
 
   /// Reads one message, with the decoder that `decoderOf` gives for its key.
   static ReadMessage Read(std::string text, json::FunctionRef<Decoder(const MessageKey&)> decoderOf);

@@ -54,8 +54,9 @@ MessageReader& NetworkState::Reader() {
   return *mReader;
 }
 
-// The message being read does not count, so that the heartbeat's answer behind it is seen.
-bool NetworkState::WantsMore() { return Reader().QueuedBytes() < MessageReader::kWaitingBytes; }
+// The message being read counts too: behind a long one the next waits in the socket, which then reads no
+// more, so that of long messages back to back the client holds one and the socket another.
+bool NetworkState::WantsMore() { return Reader().WaitingBytes() < MessageReader::kWaitingBytes; }
 
 void NetworkState::OnWebSocketRcvStringMsg(std::string& received) {
   if (!connection.IsReceiving()) return;

@@ -30,6 +30,9 @@ void NetworkManager::UpdateNetwork() {
   const double deadline = Time::Real() + MESSAGE_BUDGET;
   WebSocketImp::RunWebSocket([&net] { return net.WantsMore(); });
   net.HandleRead(deadline);
+  // While what came is still being read, and what came after waits for it in the socket, the silence is the
+  // client's and not the server's.
+  if (net.Reader().WaitingBytes() > 0 && net.connection.IsReceiving()) net.Step(ConnectionState::Received{});
   const double now = Time::Real();
   const std::optional<double> answerDeadline = net.connection.AnswerDeadline();
   const double lastReceived = net.connection.LastReceived();

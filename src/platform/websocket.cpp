@@ -1,5 +1,6 @@
 #include "platform/websocket.h"
 
+#include <algorithm>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace quill {
 namespace {
@@ -24,6 +26,10 @@ using Tcp = asio::ip::tcp;
 
 /// How long a connection that nobody holds may take to send what is left and to say goodbye.
 constexpr std::chrono::seconds kClosingTime{1};
+/// Read of a message before its frame's header has told its length: as much as a short message takes.
+constexpr std::size_t kFirstPiece = 512;
+/// The pieces of a message in many frames.
+constexpr std::size_t kPiece = 1 << 20;
 
 struct Address {
   std::string authority;
@@ -177,14 +183,47 @@ class Connection {
     ReadNext();
   }
 
+  /// Reads a message into a string of its own, which moves on as it is. A frame's header says how long the
+  /// frame is, so that the string grows once, to hold the first frame whole: a message in one frame is held
+  /// once, with no room to spare, and never copied as it grows. A message in many frames is read in pieces
+  /// and joined at its end.
   void ReadNext() {
-    mBuffer.emplace(mReading);
-    mStream.async_read(*mBuffer, Then([this](std::size_t) {
-      // The message is read into its own string, which moves on as it is.
-      mBuffer.reset();
-      std::string message = std::exchange(mReading, {});
-      if (mInbox.Add(std::move(message), mLimits.queuedBytes)) ReadNext();
-    }));
+    const std::size_t left = mStream.read_size_hint(kFirstPiece);
+    if (mFilled + left > mReading.capacity()) {
+      if (!mHasGrown) {
+        mReading.reserve(mFilled + left);
+        mHasGrown = mReading.capacity() > kFirstPiece;
+      } else {
+        mReading.resize(std::exchange(mFilled, 0));
+        mPieces.push_back(std::exchange(mReading, {}));
+        mReading.reserve(std::max(left, kPiece));
+      }
+    }
+    mReading.resize(mFilled + left);
+    mStream.async_read_some(asio::buffer(mReading.data() + mFilled, left), Then([this](std::size_t read) {
+                              mFilled += read;
+                              if (!mStream.is_message_done()) return ReadNext();
+                              mReading.resize(std::exchange(mFilled, 0));
+                              mHasGrown = false;
+                              std::string message = mPieces.empty() ? std::exchange(mReading, {}) : Joined();
+                              if (mInbox.Add(std::move(message), mLimits.queuedBytes)) ReadNext();
+                            }));
+  }
+
+  /// The pieces of a message, in one string as long as itself; each piece is let go once it is copied, so
+  /// that the message is held about once meanwhile.
+  std::string Joined() {
+    mPieces.push_back(std::exchange(mReading, {}));
+    std::size_t bytes = 0;
+    for (const std::string& piece : mPieces) bytes += piece.size();
+    std::string message;
+    message.reserve(bytes);
+    for (std::string& piece : mPieces) {
+      message += piece;
+      std::string().swap(piece);
+    }
+    mPieces.clear();
+    return message;
   }
 
   void WriteNext() {
@@ -221,8 +260,11 @@ class Connection {
   Tcp::resolver mResolver{mContext};
   asio::steady_timer mDeadline{mContext};
   websocket::stream<Tcp::socket, false> mStream{mContext};
+  /// The message being read: the piece under way, the bytes of it read so far, and the pieces before it.
   std::string mReading;
-  std::optional<asio::dynamic_string_buffer<char, std::char_traits<char>, std::allocator<char>>> mBuffer;
+  std::size_t mFilled = 0;
+  bool mHasGrown = false;
+  std::vector<std::string> mPieces;
   std::deque<std::string> mOutbox;  ///< the first one is being written
   bool mClosing = false;
 };

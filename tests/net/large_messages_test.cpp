@@ -25,6 +25,37 @@ TEST_P(LargeMessageTest, NoFrameWaitsForItAndTheLinkStaysUp) {
 INSTANTIATE_TEST_SUITE_P(Kinds, LargeMessageTest, testing::ValuesIn(LargeMessages()),
                          [](const testing::TestParamInfo<LargeMessage>& kind) { return kind.param.name; });
 
+class BackToBackTest : public DriverTest {};
+
+// The message being read is the client's already: the next one waits in the socket, which then reads no
+// more, so that of long messages back to back the client holds one and the socket another, not three.
+TEST_F(BackToBackTest, TheNextLongMessageWaitsInTheSocketWhileOneIsRead) {
+  TimedClient client;
+  Driver& game = Start(client.Options());
+  SignIn(game);
+  client.clock->isVirtual = false;
+  const std::string nickname =
+      large_messages::Filled(R"({"cmd":37,"body":{"result":true,"nickName":")", "name", "\"}}");
+  for (int copy = 0; copy < 3; ++copy) game.GetLink().Inject(nickname);
+  std::size_t most = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((game.GetLink().IsBehind() || NetworkManager::WaitingBytes() > 0) &&
+         std::chrono::steady_clock::now() < end) {
+    client.clock->StartFrame();
+    game.Frames(1);
+    client.clock->Stop();
+    most = std::max(most, NetworkManager::WaitingBytes());
+    // In step with the virtual time, as a player's frames are.
+    std::this_thread::sleep_for(std::chrono::duration<double>(Engine::kFrameTime));
+  }
+  client.clock->isVirtual = true;
+  EXPECT_FALSE(game.GetLink().IsBehind());
+  EXPECT_EQ(NetworkManager::WaitingBytes(), 0);
+  // One, and a heartbeat's answer at most; not two.
+  EXPECT_GE(most, nickname.size());
+  EXPECT_LT(most, nickname.size() + 1000);
+}
+
 }  // namespace
 }  // namespace quill
 

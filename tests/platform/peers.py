@@ -26,6 +26,9 @@ async def talk(peer):
                 print("closed", flush=True)
             elif message == b"huge":
                 await peer.send(b"x" * 200_000)
+            elif message == b"long":
+                await peer.send(b"x" * 3_000_000)
+                await peer.send([b"y" * 60_000] * 50)
             elif message == b"flood":
                 for _ in range(200):
                     await peer.send(b"x" * 50_000)

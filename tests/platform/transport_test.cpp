@@ -81,6 +81,20 @@ TEST_F(WebSocketTest, AFloodWaitsInTheServerUntilItIsTakenAndAllOfItArrives) {
   EXPECT_EQ(mSocket->Error(), "");
 }
 
+TEST(WebSocketLongMessage, IsHeldOnceWithNoRoomToSpareInOneFrameOrMany) {
+  // A string grown as the frames come would hold up to twice the message, and both while it is copied.
+  const Peer peer("websocket");
+  const auto socket = MakeWebSocketFactory({.connectTime = 20s})->Connect("ws://" + peer.address);
+  ASSERT_TRUE(Eventually([&] { return socket->IsConnected(); })) << socket->Error();
+  socket->Send("long");
+  for (const char letter : {'x', 'y'}) {
+    std::optional<std::string> message;
+    ASSERT_TRUE(Eventually([&] { return (message = socket->Receive()).has_value(); })) << socket->Error();
+    EXPECT_EQ(*message, std::string(3'000'000, letter));
+    EXPECT_EQ(message->capacity(), message->size());
+  }
+}
+
 TEST_F(WebSocketTest, AnOrderlyCloseKeepsTheLastMessage) {
   mSocket->Send("goodbye");
   ASSERT_EQ(mPeer.process.ReadLine(), "closed");

@@ -13,13 +13,16 @@
 
 #include "net/network_manager.h"
 #include "support/long_texts.h"
+#include "support/script_server.h"
 
 namespace quill {
 
 struct LargeMessage {
   const char* name;
-  /// Goes, with the script peer, to where the messages land; gives them, in order.
-  std::function<std::vector<std::string>(Driver& game)> reach;
+  /// Goes, with the script peer, to where the messages land.
+  std::function<void(Driver& game)> reach;
+  /// The messages, in order.
+  std::vector<MessageMaker> texts;
   /// What the player must see once they are handled; none when nothing shows them.
   std::function<bool(Driver& game)> shown;
 };
@@ -53,31 +56,21 @@ inline std::string Filled(std::string_view before, std::string_view row, std::st
   for (bool first = true; text.size() + row.size() + 1 + after.size() < bytes; first = false) {
     text.append(first ? "" : ",").append(row);
   }
-  return text.append(after);
+  text.append(after);
+  return text;
 }
 
-inline auto InLobby(std::function<std::vector<std::string>()> frames) {
-  return [frames = std::move(frames)](Driver& game) {
-    SignIn(game);
-    return frames();
-  };
-}
+inline void InLobby(Driver& game) { SignIn(game); }
 
-inline auto FromLobby(std::string button, std::function<std::vector<std::string>()> frames) {
-  return [button = std::move(button), frames = std::move(frames)](Driver& game) {
-    long_texts::OpenFromLobby(game, button);
-    return frames();
-  };
+inline auto FromLobby(std::string button) {
+  return [button = std::move(button)](Driver& game) { long_texts::OpenFromLobby(game, button); };
 }
 
 /// At a hold'em table, seated.
-inline auto AtTable(std::function<std::vector<std::string>()> frames) {
-  return [frames = std::move(frames)](Driver& game) {
-    SignIn(game);
-    game.Recv(long_texts::RoomEnter("4", "alice"));
-    game.Until("UIGame4Root.mBackButton");
-    return frames();
-  };
+inline void AtTable(Driver& game) {
+  SignIn(game);
+  game.Recv(long_texts::RoomEnter("4", "alice"));
+  game.Until("UIGame4Root.mBackButton");
 }
 
 inline bool NoWaitPage(Driver& game) { return !game.HasPage(UGUITools::S_WAITPAGE); }
@@ -92,41 +85,69 @@ inline double PeakMebibytes() {
 }
 inline void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+/// `count` items that `item` writes after `before`, separated by commas, then `after`: made in one string,
+/// which holds no more than the text, as a server's socket would.
+template <class Item>
+std::string Listed(std::string_view before, int count, Item item, std::string_view after,
+                   std::size_t longestItem) {
+  std::string text(before);
+  text.reserve(before.size() + count * (longestItem + 1) + after.size());
+  for (int n = 0; n < count; ++n) {
+    if (n > 0) text += ',';
+    item(std::back_inserter(text), n);
+  }
+  text.append(after);
+  return text;
+}
+
 /// A hold'em room-enter of `members` players.
 inline std::string CrowdedRoomEnter(int members) {
-  std::string list;
-  for (int member = 0; member < members; ++member) {
-    fmt::format_to(std::back_inserter(list),
-                   R"({}{{"name":"guest{}","id":"g{}","chair":{},"icon":"3","jetton":5000}})",
-                   member ? "," : "", member, member, 1 + member % 9);
-  }
-  return fmt::format(R"({{"cmd":31,"body":{{"result":true,"gameid":"4","roomid":"7","memberlist":[{}],)"
-                     R"("roomInfo":{{"roomId":"7","roomtype":3,"maxmember":9}}}}}})",
-                     list);
+  return Listed(R"({"cmd":31,"body":{"result":true,"gameid":"4","roomid":"7","memberlist":[)", members,
+                [](auto out, int n) {
+                  fmt::format_to(out,
+                                 R"({{"name":"guest{}","id":"g{}","chair":{},"icon":"3","jetton":5000}})", n,
+                                 n, 1 + n % 9);
+                },
+                R"(],"roomInfo":{"roomId":"7","roomtype":3,"maxmember":9}}})", 80);
+}
+
+/// `Filled`, as the record of the hold'em frame `sub`: the frame is made at once, escapes and all, without
+/// the record made on its own first.
+inline std::string InGameFilled(int sub, std::string_view before, std::string_view row,
+                                std::string_view after) {
+  const auto escaped = [](std::string_view json) {
+    const std::string quoted = Embedded(json);
+    return quoted.substr(1, quoted.size() - 2);
+  };
+  const std::string frame = GameFrame("4", sub, "@");
+  const std::size_t at = frame.find('@');
+  const std::string head = frame.substr(0, at) + escaped(before);
+  const std::string tail = escaped(after) + frame.substr(at + 1);
+  return Filled(head, escaped(row), tail, kBytes + head.size() - before.size() + tail.size() - after.size());
 }
 
 }  // namespace large_messages
 
 inline std::vector<LargeMessage> LargeMessages() {
   using namespace large_messages;
-  using Frames = std::vector<std::string>;
+  const auto filled = [](std::string before, std::string row, std::string after) -> MessageMaker {
+    return [=] { return Filled(before, row, after); };
+  };
+  const auto inGame = [](int sub, std::string before, std::string row, std::string after) -> MessageMaker {
+    return [=] { return InGameFilled(sub, before, row, after); };
+  };
+  const MessageMaker nickname = filled(R"({"cmd":37,"body":{"result":true,"nickName":")", "name", "\"}}");
   return {
-      {"HandResultOfEmptyRows", AtTable([] {
-         return Frames{GameFrame("4", 5, Filled(R"({"logicSeq":11,"AllPlayerCmpRes":[)", "{}", "]}"))};
-       })},
-      {"HandStartOfEmptyRows", AtTable([] {
-         return Frames{GameFrame("4", 7, Filled(R"({"logicSeq":11,"playerIdList":[)", "{}", "]}"))};
-       })},
+      {"HandResultOfEmptyRows", AtTable, {inGame(5, R"({"logicSeq":11,"AllPlayerCmpRes":[)", "{}", "]}")}},
+      {"HandStartOfEmptyRows", AtTable, {inGame(7, R"({"logicSeq":11,"playerIdList":[)", "{}", "]}")}},
       {"RecordsOfEmptyRows",
-       FromLobby("UILobby.mTransactionButton",
-                 [] { return Frames{Filled(R"({"cmd":67,"body":{"result":true,"info":[)", "{}", "]}}")}; })},
-      {"CashierStatusOfEmptyRows",
-       InLobby([] { return Frames{Filled(R"({"cmd":59,"body":{"trans":[)", "{}", "]}}")}; })},
+       FromLobby("UILobby.mTransactionButton"),
+       {filled(R"({"cmd":67,"body":{"result":true,"info":[)", "{}", "]}}")}},
+      {"CashierStatusOfEmptyRows", InLobby, {filled(R"({"cmd":59,"body":{"trans":[)", "{}", "]}}")}},
       {"JackpotWinnersOfEmptyRows",
-       FromLobby("UILobby.mJackpotButton",
-                 [] { return Frames{Filled(R"({"cmd":53,"body":{"jackpotGroupList":[)", "{}", "]}}")}; })},
-      {"MailOfEmptyRows",
-       InLobby([] { return Frames{Filled(R"({"cmd":39,"body":{"mailList":[)", "{}", "]}}")}; })},
+       FromLobby("UILobby.mJackpotButton"),
+       {filled(R"({"cmd":53,"body":{"jackpotGroupList":[)", "{}", "]}}")}},
+      {"MailOfEmptyRows", InLobby, {filled(R"({"cmd":39,"body":{"mailList":[)", "{}", "]}}")}},
       {"GameListOfEmptyRows",
        [](Driver& game) {
          ReachLoginPage(game);
@@ -134,51 +155,55 @@ inline std::vector<LargeMessage> LargeMessages() {
          game.Type("UILoginPage.mPasswordInputField", "secret1");
          game.Tap("UILoginPage.mLoginButton");
          game.UntilSent(ClientProto::CMD_LOGIN);
-         return Frames{sign_in::LoginReply("alice", {.flags = R"("isShowCashier":false)"}),
-                       Filled(R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"},)", "{}", "]}}"),
-                       R"({"cmd":46,"body":{"isInRoom":false}})"};
        },
+       {[] { return sign_in::LoginReply("alice", {.flags = R"("isShowCashier":false)"}); },
+        filled(R"({"cmd":3,"body":{"gamelist":[{"gameid":"4","name":"Texas"},)", "{}", "]}}"),
+        [] { return std::string(R"({"cmd":46,"body":{"isInRoom":false}})"); }},
        [](Driver& game) { return NoWaitPage(game) && CStateMachine::IsIn(kStateHome); }},
-      {"ManyMembersOfAnIgnoredCommand",
-       InLobby([] { return Frames{Filled(R"({"cmd":7777,"body":{)", R"("m":1)", "}}")}; })},
-      {"OneKeyManyTimes",
-       InLobby([] { return Frames{Filled(R"({"cmd":40,"body":{)", R"("mailId":"1")", "}}")}; })},
-      {"ThreeLongNicknames", InLobby([] {
-         const std::string nickname =
-             Filled(R"({"cmd":37,"body":{"result":true,"nickName":")", "name", "\"}}");
-         return Frames{nickname, nickname, nickname};
-       })},
-      {"HundredThousandMails", InLobby([] {
-         std::string mails = R"({"cmd":39,"body":{"isInBox":true,"mailList":[)";
-         for (int id = 0; id < 100'000; ++id) {
-           fmt::format_to(
-               std::back_inserter(mails),
-               R"({}{{"mailid":"{}","date":"2026-01-01 17:00:02","title":"Bonus {}","information":"Hi"}})",
-               id ? "," : "", id, id);
-         }
-         return Frames{mails + "]}}"};
-       })},
-      {"RoomEnterOfHundredThousandMembers", InLobby([] { return Frames{CrowdedRoomEnter(100'000)}; }),
+      {"ManyMembersOfAnIgnoredCommand", InLobby, {filled(R"({"cmd":7777,"body":{)", R"("m":1)", "}}")}},
+      {"OneKeyManyTimes", InLobby, {filled(R"({"cmd":40,"body":{)", R"("mailId":"1")", "}}")}},
+      {"ThreeLongNicknames", InLobby, {nickname, nickname, nickname}},
+      {"HundredThousandMails", InLobby, {[] {
+         return Listed(
+             R"({"cmd":39,"body":{"isInBox":true,"mailList":[)", 100'000,
+             [](auto out, int id) {
+               fmt::format_to(
+                   out,
+                   R"({{"mailid":"{}","date":"2026-01-01 17:00:02","title":"Bonus {}","information":"Hi"}})",
+                   id, id);
+             },
+             "]}}", 100);
+       }}},
+      {"RoomEnterOfHundredThousandMembers",
+       InLobby,
+       {[] { return CrowdedRoomEnter(100'000); }},
        [](Driver&) { return CStateMachine::IsIn(kStateGame); }},
-      {"CashierStatusOfHundredThousandRows", InLobby([] {
-         std::string rows = R"({"cmd":59,"body":{"trans":[)";
-         for (int row = 0; row < 100'000; ++row) {
-           fmt::format_to(std::back_inserter(rows),
-                          R"({}{{"time":"2026-01-01","nominal":"{}","ket":"a","status":"b"}})",
-                          row ? "," : "", row);
-         }
-         return Frames{rows + "]}}"};
-       })},
+      {"CashierStatusOfHundredThousandRows", InLobby, {[] {
+         return Listed(R"({"cmd":59,"body":{"trans":[)", 100'000,
+                       [](auto out, int row) {
+                         fmt::format_to(
+                             out, R"({{"time":"2026-01-01","nominal":"{}","ket":"a","status":"b"}})", row);
+                       },
+                       "]}}", 80);
+       }}},
   };
 }
 
 /// Takes `game`, started with `client.Options()`, to where `message` lands, sends it there in real time, and
 /// times every frame until it is handled and for five seconds after. Meanwhile the client reads its messages
-/// as it does in real time, off the frame.
-inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const LargeMessage& message) {
+/// as it does in real time, off the frame. With `server`, whose address the client was given with
+/// `scriptOverSocket`, the messages come from there over a real socket, back to back; else they are handed to
+/// the client in this process.
+inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const LargeMessage& message,
+                                      ScriptServer* server = nullptr) {
   constexpr double kWatchSeconds = 5;
   constexpr double kLongestHandling = 120;
-  std::vector<std::string> frames = message.reach(game);
+  // A real socket connects in real time, which a few frames of virtual time would not wait for.
+  for (int tries = 0; server && !game.GetLink().IsConnected() && tries < 10'000; ++tries) {
+    game.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  message.reach(game);
   game.Sent();
   game.GetLink().keepsReceived = false;
   game.GetEngine().Draw();
@@ -205,12 +230,24 @@ inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const L
     next = std::max(next, std::chrono::steady_clock::now());
   };
   const auto start = std::chrono::steady_clock::now();
-  // Each is handed over as the socket would: the next once the client has taken the last, and without a copy.
-  for (std::string& text : frames) {
-    while (game.GetLink().IsBehind()) frame();
-    game.GetLink().Inject(std::exchange(text, {}));
+  if (server) {
+    server->Send();
+  } else {
+    // Each is made and handed over as the socket would: the next once the client has taken the last, and
+    // without a copy.
+    for (const MessageMaker& text : message.texts) {
+      while (game.GetLink().IsBehind()) frame();
+      game.GetLink().Inject(text());
+    }
   }
-  const auto waiting = [&] { return game.GetLink().IsBehind() || NetworkManager::WaitingBytes() > 0; };
+  const auto inFlight = [&] {
+    if (!server) return false;
+    const std::optional<std::size_t> written = server->Written();
+    return !written || game.GetLink().taken < *written;
+  };
+  const auto waiting = [&] {
+    return inFlight() || game.GetLink().IsBehind() || NetworkManager::WaitingBytes() > 0;
+  };
   while (waiting() &&
          std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kLongestHandling))
     frame();

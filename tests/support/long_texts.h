@@ -448,7 +448,14 @@ inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, con
     timed(showing.longestArrival, showing.busiestArrival, frame);
   }
   for (int i = 0; i < 10; ++i) timed(showing.longestArrival, showing.busiestArrival, frame);
-  if (place.open) timed(showing.longestArrival, showing.busiestArrival, [&] { place.open(game); });
+  if (place.open) {
+    // Each of the frames that the player's tap takes.
+    game.eachFrame = [&](const std::function<void()>& step) {
+      timed(showing.longestArrival, showing.busiestArrival, step);
+    };
+    place.open(game);
+    game.eachFrame = nullptr;
+  }
   const Ref<Text> label = game.Get<Text>(place.label);
   for (; label->IsLayingOut() && showing.framesToLayOut < kMostFrames; ++showing.framesToLayOut)
     timed(showing.longestArrival, showing.busiestArrival, frame);

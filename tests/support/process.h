@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -31,31 +34,51 @@ inline std::string ProgramPath(const std::string& name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-/// Another program, whose standard output is read. It is killed when this object or the test ends.
+/// Another program, whose standard output is read, and whose standard input may be written. It is killed when
+/// this object or the test ends.
 class Process {
  public:
-  explicit Process(std::vector<std::string> arguments) {
+  explicit Process(std::vector<std::string> arguments, bool takesInput = false) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     int ends[2];
-    if (pipe(ends) != 0 || (mPid = fork()) < 0) throw std::runtime_error("Cannot start " + arguments[0]);
+    int input[2] = {-1, -1};
+    if (pipe(ends) != 0 || (takesInput && pipe2(input, O_CLOEXEC) != 0) || (mPid = fork()) < 0)
+      throw std::runtime_error("Cannot start " + arguments[0]);
     if (mPid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(ends[1], STDOUT_FILENO);
+      if (takesInput) dup2(input[0], STDIN_FILENO);
       execv(argv[0], argv.data());
       _exit(127);
     }
     close(ends[1]);
     mOutput = fdopen(ends[0], "r");
+    if (takesInput) {
+      close(input[0]);
+      mInput = input[1];
+    }
   }
   ~Process() {
+    EndInput();
     if (mPid > 0) kill(mPid, SIGKILL);
     Wait();
     std::fclose(mOutput);
   }
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
+
+  /// A line to its standard input.
+  void WriteLine(std::string_view line) {
+    const std::string text = std::string(line) + '\n';
+    if (mInput < 0 || write(mInput, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+      throw std::runtime_error("Cannot write to the program");
+  }
+  /// Its standard input ends.
+  void EndInput() {
+    if (mInput >= 0) close(std::exchange(mInput, -1));
+  }
 
   /// Blocks; without the line feed.
   std::string ReadLine() { return ReadUpTo('\n'); }
@@ -77,6 +100,7 @@ class Process {
   pid_t mPid = 0;
   int mStatus = 0;
   std::FILE* mOutput = nullptr;
+  int mInput = -1;
 };
 
 }  // namespace quill

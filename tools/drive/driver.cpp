@@ -23,13 +23,15 @@ Driver::Driver(Driver& other, DriverOptions options) : Driver(other.mWorld, std:
 Driver::Driver(std::shared_ptr<World> world, DriverOptions options)
     : mOptions(std::move(options)),
       mWorld(std::move(world)),
-      mLink(std::make_shared<Link>(mWorld->MakeSockets(), mWorld->GetClock())),
+      mLink(std::make_shared<Link>(mOptions.scriptOverSocket ? MakeWebSocketFactory() : mWorld->MakeSockets(),
+                                   mWorld->GetClock())),
       mAudio(std::make_shared<RecordingAudio>(mWorld->GetClock())),
       mHttp(std::make_shared<CannedHttp>(mWorld->GetClock())),
       mCredentials(MakeMemoryCredentials()) {
   if (!mOptions.client.dataDir) mOptions.client.dataDir = mTempDir.emplace().Path();
   if (!mOptions.client.server && !mOptions.useBootServer) mOptions.client.server = kLocalAddress;
   mLink->keepsReceived = mOptions.keepHistory;
+  mLink->direct = mOptions.scriptOverSocket || GetPeer() == Peer::Remote;
   Start();
   mWorld->Join(*this);
 }
@@ -97,8 +99,15 @@ void Driver::StepClient(double elapsed) {
     mLog.Clear();
     mAudio->played.clear();
   }
-  mLink->Pump();
-  GetEngine().Step(elapsed);
+  const auto step = [&] {
+    mLink->Pump();
+    GetEngine().Step(elapsed);
+  };
+  if (eachFrame) {
+    eachFrame(step);
+  } else {
+    step();
+  }
 }
 
 void Driver::Advance(int frames) {

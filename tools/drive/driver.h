@@ -36,6 +36,9 @@ struct DriverOptions {
   bool useBootServer = false;
   /// Keeps the log, the sounds and the received frames. A long run that measures memory does without.
   bool keepHistory = true;
+  /// With the script peer: the script's side is a server at `client.server` over a real socket, which answers
+  /// heartbeats and sends what it has itself; `Recv` still hands a frame over directly.
+  bool scriptOverSocket = false;
 };
 
 /// Plays the real client without a window. A method that cannot do its job throws `DriveError`, and so does
@@ -165,6 +168,10 @@ class Driver {
   const std::vector<std::string>& OpenedLinks() const { return mBrowser->opened; }
   const std::filesystem::path& DataDir() const { return *mOptions.client.dataDir; }
   bool HasQuit() { return GetEngine().HasQuit(); }
+
+  /// Runs each of this client's frames from now on, as `eachFrame(step)`, while it is set: a timed run draws
+  /// and times every frame that a tap or a wait runs.
+  std::function<void(const std::function<void()>& step)> eachFrame;
 
   /// Throws `DriveError` with the reason and where the client stands.
   [[noreturn]] void Fail(std::string_view reason);

@@ -26,9 +26,15 @@ class Link::Socket final : public WebSocket {
   }
 
   std::optional<std::string> Receive() override {
+    while (mInbox.empty() && mLink.direct && mFarEnd && mError.empty() && !mLink.stalled) {
+      std::optional<std::string> frame = mFarEnd->Receive();
+      if (!frame) break;
+      Pass(std::move(*frame), mLink.toClient, mInbox);
+    }
     if (mInbox.empty()) return std::nullopt;
     std::string frame = std::move(mInbox.front());
     mInbox.pop_front();
+    ++mLink.taken;
     if (mLink.keepsReceived) mLink.received.push_back(frame);
     return frame;
   }
@@ -54,12 +60,16 @@ class Link::Socket final : public WebSocket {
     if (std::string error = mFarEnd->Error(); !error.empty()) return Fail(std::move(error));
     mOpen = mOpen || mFarEnd->IsConnected();
     Flush();
+    if (mLink.direct) return;
     while (auto frame = mFarEnd->Receive()) Pass(std::move(*frame), mLink.toClient, mInbox);
   }
 
  private:
+  /// The last copy is the frame itself, so that a long one is not held twice.
   static void Pass(std::string frame, const Filter& filter, std::deque<std::string>& queue) {
-    for (int copies = filter ? filter(frame) : 1; copies > 0; --copies) queue.push_back(frame);
+    for (int copies = filter ? filter(frame) : 1; copies > 0; --copies) {
+      copies > 1 ? queue.push_back(frame) : queue.push_back(std::move(frame));
+    }
   }
 
   void Flush() {

@@ -31,6 +31,12 @@ class Link final : public WebSocketFactory {
   std::vector<std::string> received;
   /// Without it, `received` stays empty, and a long frame is not held twice.
   bool keepsReceived = true;
+  /// How many frames the client has taken, kept or not.
+  std::size_t taken = 0;
+  /// The peer's frames wait in its socket until the client takes them, as they do without a link, so that
+  /// the socket's own bounds hold: for a peer over a real socket. Otherwise they move to the link before each
+  /// step of the client.
+  bool direct = false;
   /// Every address that the client has tried.
   std::vector<std::string> connects;
 

@@ -166,7 +166,7 @@ std::size_t RasterCache::DropRasters() {
 }
 
 void RasterCache::ReleaseUnused() {
-  Settle();
+  // What is still painting is dropped too: its workers finish it for nobody.
   DropRasters();
   mSources.clear();
 }

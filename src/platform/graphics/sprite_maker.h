@@ -13,7 +13,7 @@ namespace quill::graphics {
 class SpriteMaker {
  public:
   /// How long a frame waits for the rasters that the workers are painting, after making the others.
-  static constexpr std::chrono::milliseconds kPatience{15};
+  static constexpr std::chrono::milliseconds kPatience{10};
 
   /// Leaves out what cannot be seen. Waits for all the rasters that the list needs.
   std::vector<Sprite> Make(const DrawList& list, const PixelBox& screen);
