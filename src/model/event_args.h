@@ -66,7 +66,7 @@ struct EventArgs_QueryBank {
   std::optional<ClientProto::SC_CMD_QUERY_BANK> mQueryBank;
   std::optional<ClientProto::SC_CMD_QUERY_BANK_DEPOSIT> mBankDesposit;
   std::optional<ClientProto::SC_CMD_QUERY_BANK_WITHDRAW> mBankWithDraw;
-  std::optional<ClientProto::SC_CMD_QUERY_BANK_STATUS> mBankHistory;
+  std::shared_ptr<const ClientProto::SC_CMD_QUERY_BANK_STATUS> mBankHistory;
   std::optional<ClientProto::SC_CMD_QUERY_BANK_BONUS> mBankBonus;
 };
 
@@ -79,7 +79,7 @@ struct EventArgs_DoingBank {
 
 /// EVENT_CMD_QUERY_TRANS_MSG. Exactly one field is set; the subscriber closes the wait page.
 struct EventArgs_QueryTrans {
-  std::optional<ClientProto::SC_CMD_QUERY_TRANS_ALL> mQueryTrans;
+  std::shared_ptr<const ClientProto::SC_CMD_QUERY_TRANS_ALL> mQueryTrans;
   std::optional<ClientProto::SC_CMD_QUERY_TRANS_WINLOSE> mTransWinlos;
 };
 

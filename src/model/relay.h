@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "core/global_events.h"
 #include "net/network_manager.h"
@@ -17,6 +19,11 @@ template <class Record>
 struct RecordOf<std::optional<Record>> {
   using Type = Record;
 };
+/// Held in common, so that a page can keep a long list without a copy.
+template <class Record>
+struct RecordOf<std::shared_ptr<const Record>> {
+  using Type = Record;
+};
 
 /// Makes each message that `field` can hold raise `event`, with a payload that has just that field set.
 template <class Payload, class Field>
@@ -24,7 +31,11 @@ void Relay(const Object* owner, GlobalEventDef event, Field Payload::*field) {
   using Record = typename RecordOf<Field>::Type;
   NetworkManager::Listen<Record>(owner, [event, field](Record record) {
     Payload payload;
-    payload.*field = std::move(record);
+    if constexpr (std::is_same_v<Field, std::shared_ptr<const Record>>) {
+      payload.*field = std::make_shared<const Record>(std::move(record));
+    } else {
+      payload.*field = std::move(record);
+    }
     RaiseEvent(event, std::move(payload));
   });
 }

@@ -21,8 +21,8 @@ void BankFormState::ShowWithdraw(const SC_CMD_QUERY_BANK_WITHDRAW_body& withdraw
   Show(Panel::Withdraw);
 }
 
-void BankFormState::ShowHistory(std::vector<bankStatusTran> rows) {
-  mHistory = std::move(rows);
+void BankFormState::ShowHistory(std::shared_ptr<const std::vector<bankStatusTran>> rows) {
+  if (rows) mHistory = std::move(rows);
   onChanged(Part::History);
   Show(Panel::Status);
 }

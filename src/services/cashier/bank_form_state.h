@@ -43,7 +43,8 @@ class BankFormState {
   void LeaveOnlyDeposit() { Change(mOnlyDeposit, true, Part::OnlyDeposit); }
   void ShowDeposit(const ClientProto::SC_CMD_QUERY_BANK_DEPOSIT_body& deposit);
   void ShowWithdraw(const ClientProto::SC_CMD_QUERY_BANK_WITHDRAW_body& withdraw);
-  void ShowHistory(std::vector<ClientProto::bankStatusTran> rows);
+  /// Keeps the rows where they are, in the server's answer.
+  void ShowHistory(std::shared_ptr<const std::vector<ClientProto::bankStatusTran>> rows);
   void ShowBonus(std::vector<ClientProto::bankBonusRow> rows);
   /// Opening the bonus list empties it until the server sends one.
   void ShowBonusPage(bool shown);
@@ -78,7 +79,7 @@ class BankFormState {
   /// The last withdraw data, whose balance bounds a withdrawal; empty until they come.
   const ClientProto::SC_CMD_QUERY_BANK_WITHDRAW_body& Withdraw() const { return mWithdraw; }
   const std::string& WithdrawAmount() const { return mWithdrawAmount; }
-  const std::vector<ClientProto::bankStatusTran>& History() const { return mHistory; }
+  const std::vector<ClientProto::bankStatusTran>& History() const { return *mHistory; }
   const std::vector<ClientProto::bankBonusRow>& Bonus() const { return mBonus; }
   bool IsBonusPageShown() const { return mBonusPageShown; }
   bool IsAccountFormShown() const { return mAccountFormShown; }
@@ -107,7 +108,8 @@ class BankFormState {
   std::string mDepositAmount;
   ClientProto::SC_CMD_QUERY_BANK_WITHDRAW_body mWithdraw;
   std::string mWithdrawAmount;
-  std::vector<ClientProto::bankStatusTran> mHistory;
+  std::shared_ptr<const std::vector<ClientProto::bankStatusTran>> mHistory =
+      std::make_shared<const std::vector<ClientProto::bankStatusTran>>();
   std::vector<ClientProto::bankBonusRow> mBonus;
   bool mBonusPageShown = false;
   bool mAccountFormShown = false;

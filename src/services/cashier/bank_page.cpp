@@ -136,7 +136,7 @@ void UIBankPage::HandleQueryBankEvent(const EventArgs_QueryBank& answer) {
   if (answer.mBankBonus && TakesDeposits()) mState.ShowBonus(answer.mBankBonus->body.bonus);
   if (answer.mBankDesposit && TakesDeposits()) mState.ShowDeposit(answer.mBankDesposit->body);
   if (answer.mBankWithDraw) mState.ShowWithdraw(answer.mBankWithDraw->body);
-  if (answer.mBankHistory) mState.ShowHistory(answer.mBankHistory->body.trans);
+  if (const auto& status = answer.mBankHistory) mState.ShowHistory({status, &status->body.trans});
 }
 
 void UIBankPage::ProcessQueryBank(const SC_CMD_QUERY_BANK_body& answer) {

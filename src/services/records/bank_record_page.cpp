@@ -69,33 +69,34 @@ void UIBankRecordPage::HandleQueryTransEvent(const EventArgs_QueryTrans& answer)
   const auto take = [this](const auto& reply) {
     if (!reply) return;
     const auto& body = reply->body;
-    body.result ? ProcessQueryBank(body) : GameManager::ShowReasonType(body.errmsg, GameManager::enType_Box);
+    body.result ? ProcessQueryBank(reply) : GameManager::ShowReasonType(body.errmsg, GameManager::enType_Box);
   };
   take(answer.mQueryTrans);
   take(answer.mTransWinlos);
 }
 
-void UIBankRecordPage::ProcessQueryBank(const SC_CMD_QUERY_TRANS_ALL_body& days) {
-  mDays = days.info;
+void UIBankRecordPage::ProcessQueryBank(const std::shared_ptr<const SC_CMD_QUERY_TRANS_ALL>& answer) {
+  mDays = {answer, &answer->body.info};
   std::int64_t deposited = 0;
   std::int64_t withdrawn = 0;
   std::int64_t won = 0;
-  for (const transAllInfo& day : mDays) {
+  for (const transAllInfo& day : *mDays) {
     AddAmount(deposited, day.dep);
     AddAmount(withdrawn, day.wd);
     AddAmount(won, day.wl);
   }
   SetBottleTotal(deposited, withdrawn, won);
   ListOf(mTransItemContent)
-      ->SetItems(static_cast<int>(mDays.size()), [this](const Ref<Node>& row, int index) {
-        const transAllInfo& day = mDays.at(static_cast<std::size_t>(index));
+      ->SetItems(static_cast<int>(mDays->size()), [this](const Ref<Node>& row, int index) {
+        const transAllInfo& day = mDays->at(static_cast<std::size_t>(index));
         FillLabels(
             row, {{"time", day.transdate}, {"deposit", day.dep}, {"withdraw", day.wd}, {"winlose", day.wl}});
         row->Find("Link")->SetActive(day.wl != kNoResult);
       });
 }
 
-void UIBankRecordPage::ProcessQueryBank(const SC_CMD_QUERY_TRANS_WINLOSE_body& hands) {
+void UIBankRecordPage::ProcessQueryBank(const std::optional<SC_CMD_QUERY_TRANS_WINLOSE>& answer) {
+  const SC_CMD_QUERY_TRANS_WINLOSE_body& hands = answer->body;
   mWinLoseWindow->SetActive(true);
   nowPage = hands.hal;
   queryDate = hands.queryDate;

@@ -18,8 +18,8 @@ class UIBankRecordPage : public Component {
   void OnCreated() override;
   void SetBottleTotal(std::int64_t totalDp, std::int64_t totalWd, std::int64_t totalWl);
   void HandleQueryTransEvent(const EventArgs_QueryTrans& answer);
-  void ProcessQueryBank(const ClientProto::SC_CMD_QUERY_TRANS_ALL_body& days);
-  void ProcessQueryBank(const ClientProto::SC_CMD_QUERY_TRANS_WINLOSE_body& hands);
+  void ProcessQueryBank(const std::shared_ptr<const ClientProto::SC_CMD_QUERY_TRANS_ALL>& days);
+  void ProcessQueryBank(const std::optional<ClientProto::SC_CMD_QUERY_TRANS_WINLOSE>& hands);
   void TurnPage(int by);
 
   Ref<Button> mBackButton;
@@ -39,7 +39,8 @@ class UIBankRecordPage : public Component {
   std::vector<Ref<Node>> oldApkThings;   ///< shown only there
   std::string queryDate;
   int nowPage = 1;
-  std::vector<ClientProto::transAllInfo> mDays;
+  /// Where they are, in the server's answer.
+  std::shared_ptr<const std::vector<ClientProto::transAllInfo>> mDays;
   ClientProto::PackedList<ClientProto::transWinLoseInfo> mHands;
 };
 
