@@ -118,7 +118,8 @@ function(quill_doc_examples sources_var include_dir_var)
           endif()
           set(language "")
         elseif(language STREQUAL "xml" AND NOT name STREQUAL "")
-          message(FATAL_ERROR "${shown}:${line}: a ${fence}xml block names no file")
+          message(FATAL_ERROR "${shown}:${line}: a ${fence}xml block is a template and goes into no file of "
+            "src/; leave out \"${name}\"")
         elseif(NOT name STREQUAL "" AND NOT name MATCHES "^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*\\.(h|cpp)$")
           message(FATAL_ERROR "${shown}:${line}: \"${name}\" is no file of src/; name a header or a source "
             "below src/, such as services/gift_page.h")

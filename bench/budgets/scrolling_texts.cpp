@@ -1,11 +1,7 @@
 // A text of 200,000 letters in words where the player scrolls through it: the longest frame as it arrives and
 // is laid out, and as it is scrolled from its top to its end, with the peak of memory.
 
-#include <malloc.h>
-
 #include <fmt/format.h>
-
-#include <fstream>
 
 #include "budgets.h"
 #include "support/long_texts.h"
@@ -32,7 +28,7 @@ void ScrollingTexts() {
                     showing.framesToLayOut, showing.longestScroll * 1000, showing.busiestArrival * 1000,
                     showing.busiestScroll * 1000,
                     showing.shownAtTheEnd + 100 > text.size() ? "read to its end" : "NOT READ TO ITS END",
-                    Mebibytes("VmHWM:")),
+                    showing.peak),
         "50 ms, 90 MiB");
   }
 }

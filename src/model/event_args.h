@@ -10,6 +10,7 @@
 
 #include "net/protocol/client_rooms.h"
 #include "net/protocol/client_services.h"
+#include "net/protocol/game_histories.h"
 #include "net/protocol/poker7_proto.h"
 
 namespace quill {
@@ -33,7 +34,9 @@ struct EventArgs_RoomCountDown {
 
 /// EVENT_CMD_QUERY_HISTORY
 struct EventArgs_GameHistory {
-  std::vector<std::string> historyList;  ///< each the JSON text of the game's GameHistory
+  /// Oldest first, each read with the message: a table's past hands, or a machine's past games.
+  std::shared_ptr<const std::vector<ClientProto::InText<TexaspokerProto::GameHistory>>> hands;
+  std::shared_ptr<const std::vector<ClientProto::InText<Poker7Proto::GameHistory>>> games;
 };
 
 /// EVENT_CMD_UPDATE_SITDOWN. A refusal has chair -1 and no body.

@@ -56,10 +56,22 @@ void HandJackpotQueryEvent(const SC_CMD_QUERY_JACKPOT& reply) {
   RaiseEvent(EVENT_CMD_JACKPOT_PUSH, EventArgs_JackpotPush{{.body = {reply.body.name, reply.body.jackpot}}});
 }
 
+template <class Games>
+auto Shared(Games& games) {
+  return std::make_shared<const std::vector<typename Games::value_type>>(std::move(games));
+}
+
+/// The wait ends whether or not the answer can be read.
 void HandQueryHistoryEvent(const JsonMessage& message) {
   UGUITools::Pop(UGUITools::S_NETWORKPAGE);
-  auto reply = message.Parse<SC_CMD_QUERY_GAMEHISTORY>();
-  if (reply) RaiseEvent(EVENT_CMD_QUERY_HISTORY, EventArgs_GameHistory{std::move(reply->body.hisList)});
+  if (auto reply = message.Parse<SC_CMD_QUERY_GAMEHISTORY_HANDS>())
+    RaiseEvent(EVENT_CMD_QUERY_HISTORY, EventArgs_GameHistory{.hands = Shared(reply->body.hisList)});
+}
+
+void HandQueryHistoryEvent_Game6(const JsonMessage& message) {
+  UGUITools::Pop(UGUITools::S_NETWORKPAGE);
+  if (auto reply = message.Parse<SC_CMD_QUERY_GAMEHISTORY_GAMES>())
+    RaiseEvent(EVENT_CMD_QUERY_HISTORY, EventArgs_GameHistory{.games = Shared(reply->body.hisList)});
 }
 
 void HandChatMsgEvent(const SC_CMD_CHAT& chat) {
@@ -85,9 +97,10 @@ void LobbyManager::AddRoomListeners() {
   NetworkManager::AddListerner<SC_CMD_ROOM_STANDUP>(CMD_ROOM_STANDUP, this, &LobbyManager::HandStandUpEvent);
   NetworkManager::Listen<SC_CMD_ROOM_COUNTDOWN>(this, HandCountDownEvent);
   NetworkManager::Listen<SC_CMD_CHAT>(this, HandChatMsgEvent);
-  NetworkManager::AddListerner<SC_CMD_QUERY_GAMEHISTORY>(CMD_QUERY_GAMEHISTORY, this, HandQueryHistoryEvent);
-  NetworkManager::AddListerner<SC_CMD_QUERY_GAMEHISTORY>(CMD_QUERY_GAMEHISTORY_POKER7, this,
-                                                         HandQueryHistoryEvent);
+  NetworkManager::AddListerner<SC_CMD_QUERY_GAMEHISTORY_HANDS>(CMD_QUERY_GAMEHISTORY, this,
+                                                               HandQueryHistoryEvent);
+  NetworkManager::AddListerner<SC_CMD_QUERY_GAMEHISTORY_GAMES>(CMD_QUERY_GAMEHISTORY_POKER7, this,
+                                                               HandQueryHistoryEvent_Game6);
 
   Relay(this, EVENT_CMD_JACKPOT_PUSH, &EventArgs_JackpotPush::mJackpotPushRes);
   NetworkManager::Listen<SC_CMD_QUERY_JACKPOT>(this, HandJackpotQueryEvent);

@@ -107,8 +107,10 @@ void JsonMessage::LogUndecodable(const std::string& error) const {
 
 void JsonMessage::LogLeftOut(std::size_t items) const {
   if (items == 0) return;
-  LogError("Kept the first {} items of the lists of a message of command {}, and left out {}",
-           json::kMostItems, static_cast<int>(iCmd), items);
+  LogError(
+      "Left out {} items of the lists of a message of command {}: more than its page shows, or than the {} "
+      "that one message keeps",
+      items, static_cast<int>(iCmd), json::kMostItems);
 }
 
 void NetworkManager::Send(std::string_view msg, bool bUseByte) {

@@ -175,10 +175,20 @@ std::string WithRows(std::string_view before, std::size_t rows, std::string_view
   return text.append(after);
 }
 
-/// A list of the catalogue, and how many items a record read from `text` kept of it.
+/// How many items a record kept of a list, and how many its decoding counted as left out.
+struct Kept {
+  std::size_t items = 0;
+  std::size_t leftOut = 0;
+  bool operator==(const Kept&) const = default;
+};
+void PrintTo(const Kept& kept, std::ostream* out) {
+  *out << kept.items << " kept, " << kept.leftOut << " left out";
+}
+
+/// A list of the catalogue, and what a record read from `text` kept of it.
 struct ListField {
   const char* name;
-  std::function<std::optional<std::size_t>(const std::string& text)> kept;
+  std::function<std::optional<Kept>(const std::string& text)> kept;
   const char* before;
   const char* after = "]}}";
   const char* row = "{}";
@@ -187,11 +197,12 @@ struct ListField {
 };
 
 template <class Record, class List>
-std::function<std::optional<std::size_t>(const std::string&)> Keeps(List list) {
-  return [list](const std::string& text) -> std::optional<std::size_t> {
-    const std::optional<Record> record = FromJson<Record>(text);
-    if (!record) return std::nullopt;
-    return list(*record).size();
+std::function<std::optional<Kept>(const std::string&)> Keeps(List list) {
+  return [list](const std::string& text) -> std::optional<Kept> {
+    Record record;
+    const json::Decoding decoding = json::Decode(text, record);
+    if (!decoding.error.empty()) return std::nullopt;
+    return Kept{list(record).size(), decoding.leftOut};
   };
 }
 
@@ -229,8 +240,10 @@ TEST(Decode, AListFromOutsideKeepsNoMoreRowsThanItsPageCanUse) {
   };
   for (const ListField& field : fields) {
     SCOPED_TRACE(field.name);
-    EXPECT_EQ(field.kept(WithRows(field.before, 3, field.row, field.after)), 3);
-    EXPECT_EQ(field.kept(WithRows(field.before, kSent, field.row, field.after)), field.most);
+    EXPECT_EQ(field.kept(WithRows(field.before, 3, field.row, field.after)), (Kept{3, 0}));
+    // What is left out is counted, so that it is logged.
+    EXPECT_EQ(field.kept(WithRows(field.before, kSent, field.row, field.after)),
+              (Kept{field.most, kSent - field.most}));
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "net/network_manager.h"
 #include "support/long_texts.h"
+#include "support/peak_memory.h"
 #include "support/script_server.h"
 
 namespace quill {
@@ -74,16 +75,6 @@ inline void AtTable(Driver& game) {
 }
 
 inline bool NoWaitPage(Driver& game) { return !game.HasPage(UGUITools::S_WAITPAGE); }
-
-/// The peak of the process's resident memory, in MiB, since the last `ResetPeak`.
-inline double PeakMebibytes() {
-  std::ifstream status("/proc/self/status");
-  double kibibytes = 0;
-  for (std::string word; status >> word && word != "VmHWM:";) continue;
-  status >> kibibytes;
-  return kibibytes / 1024;
-}
-inline void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// `count` items that `item` writes after `before`, separated by commas, then `after`: made in one string,
 /// which holds no more than the text, as a server's socket would.
@@ -178,6 +169,20 @@ inline std::vector<LargeMessage> LargeMessages() {
        InLobby,
        {[] { return CrowdedRoomEnter(100'000); }},
        [](Driver&) { return CStateMachine::IsIn(kStateGame); }},
+      {"HistoryOfLongHands",
+       [](Driver& game) {
+         AtTable(game);
+         game.Tap("@HistoryButton");
+         game.UntilSent(ClientProto::CMD_QUERY_GAMEHISTORY);
+       },
+       {[] {
+         // Fifty past hands, as many as the page lists, each a JSON text that is mostly one long name.
+         const std::string name(kBytes / 50 - 200, 'n');
+         const std::string hand = Embedded(R"({"uniqueId":7,"mxPlayer":1,"name":")" + name + "\"}");
+         return Listed(R"({"cmd":49,"body":{"hisList":[)", 50,
+                       [&](auto out, int) { std::ranges::copy(hand, out); }, "]}}", hand.size());
+       }},
+       [](Driver& game) { return game.HasPage(UGUITools::S_HISTORYPAGE); }},
       {"CashierStatusOfHundredThousandRows", InLobby, {[] {
          return Listed(R"({"cmd":59,"body":{"trans":[)", 100'000,
                        [](auto out, int row) {
@@ -207,7 +212,7 @@ inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const L
   game.Sent();
   game.GetLink().keepsReceived = false;
   game.GetEngine().Draw();
-  large_messages::ResetPeak();
+  ResetPeak();
   client.clock->isVirtual = false;
   game.GetWindow().DrawInTime(true);
 
@@ -253,7 +258,7 @@ inline MessageTiming TimeLargeMessage(Driver& game, TimedClient& client, const L
     frame();
   timing.handling = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (int i = 0; i < 30; ++i) frame();
-  timing.peak = large_messages::PeakMebibytes();
+  timing.peak = PeakMebibytes();
   timing.shown = message.shown ? message.shown(game) : true;
   game.Sent();
   for (int i = 0; i < std::lround(kWatchSeconds / Engine::kFrameTime); ++i) frame();

@@ -16,6 +16,7 @@
 #include "support/busy_clock.h"
 #include "support/enter_room.h"
 #include "support/frames.h"
+#include "support/peak_memory.h"
 #include "support/sign_in.h"
 
 namespace quill {
@@ -411,6 +412,7 @@ struct ScrollingShowing {
   double longestShaping = 0;  ///< seconds that one frame spent laying out text
   int framesToLayOut = 0;
   std::size_t shownAtTheEnd = 0;  ///< the byte at the bottom of the view, scrolled to the end
+  double peak = 0;                ///< MiB of memory at most, from the text's arrival to the end
 };
 
 /// Takes `game`, started with `client.Options()`, to `place`, sends `text` there, times every frame until it
@@ -422,6 +424,7 @@ inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, con
   game.Sent();
   game.GetEngine().Draw();
   game.GetWindow().DrawInTime(true);
+  ResetPeak();
 
   ScrollingShowing showing;
   const auto threadTime = [] {
@@ -468,6 +471,7 @@ inline ScrollingShowing TimeScrollingText(Driver& game, TimedClient& client, con
     });
   }
   showing.shownAtTheEnd = ByteAtTheBottom(*label);
+  showing.peak = PeakMebibytes();
   game.GetWindow().DrawInTime(false);
   return showing;
 }

@@ -99,6 +99,8 @@ class Codec {
   virtual void ReadItems(bool areRows, FunctionRef<void(Codec&)> each) = 0;
   /// Takes room for one more kept item of the message, false once `kMostItems` are kept.
   virtual bool TakeItem() { return true; }
+  /// Counts an item that a list with room for fewer leaves out.
+  virtual void LeaveOut() {}
   /// The value visited so far could not be read.
   virtual bool Failed() const { return false; }
 };

@@ -354,6 +354,7 @@ class Reader final : public json::Codec {
     });
   }
 
+  void LeaveOut() override { ++mRoom.leftOut; }
   bool TakeItem() override {
     if (mRoom.kept == json::kMostItems) {
       ++mRoom.leftOut;

@@ -45,11 +45,14 @@ void VisitContainer(json::Codec& codec, BoundedList<T, N, kKeeps>& list) {
   // The newest are kept in a ring, put in order at the end.
   std::size_t next = 0;
   codec.ReadItems(json::IsRecord<T>, [&](json::Codec& item) {
-    if (kKeeps == Keeping::First && (items.size() == N || !item.TakeItem())) return;
+    if (kKeeps == Keeping::First && items.size() == N) return item.LeaveOut();
+    if (kKeeps == Keeping::First && !item.TakeItem()) return;
     T value{};
     json::Visit(item, value);
     if (item.Failed()) return;
     if (items.size() < N) return items.push_back(std::move(value));
+    // The oldest goes.
+    item.LeaveOut();
     items[next] = std::move(value);
     next = (next + 1) % N;
   });

@@ -14,15 +14,13 @@ constexpr std::size_t kMostEntries = 50;
 
 void HistoryPageItem::Bind(Binder& binder) { QUILL_BIND(binder, mDateText, mSelectImage); }
 
-bool HistoryPageItem::SetDisplay(const std::string& strData) {
-  std::string error;
-  const std::optional<PastHand> hand = FromJson<PastHand>(strData, &error);
-  GetNode()->GetComponent<Button>()->SetInteractable(hand.has_value());
-  if (hand) {
-    ShowHand(*hand);
+bool HistoryPageItem::SetDisplay(const ClientProto::InText<PastHand>& entry) {
+  GetNode()->GetComponent<Button>()->SetInteractable(entry.record.has_value());
+  if (entry.record) {
+    ShowHand(*entry.record);
     return true;
   }
-  LogError("A past hand does not decode: {}", error);
+  LogError("A past hand does not decode: {}", entry.error);
   mDateText->SetText("–");
   return false;
 }
@@ -49,10 +47,11 @@ void HistoryPage::OpenHistoryPage() {
 }
 
 void HistoryPage::HandleQueryHistoryEvent(const EventArgs_GameHistory& answer) {
+  if (!answer.hands) return;
   // Newest first, and only those that the list has room for.
-  const auto newest = answer.historyList.rbegin();
-  mHistoryList.assign(
-      newest, newest + static_cast<std::ptrdiff_t>(std::min(answer.historyList.size(), kMostEntries)));
+  const auto newest = answer.hands->rbegin();
+  mHistoryList.assign(newest,
+                      newest + static_cast<std::ptrdiff_t>(std::min(answer.hands->size(), kMostEntries)));
   mEmptyRoot->SetActive(mHistoryList.empty());
   mLeftRoot->SetActive(!mHistoryList.empty());
   mRightRoot->SetActive(false);
@@ -86,7 +85,7 @@ void HistoryPage::HandleHistoryItemEvent(std::size_t index) {
 void HistoryPage::ProcessHistoryItem(std::size_t iIndex) {
   for (const Ref<HistoryPageItem>& entry : mHistoryPageItemArray) entry->UnSelected();
   mHistoryPageItemArray.at(iIndex)->Selected();
-  if (const auto hand = FromJson<PastHand>(mHistoryList.at(iIndex))) ShowHistory(*hand);
+  if (const auto& hand = mHistoryList.at(iIndex).record) ShowHistory(*hand);
 }
 
 void HistoryPage::ShowHistory(const PastHand& gameHistory) {

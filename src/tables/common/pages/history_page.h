@@ -17,7 +17,7 @@ using TexaspokerProto::hisMemberInfo;
 class HistoryPageItem : public Component {
  public:
   /// Shows the JSON text of a hand. One that does not decode shows a dash and takes no taps; false then.
-  bool SetDisplay(const std::string& strData);
+  bool SetDisplay(const ClientProto::InText<PastHand>& entry);
   void Selected() { mSelectImage->SetActive(true); }
   void UnSelected() { mSelectImage->SetActive(false); }
 
@@ -87,7 +87,7 @@ class HistoryPage : public Component {
 
   Kind (*mDescribe)();
   Kind mKind;
-  std::vector<std::string> mHistoryList;
+  std::vector<ClientProto::InText<PastHand>> mHistoryList;
   std::vector<Ref<HistoryPageItem>> mHistoryPageItemArray;
 };
 

@@ -57,19 +57,20 @@ void UIGame6HistoryPage::OpenHistoryPage(int gameId, int roomId) {
 
 void UIGame6HistoryPage::HandleQueryHistoryEvent(const EventArgs_GameHistory& answer) {
   UGUITools::Pop(UGUITools::S_WAITPAGE);
+  if (!answer.games) return;
   historyItemsLst.clear();
   // Newest first; a game past the last button could never be shown, so it is not kept.
-  for (auto text = answer.historyList.rbegin();
-       text != answer.historyList.rend() && historyItemsLst.size() < mLeftButtonArray.size(); ++text) {
-    const auto game = FromJson<Poker7Proto::GameHistory>(*text);
+  for (auto entry = answer.games->rbegin();
+       entry != answer.games->rend() && historyItemsLst.size() < mLeftButtonArray.size(); ++entry) {
+    const auto& game = entry->record;
     if (!game) continue;
     const std::string date = ToCalendarTime(game->time).Format("dd-MM-yyyy    HH:mm");
     historyItemsLst.push_back(
         {game->name, game->tipe, game->bet, game->score, date, game->cardList, game->ShowKeyCard});
   }
   // The header names the machine of the oldest game.
-  for (const std::string& text : answer.historyList) {
-    if (const auto game = FromJson<Poker7Proto::GameHistory>(text)) {
+  for (const auto& entry : *answer.games) {
+    if (const auto& game = entry.record) {
       ShowMachineNumber(game->roomId);
       break;
     }
